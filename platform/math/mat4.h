@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/math/quat.h"
+#include "platform/math/vec.h"
+
+namespace sg {
+
+struct Vec4 {
+  float x = 0, y = 0, z = 0, w = 0;
+};
+
+// Column-major 4x4 matrix (m[column][row]), as OpenGL expects it.
+struct Mat4 {
+  float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+
+  static Mat4 Identity() { return {}; }
+  static Mat4 Translate(Vec3 t);
+  static Mat4 Scale(Vec3 s);
+  static Mat4 Rotate(Quat q);
+  static Mat4 TRS(Vec3 t, Quat r, Vec3 s);
+  // Right-handed view space looking down -z; the engine's world is left-handed (+z forward), so the
+  // view matrix flips z. fovY in degrees.
+  static Mat4 Perspective(float fovYDeg, float aspect, float nearZ, float farZ);
+  static Mat4 Ortho(float left, float right, float bottom, float top, float nearZ, float farZ);
+  // View matrix of a camera at `position` with rotation `rotation` (camera looks along +z).
+  static Mat4 View(Vec3 position, Quat rotation);
+
+  Mat4 operator*(const Mat4& o) const;
+  Vec4 operator*(Vec4 v) const;
+  Vec3 TransformPoint(Vec3 p) const;  // with perspective divide
+  Mat4 Inverse() const;
+  const float* data() const { return &m[0][0]; }
+};
+
+}  // namespace sg
