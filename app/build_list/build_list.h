@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/scene_manager.h"
+
+namespace sg {
+
+// Every scene of the app in build order; index 0 is the loading scene.
+std::vector<SceneDefinition> AppBuildList();
+
+}  // namespace sg

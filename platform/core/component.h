@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/time/routine.h"
+
+namespace sg {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct Collision2D;
+class Collider;
+struct Collision;
+struct ControllerColliderHit;
+
+// A unit of behaviour attached to a game object. The engine calls the lifecycle hooks in this
+// order (see platform/core/README.md for the whole frame):
+//   Awake      once, when the component first exists on an active object;
+//   OnEnable   after Awake, and whenever it becomes enabled and active again;
+//   Start      once, before its first FixedUpdate or Update;
+//   FixedUpdate/Update/LateUpdate while enabled and active;
+//   OnDisable  when it stops being enabled and active;
+//   OnDestroy  once, when it is destroyed (only if it was awoken).
+// Inside FixedUpdate and contact callbacks, Time::deltaTime() is the fixed step.
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled and its object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+
+  // Lifecycle hooks.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  // Contact callbacks, delivered by the physics systems after each step.
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnCollisionStay2D(const Collision2D&) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
+  virtual void OnTriggerEnter2D(Collider2D&) {}
+  virtual void OnTriggerStay2D(Collider2D&) {}
+  virtual void OnTriggerExit2D(Collider2D&) {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnControllerColliderHit(const ControllerColliderHit&) {}
+
+  // Named operations: what scene buttons, delayed calls, the host and the test driver reach by
+  // name. A component exposes them in its constructor.
+  bool CallOperation(std::string_view name, std::string_view arg = {});
+  bool HasOperation(std::string_view name) const;
+
+  // Delayed calls by name. They run even while the component is disabled or its object inactive,
+  // and end when the object is destroyed. Calls due in the same frame run in due-time order,
+  // and in scheduling order when due at the same time. A delay of zero or less runs next frame.
+  void Invoke(std::string_view operation, float delaySeconds);
+  void InvokeRepeating(std::string_view operation, float delaySeconds, float repeatSeconds);
+  void CancelInvoke();
+  void CancelInvoke(std::string_view operation);
+  bool IsInvoking(std::string_view operation) const;
+  bool IsInvoking() const;
+
+  // Timed routines. A routine runs at once up to its first wait. It ends when it returns, when
+  // stopped, or when its object is destroyed or deactivated (disabling the component alone does
+  // not stop it).
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+ protected:
+  void Expose(std::string name, std::function<void()> operation);
+  void ExposeWithArg(std::string name, std::function<void(std::string_view)> operation);
+
+ private:
+  friend class GameObject;
+  friend class World;
+
+  struct NamedOperation {
+    std::string name;
+    std::function<void(std::string_view)> run;
+  };
+
+  GameObject* gameObject_ = nullptr;
+  std::vector<NamedOperation> operations_;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
+  bool destroyPending_ = false;
+};
+
+}  // namespace sg

@@ -1,0 +1,141 @@
+#include "platform/core/transform.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+
+namespace sg {
+
+Mat4 Transform::localToWorldMatrix() const {
+  const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+Vec3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+
+Quat Transform::rotation() const {
+  return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+}
+
+void Transform::SetRotation(Quat q) {
+  localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q.Normalized();
+}
+
+Vec3 Transform::lossyScale() const {
+  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::Translate(Vec3 delta, Space space) {
+  if (space == Space::kSelf)
+    delta = rotation() * delta;
+  SetPosition(position() + delta);
+}
+
+void Transform::Rotate(Vec3 eulerDeg, Space space) {
+  const Quat r = Quat::Euler(eulerDeg);
+  if (space == Space::kSelf) {
+    localRotation_ = (localRotation_ * r).Normalized();
+  } else {
+    SetRotation(r * rotation());
+  }
+}
+
+void Transform::LookAt(Vec3 target, Vec3 up) {
+  const Vec3 dir = target - position();
+  if (dir.SqrLength() < 1e-12f)
+    return;
+  SetRotation(Quat::LookRotation(dir, up));
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  return localToWorldMatrix().TransformPoint(local);
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  return localToWorldMatrix().Inverse().TransformPoint(world);
+}
+
+std::vector<Transform*>& Transform::SiblingList() {
+  return parent_ ? parent_->children_ : owner_.world().mutableRoots();
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_)
+    return;
+  if (parent != nullptr && (parent == this || parent->IsChildOf(*this)))
+    return;
+  const bool wasActive = owner_.activeInHierarchy();
+  const Vec3 worldPos = position();
+  const Quat worldRot = rotation();
+  const Vec3 worldScale = lossyScale();
+  std::erase(SiblingList(), this);
+  parent_ = parent;
+  SiblingList().push_back(this);
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
+    auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+    localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+  }
+  if (parent_ && parent_->gameObject().isDestroyPending())
+    owner_.destroyPending_ = true;
+  owner_.world().OnHierarchyChanged();
+  owner_.world().OnActiveChanged(owner_, wasActive);
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent_ != nullptr)
+    t = t->parent_;
+  return *t;
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= int(children_.size()))
+    return nullptr;
+  return children_[size_t(index)];
+}
+
+Transform* Transform::Find(std::string_view name) const {
+  const size_t slash = name.find('/');
+  const std::string_view head = name.substr(0, slash);
+  for (Transform* child : children_) {
+    if (child->gameObject().name() != head)
+      continue;
+    if (slash == std::string_view::npos)
+      return child;
+    if (Transform* found = child->Find(name.substr(slash + 1)))
+      return found;
+  }
+  return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+  auto& list = const_cast<Transform*>(this)->SiblingList();
+  return int(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  auto& list = SiblingList();
+  std::erase(list, this);
+  index = std::clamp(index, 0, int(list.size()));
+  list.insert(list.begin() + index, this);
+  owner_.world().OnHierarchyChanged();
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = this; t != nullptr; t = t->parent_) {
+    if (t == &other)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace sg

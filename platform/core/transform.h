@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/math/mat4.h"
+#include "platform/math/quat.h"
+#include "platform/math/vec.h"
+
+namespace sg {
+
+class GameObject;
+
+enum class Space { kSelf, kWorld };
+
+// Position, rotation and scale of a game object and its place in the hierarchy. Every object
+// has exactly one. World values are derived from the parent chain on every read, so they are
+// always current; writes of world values are converted into the local frame.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return owner_; }
+
+  // Local pose, relative to the parent.
+  Vec3 localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  Quat localRotation() const { return localRotation_; }
+  void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+  Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
+  void SetLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::Euler(deg); }
+  Vec3 localScale() const { return localScale_; }
+  void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+  // World pose.
+  Vec3 position() const;
+  void SetPosition(Vec3 p);
+  Quat rotation() const;
+  void SetRotation(Quat q);
+  Vec3 eulerAngles() const { return rotation().EulerAngles(); }
+  void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
+  Vec3 lossyScale() const;
+  void SetPositionAndRotation(Vec3 p, Quat q) {
+    SetPosition(p);
+    SetRotation(q);
+  }
+
+  Vec3 right() const { return rotation() * Vec3{1, 0, 0}; }
+  Vec3 up() const { return rotation() * Vec3{0, 1, 0}; }
+  Vec3 forward() const { return rotation() * Vec3{0, 0, 1}; }
+
+  void Translate(Vec3 delta, Space space = Space::kSelf);
+  void Rotate(Vec3 eulerDeg, Space space = Space::kSelf);
+  void LookAt(Vec3 target, Vec3 up = Vec3::Up());
+
+  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 InverseTransformPoint(Vec3 world) const;
+  Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
+  Vec3 InverseTransformDirection(Vec3 world) const { return rotation().Inverse() * world; }
+  Mat4 localToWorldMatrix() const;
+
+  // Hierarchy. Re-parenting keeps the world pose by default.
+  Transform* parent() const { return parent_; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  Transform& root();
+  int childCount() const { return int(children_.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  // Direct child by name; a name with '/' walks down a path ("Canvas/Information").
+  Transform* Find(std::string_view name) const;
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+  bool IsChildOf(const Transform& other) const;
+
+ private:
+  friend class World;
+  std::vector<Transform*>& SiblingList();
+
+  GameObject& owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vec3 localPosition_{};
+  Quat localRotation_{};
+  Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace sg

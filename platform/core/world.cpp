@@ -1,0 +1,386 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/core/check.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+
+namespace sg {
+
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() = default;
+
+World::~World() {
+  DestroyAll();
+  ReleaseGraveyard();
+}
+
+World& World::Current() {
+  SG_CHECK(g_current != nullptr, "no engine is running");
+  return *g_current;
+}
+World* World::CurrentOrNull() {
+  return g_current;
+}
+void World::SetCurrent(World* world) {
+  g_current = world;
+}
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
+  GameObject* raw = object.get();
+  objects_.push_back(std::move(object));
+  if (parent != nullptr && !parent->isDestroyed()) {
+    raw->transform_.parent_ = &parent->transform();
+    parent->transform().children_.push_back(&raw->transform_);
+    if (parent->isDestroyPending())
+      raw->destroyPending_ = true;
+  } else {
+    roots_.push_back(&raw->transform_);
+  }
+  orderDirty_ = true;
+  return raw;
+}
+
+void World::EndBatch() {
+  SG_CHECK(batchDepth_ > 0, "EndBatch without BeginBatch");
+  if (--batchDepth_ > 0)
+    return;
+  if (pendingAwake_.empty())
+    return;
+  std::unordered_set<const Component*> pending(pendingAwake_.begin(), pendingAwake_.end());
+  pendingAwake_.clear();
+  const std::vector<Component*> order = OrderedComponents();
+  for (Component* c : order) {
+    if (!pending.contains(c) || c->isDestroyed())
+      continue;
+    if (c->gameObject().activeInHierarchy())
+      AwakeAndEnable(*c);
+  }
+}
+
+void World::ForEachObject(bool includeInactive,
+                          const std::function<bool(GameObject&)>& visit) const {
+  std::function<bool(Transform*)> walk = [&](Transform* t) {
+    GameObject& go = t->gameObject();
+    if (!includeInactive && !go.activeSelf())
+      return false;
+    if (visit(go))
+      return true;
+    for (Transform* child : t->children()) {
+      if (walk(child))
+        return true;
+    }
+    return false;
+  };
+  const std::vector<Transform*> roots = roots_;
+  for (Transform* root : roots) {
+    if (walk(root))
+      return;
+  }
+}
+
+const std::vector<Component*>& World::OrderedComponents() {
+  if (!orderDirty_)
+    return ordered_;
+  ordered_.clear();
+  ForEachObject(true, [&](GameObject& go) {
+    for (const auto& c : go.components()) {
+      if (!c->isDestroyed())
+        ordered_.push_back(c.get());
+    }
+    return false;
+  });
+  orderDirty_ = false;
+  return ordered_;
+}
+
+void World::RunPendingStarts() {
+  const std::vector<Component*> order = OrderedComponents();
+  for (Component* c : order) {
+    if (c->started_ || !c->awoken_ || c->isDestroyed() || c->destroyPending_)
+      continue;
+    GameObject& go = c->gameObject();
+    if (!c->enabled_ || go.isDestroyPending() || !go.activeInHierarchy())
+      continue;
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void World::ForEachLiveComponent(const std::function<void(Component&)>& call) {
+  const std::vector<Component*> order = OrderedComponents();
+  for (Component* c : order) {
+    if (!c->started_ || c->isDestroyed() || c->destroyPending_ || !c->enabled_)
+      continue;
+    GameObject& go = c->gameObject();
+    if (go.isDestroyPending() || !go.activeInHierarchy())
+      continue;
+    call(*c);
+  }
+}
+
+void World::OnComponentAttached(Component& component) {
+  orderDirty_ = true;
+  if (batchDepth_ > 0) {
+    pendingAwake_.push_back(&component);
+    return;
+  }
+  if (component.gameObject().activeInHierarchy())
+    AwakeAndEnable(component);
+}
+
+void World::AwakeAndEnable(Component& c) {
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+  }
+  if (c.isDestroyed())
+    return;
+  if (c.enabled_ && !c.enabledCalled_ && c.gameObject().activeInHierarchy()) {
+    c.enabledCalled_ = true;
+    c.OnEnable();
+  }
+}
+
+void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const {
+  out.push_back(&object);
+  for (Transform* child : object.transform().children())
+    CollectSubtree(child->gameObject(), out);
+}
+
+void World::Activate(GameObject& object) {
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* go : subtree) {
+    if (go->isDestroyed() || !go->activeInHierarchy())
+      continue;
+    for (size_t i = 0; i < go->components().size(); ++i) {
+      Component* c = go->components()[i].get();
+      if (c->isDestroyed())
+        continue;
+      if (batchDepth_ > 0 && !c->awoken_)
+        continue;  // awoken when the batch ends
+      AwakeAndEnable(*c);
+    }
+  }
+}
+
+void World::Deactivate(GameObject& object) {
+  // Called after the flag changed: an object of the subtree was active before exactly when its
+  // own flags, up to `object`, are all set.
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* go : subtree) {
+    bool wasActive = true;
+    for (Transform* t = &go->transform(); t != nullptr; t = t->parent()) {
+      if (&t->gameObject() == &object)
+        break;
+      if (!t->gameObject().activeSelf())
+        wasActive = false;
+    }
+    if (!wasActive)
+      continue;
+    for (const auto& c : go->components()) {
+      if (c->isDestroyed())
+        continue;
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+      if (onComponentDeactivated)
+        onComponentDeactivated(*c);
+    }
+  }
+}
+
+void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
+  const bool now = object.activeInHierarchy();
+  if (now == wasActiveInHierarchy)
+    return;
+  if (now) {
+    Activate(object);
+  } else {
+    Deactivate(object);
+  }
+}
+
+void World::OnEnabledChanged(Component& c) {
+  if (!c.awoken_ || c.isDestroyed())
+    return;
+  const bool shouldBeEnabled = c.enabled_ && c.gameObject().activeInHierarchy();
+  if (shouldBeEnabled && !c.enabledCalled_) {
+    c.enabledCalled_ = true;
+    c.OnEnable();
+  } else if (!shouldBeEnabled && c.enabledCalled_) {
+    c.enabledCalled_ = false;
+    c.OnDisable();
+  }
+}
+
+void World::Destroy(GameObject& object, double delay, double gameTime) {
+  if (object.isDestroyed())
+    return;
+  if (delay > 0) {
+    delayedDestroy_.push_back({Ref<GameObject>(&object), nullptr, gameTime + delay});
+    return;
+  }
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  for (GameObject* go : subtree)
+    go->destroyPending_ = true;
+  pendingDestroy_.push_back(Ref<GameObject>(&object));
+}
+
+void World::Destroy(Component& component, double delay, double gameTime) {
+  if (component.isDestroyed())
+    return;
+  if (delay > 0) {
+    delayedDestroy_.push_back({nullptr, Ref<Component>(&component), gameTime + delay});
+    return;
+  }
+  component.destroyPending_ = true;
+  pendingComponentDestroy_.push_back(Ref<Component>(&component));
+}
+
+void World::DestroyComponentNow(Component& c) {
+  if (c.isDestroyed())
+    return;
+  if (c.enabledCalled_) {
+    c.enabledCalled_ = false;
+    c.OnDisable();
+  }
+  if (c.awoken_)
+    c.OnDestroy();
+  if (onComponentGone)
+    onComponentGone(c);
+  c.Kill();
+}
+
+void World::DestroyNow(GameObject& object) {
+  if (object.isDestroyed())
+    return;
+  std::vector<GameObject*> subtree;
+  CollectSubtree(object, subtree);
+  const bool wasActive = object.activeInHierarchy();
+  for (GameObject* go : subtree) {
+    if (!wasActive || !go->activeInHierarchy())
+      continue;
+    for (const auto& c : go->components()) {
+      if (!c->isDestroyed() && c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+    }
+  }
+  for (GameObject* go : subtree) {
+    for (size_t i = 0; i < go->components().size(); ++i) {
+      Component* c = go->components()[i].get();
+      if (!c->isDestroyed() && c->awoken_)
+        c->OnDestroy();
+    }
+  }
+  for (GameObject* go : subtree) {
+    for (const auto& c : go->components()) {
+      if (c->isDestroyed())
+        continue;
+      if (onComponentGone)
+        onComponentGone(*c);
+      c->Kill();
+    }
+    go->Kill();
+  }
+  // Detach the subtree root; the children stay attached to it and go with it.
+  auto& siblings = object.transform().SiblingList();
+  std::erase(siblings, &object.transform());
+  object.transform_.parent_ = nullptr;
+  for (auto it = objects_.begin(); it != objects_.end();) {
+    if ((*it)->isDestroyed()) {
+      graveyard_.push_back(std::move(*it));
+      it = objects_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  orderDirty_ = true;
+}
+
+void World::ProcessDestroys(double gameTime) {
+  for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
+    if (it->due <= gameTime + 1e-5) {
+      if (it->object)
+        Destroy(*it->object, 0, gameTime);
+      if (it->component)
+        Destroy(*it->component, 0, gameTime);
+      it = delayedDestroy_.erase(it);
+    } else if (!it->object && !it->component) {
+      it = delayedDestroy_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+    std::vector<Ref<Component>> components;
+    components.swap(pendingComponentDestroy_);
+    for (auto& ref : components) {
+      Component* c = ref.get();
+      if (c == nullptr)
+        continue;
+      DestroyComponentNow(*c);
+      auto& list = c->gameObject().components_;
+      for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == c) {
+          componentGraveyard_.push_back(std::move(*it));
+          list.erase(it);
+          break;
+        }
+      }
+      orderDirty_ = true;
+    }
+    std::vector<Ref<GameObject>> objects;
+    objects.swap(pendingDestroy_);
+    for (auto& ref : objects) {
+      if (GameObject* go = ref.get())
+        DestroyNow(*go);
+    }
+  }
+}
+
+void World::ReleaseGraveyard() {
+  // Component destructors may destroy further objects (never expected, but keep it safe).
+  while (!graveyard_.empty() || !componentGraveyard_.empty()) {
+    auto objects = std::move(graveyard_);
+    auto components = std::move(componentGraveyard_);
+    graveyard_.clear();
+    componentGraveyard_.clear();
+    components.clear();
+    objects.clear();
+  }
+}
+
+void World::DestroyAllButKept() {
+  const std::vector<Transform*> roots = roots_;
+  for (Transform* root : roots) {
+    GameObject& go = root->gameObject();
+    if (!go.keptOnLoad())
+      DestroyNow(go);
+  }
+  pendingDestroy_.clear();
+  std::erase_if(delayedDestroy_, [](const DelayedDestroy& d) { return !d.object && !d.component; });
+}
+
+void World::DestroyAll() {
+  const std::vector<Transform*> roots = roots_;
+  for (Transform* root : roots)
+    DestroyNow(root->gameObject());
+  pendingDestroy_.clear();
+  pendingComponentDestroy_.clear();
+  delayedDestroy_.clear();
+}
+
+}  // namespace sg

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/ref.h"
+
+namespace sg {
+
+class Component;
+class GameObject;
+class Transform;
+
+// Owns every game object of the running app and enforces the lifecycle rules:
+// - Objects and components created inside a construction batch (a scene build, a prefab clone)
+//   are awoken together when the batch ends, in scene order, so that their fields are set first.
+//   Outside a batch a component is awoken as soon as it is added to an active object.
+// - Destroy is deferred to the end of the frame; an object waiting for it gets no more callbacks
+//   but still reads as non-null until then. Memory of destroyed objects is released at the very
+//   end of the frame, so raw pointers stay valid for the rest of the frame's work.
+// - Scene order: roots in creation order, each followed by its children depth-first.
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static World* CurrentOrNull();
+  static void SetCurrent(World* world);
+
+  GameObject* CreateObject(std::string name, GameObject* parent);
+  void BeginBatch() { ++batchDepth_; }
+  void EndBatch();
+
+  // Visits objects in scene order until `visit` returns true. Inactive subtrees are skipped
+  // unless asked for.
+  void ForEachObject(bool includeInactive, const std::function<bool(GameObject&)>& visit) const;
+  const std::vector<Transform*>& roots() const { return roots_; }
+
+  // Lifecycle dispatch, called by the engine's frame loop.
+  void RunPendingStarts();
+  void ForEachLiveComponent(const std::function<void(Component&)>& call);
+
+  void Destroy(GameObject& object, double delay, double gameTime);
+  void Destroy(Component& component, double delay, double gameTime);
+  void DestroyNow(GameObject& object);
+  void ProcessDestroys(double gameTime);
+  void ReleaseGraveyard();
+  // Scene load: destroys every object not marked to survive scene loads.
+  void DestroyAllButKept();
+  // Engine shutdown: destroys everything.
+  void DestroyAll();
+
+  // Hooks for the engine: called whenever a component stops existing or stops being active.
+  std::function<void(Component&)> onComponentGone;
+  std::function<void(Component&)> onComponentDeactivated;
+
+  // Internal notifications from GameObject, Transform and Component.
+  void OnComponentAttached(Component& component);
+  void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
+  void OnEnabledChanged(Component& component);
+  void OnHierarchyChanged() { orderDirty_ = true; }
+  std::vector<Transform*>& mutableRoots() { return roots_; }
+  size_t objectCount() const { return objects_.size(); }
+
+ private:
+  void Activate(GameObject& object);
+  void Deactivate(GameObject& object);
+  void AwakeAndEnable(Component& component);
+  void DestroyComponentNow(Component& component);
+  void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
+  const std::vector<Component*>& OrderedComponents();
+
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    Ref<Component> component;
+    double due;
+  };
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Transform*> roots_;
+  std::vector<Component*> pendingAwake_;
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<Ref<Component>> pendingComponentDestroy_;
+  std::vector<DelayedDestroy> delayedDestroy_;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  std::vector<Component*> ordered_;
+  bool orderDirty_ = true;
+  int batchDepth_ = 0;
+};
+
+}  // namespace sg

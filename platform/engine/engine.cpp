@@ -1,0 +1,258 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/check.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/log/log.h"
+
+namespace sg {
+
+namespace {
+Engine* g_current = nullptr;
+// A long stall (a debugger, a slow screenshot) must not make the game jump or the physics spiral.
+constexpr double kMaxFrameSeconds = 0.25;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Engine& Engine::Current() {
+  SG_CHECK(g_current != nullptr, "no engine is running");
+  return *g_current;
+}
+Engine* Engine::CurrentOrNull() {
+  return g_current;
+}
+
+Engine::Engine(EngineConfig config)
+    : prefs_(std::move(config.prefs)),
+      host_(std::move(config.host)),
+      random_(config.seed),
+      scenes_(std::move(config.scenes)) {
+  SG_CHECK(g_current == nullptr, "only one engine may run at a time");
+  g_current = this;
+  World::SetCurrent(&world_);
+  Scheduler::SetCurrent(&scheduler_);
+  Time::Bind(&time_);
+  Random::Bind(&random_);
+  PlayerPrefs::Bind(&prefs_);
+  Input::Bind(&input_);
+  HostBridge::SetCurrent(&host_);
+  world_.onComponentGone = [this](Component& c) {
+    scheduler_.CancelInvokes(c);
+    scheduler_.StopRoutines(c);
+  };
+  world_.onComponentDeactivated = [this](Component& c) { scheduler_.StopRoutines(c); };
+}
+
+Engine::~Engine() {
+  world_.DestroyAll();
+  world_.ReleaseGraveyard();
+  scheduler_.Clear();
+  systems_.clear();
+  prefs_.Flush();
+  World::SetCurrent(nullptr);
+  Scheduler::SetCurrent(nullptr);
+  Time::Bind(nullptr);
+  Random::Bind(nullptr);
+  PlayerPrefs::Bind(nullptr);
+  Input::Bind(nullptr);
+  HostBridge::SetCurrent(nullptr);
+  g_current = nullptr;
+}
+
+int Engine::BuildIndexOf(std::string_view name) const {
+  for (size_t i = 0; i < scenes_.size(); ++i) {
+    if (scenes_[i].name == name)
+      return int(i);
+  }
+  return -1;
+}
+
+const std::string& Engine::activeSceneName() const {
+  static const std::string kNone;
+  return activeScene_ >= 0 ? scenes_[size_t(activeScene_)].name : kNone;
+}
+
+void Engine::RequestLoad(int buildIndex) {
+  if (buildIndex < 0 || buildIndex >= int(scenes_.size())) {
+    Log::Info("scene " + std::to_string(buildIndex) + " is not in the build list");
+    return;
+  }
+  pendingScene_ = buildIndex;
+}
+
+void Engine::LoadSceneNow(int buildIndex) {
+  SG_CHECK(buildIndex >= 0 && buildIndex < int(scenes_.size()), "scene index out of range");
+  pendingScene_ = -1;
+  ForEachSystem([](EngineSystem& s) { s.BeforeSceneUnload(); });
+  world_.DestroyAllButKept();
+  world_.ReleaseGraveyard();
+  activeScene_ = buildIndex;
+  const SceneDefinition& scene = scenes_[size_t(buildIndex)];
+  if (onSceneActivated)
+    onSceneActivated(scene.name, buildIndex);
+  world_.BeginBatch();
+  if (scene.build)
+    scene.build();
+  world_.EndBatch();
+  ForEachSystem([](EngineSystem& s) { s.AfterSceneLoad(); });
+}
+
+void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& call) {
+  for (size_t i = 0; i < systems_.size(); ++i)
+    call(*systems_[i].second);
+}
+
+void Engine::RunFixedSteps() {
+  fixedAccumulator_ += time_.deltaTime;
+  int steps = 0;
+  while (fixedAccumulator_ + 1e-9 >= time_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame) {
+    fixedAccumulator_ -= time_.fixedDeltaTime;
+    ++steps;
+    time_.inFixedStep = true;
+    time_.fixedTime += time_.fixedDeltaTime;
+    world_.ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    const float dt = time_.fixedDeltaTime;
+    ForEachSystem([dt](EngineSystem& s) { s.FixedStep(dt); });
+    scheduler_.RunAfterFixedStep();
+    time_.inFixedStep = false;
+    world_.RunPendingStarts();
+  }
+  if (steps == kMaxFixedStepsPerFrame)
+    fixedAccumulator_ = 0;
+}
+
+void Engine::RunFrame(double realDeltaSeconds) {
+  const double realDelta = firstFrame_ ? 0.0 : std::max(0.0, realDeltaSeconds);
+  firstFrame_ = false;
+  const double gameDelta = std::min(realDelta, kMaxFrameSeconds) * time_.timeScale;
+  time_.realtime += realDelta;
+  time_.unscaledTime += std::min(realDelta, kMaxFrameSeconds);
+  time_.unscaledDeltaTime = float(std::min(realDelta, kMaxFrameSeconds));
+  time_.deltaTime = float(gameDelta);
+  time_.time += gameDelta;
+  time_.frameCount++;
+  scheduler_.SetClocks(time_.time, time_.realtime, time_.frameCount);
+
+  host_.Tick(time_.realtime);
+  host_.DeliverPending();
+  input_.BeginFrame();
+  ForEachSystem([](EngineSystem& s) { s.BeforeUpdate(); });
+
+  world_.RunPendingStarts();
+  RunFixedSteps();
+  world_.RunPendingStarts();
+  world_.ForEachLiveComponent([](Component& c) { c.Update(); });
+  scheduler_.SetClocks(time_.time, time_.realtime, time_.frameCount);
+  scheduler_.RunDue();
+  world_.ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+  ForEachSystem([](EngineSystem& s) { s.AfterLateUpdate(); });
+  ForEachSystem([](EngineSystem& s) { s.Render(); });
+  scheduler_.RunEndOfFrame();
+
+  world_.ProcessDestroys(time_.time);
+  if (pendingScene_ >= 0)
+    LoadSceneNow(pendingScene_);
+  world_.ReleaseGraveyard();
+  prefs_.Commit();
+  input_.EndFrame();
+}
+
+void Engine::RunFor(double seconds, double frameSeconds) {
+  const double end = time_.realtime + seconds;
+  while (!quitRequested && time_.realtime + 1e-9 < end)
+    RunFrame(frameSeconds);
+}
+
+// ---- facades -----------------------------------------------------------------------------------
+
+void SceneManager::LoadScene(std::string_view name) {
+  Engine& e = Engine::Current();
+  const int index = e.BuildIndexOf(name);
+  if (index < 0) {
+    Log::Info("scene \"" + std::string(name) + "\" is not in the build list");
+    return;
+  }
+  e.RequestLoad(index);
+}
+void SceneManager::LoadScene(int buildIndex) {
+  Engine::Current().RequestLoad(buildIndex);
+}
+const std::string& SceneManager::activeSceneName() {
+  return Engine::Current().activeSceneName();
+}
+int SceneManager::activeSceneIndex() {
+  return Engine::Current().activeSceneIndex();
+}
+int SceneManager::sceneCountInBuildSettings() {
+  return int(Engine::Current().buildList().size());
+}
+int SceneManager::BuildIndexOf(std::string_view name) {
+  return Engine::Current().BuildIndexOf(name);
+}
+
+int Screen::width() {
+  return Engine::Current().screen().width;
+}
+int Screen::height() {
+  return Engine::Current().screen().height;
+}
+ScreenOrientation Screen::orientation() {
+  return Engine::Current().screen().orientation;
+}
+void Screen::SetOrientation(ScreenOrientation orientation) {
+  ScreenState& s = Engine::Current().screen();
+  if (s.orientation == orientation)
+    return;
+  s.orientation = orientation;
+  const bool portrait = orientation == ScreenOrientation::kPortrait;
+  const int longSide = std::max(s.width, s.height), shortSide = std::min(s.width, s.height);
+  s.width = portrait ? shortSide : longSide;
+  s.height = portrait ? longSide : shortSide;
+  s.orientationVersion++;
+}
+
+int Application::targetFrameRate() {
+  return Engine::Current().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+  Engine::Current().targetFrameRate = fps;
+}
+void Application::Quit() {
+  Engine::Current().quitRequested = true;
+}
+
+bool Application::IsSafeUrl(std::string_view url) {
+  auto startsWith = [&](std::string_view p) { return url.substr(0, p.size()) == p; };
+  if (!startsWith("https://") && !startsWith("http://"))
+    return false;
+  return std::none_of(url.begin(), url.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x21 || c == 0x7f; });
+}
+
+void Application::OpenURL(std::string_view url) {
+  if (!IsSafeUrl(url)) {
+    Log::Info("refused to open address: " + std::string(url));
+    return;
+  }
+  Engine& e = Engine::Current();
+  if (e.urlOpener)
+    e.urlOpener(url);
+}
+
+Vec3 Physics::gravity() {
+  return Engine::Current().physics().gravity3D;
+}
+void Physics::SetGravity(Vec3 g) {
+  Engine::Current().physics().gravity3D = g;
+}
+Vec2 Physics2D::gravity() {
+  return Engine::Current().physics().gravity2D;
+}
+void Physics2D::SetGravity(Vec2 g) {
+  Engine::Current().physics().gravity2D = g;
+}
+
+}  // namespace sg

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sg {
+
+// Read-only app resources under the assets folder. Text resources are the name lists, one entry
+// per line ("OurListOfNames1" is assets/text/OurListOfNames1.txt).
+class Resources {
+ public:
+  // The resource's text, or nothing (with one log line) when it is missing.
+  static std::optional<std::string> LoadText(std::string_view name);
+  static std::string assetDir();
+  static void SetAssetDir(std::string dir);
+};
+
+}  // namespace sg

@@ -1,0 +1,262 @@
+#include "platform/time/scheduler.h"
+
+#include <algorithm>
+
+#include "platform/core/check.h"
+#include "platform/core/component.h"
+
+namespace sg {
+
+namespace {
+Scheduler* g_current = nullptr;
+constexpr double kDueTolerance = 1e-5;
+}  // namespace
+
+Scheduler& Scheduler::Current() {
+  SG_CHECK(g_current != nullptr, "no engine is running");
+  return *g_current;
+}
+
+void Scheduler::SetCurrent(Scheduler* scheduler) {
+  g_current = scheduler;
+}
+
+Scheduler::~Scheduler() {
+  Clear();
+}
+
+void Scheduler::Clear() {
+  entries_.clear();
+  for (auto& task : tasks_) {
+    if (!task->running && task->top)
+      task->top.destroy();
+    task->top = {};
+    task->cancelled = true;
+  }
+  tasks_.clear();
+}
+
+void Scheduler::ScheduleInvoke(Component& owner, std::string_view operation, double delay,
+                               double repeat) {
+  const bool nextFrame = delay <= 0;
+  entries_.push_back(Entry{nextSeq_++, nextFrame ? WaitClock::kFrame : WaitClock::kGame,
+                           nextFrame ? double(frame_ + 1) : gameTime_ + delay,
+                           Ref<Component>(&owner), &owner, std::string(operation), repeat, nullptr,
+                           nullptr});
+}
+
+void Scheduler::CancelInvokes(const Component& owner) {
+  std::erase_if(entries_, [&](const Entry& e) { return !e.task && e.ownerKey == &owner; });
+}
+
+void Scheduler::CancelInvokes(const Component& owner, std::string_view operation) {
+  std::erase_if(entries_, [&](const Entry& e) {
+    return !e.task && e.ownerKey == &owner && e.operation == operation;
+  });
+}
+
+bool Scheduler::IsInvoking(const Component& owner) const {
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& e) { return !e.task && e.ownerKey == &owner && e.owner; });
+}
+
+bool Scheduler::IsInvoking(const Component& owner, std::string_view operation) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    return !e.task && e.ownerKey == &owner && e.owner && e.operation == operation;
+  });
+}
+
+RoutineHandle Scheduler::StartRoutine(Component& owner, Routine routine) {
+  if (!routine.valid())
+    return {};
+  auto task = std::make_shared<RoutineTask>();
+  task->owner = Ref<Component>(&owner);
+  task->ownerKey = &owner;
+  task->top = routine.Release();
+  task->current = task->top;
+  task->top.promise().task = task.get();
+  tasks_.push_back(task);
+  Resume(task);
+  ReapTasks();
+  return RoutineHandle(task);
+}
+
+void Scheduler::StopRoutine(const RoutineHandle& handle) {
+  if (auto task = handle.task().lock())
+    task->cancelled = true;
+  ReapTasks();
+}
+
+void Scheduler::StopRoutines(const Component& owner) {
+  for (auto& task : tasks_) {
+    if (task->ownerKey == &owner)
+      task->cancelled = true;
+  }
+  ReapTasks();
+}
+
+std::shared_ptr<RoutineTask> Scheduler::FindTask(const RoutineTask* raw) const {
+  for (const auto& task : tasks_) {
+    if (task.get() == raw)
+      return task;
+  }
+  return nullptr;
+}
+
+void Scheduler::Park(Routine::Handle h, WaitClock clock, double seconds) {
+  RoutineTask* raw = h.promise().task;
+  SG_CHECK(raw != nullptr, "a routine waited without being started by StartCoroutine");
+  raw->current = h;
+  auto task = FindTask(raw);
+  if (!task)
+    return;
+  double due = 0;
+  switch (clock) {
+    case WaitClock::kGame:
+    case WaitClock::kReal:
+      if (seconds <= 0) {
+        clock = WaitClock::kFrame;
+        due = double(frame_ + 1);
+      } else {
+        due = (clock == WaitClock::kGame ? gameTime_ : realTime_) + seconds;
+      }
+      break;
+    case WaitClock::kFrame:
+      due = double(frame_ + 1);
+      break;
+    default:
+      break;
+  }
+  entries_.push_back(
+      Entry{nextSeq_++, clock, due, task->owner, task->ownerKey, {}, 0, task, nullptr});
+}
+
+void Scheduler::ParkUntil(Routine::Handle h, std::function<bool()> condition) {
+  RoutineTask* raw = h.promise().task;
+  SG_CHECK(raw != nullptr, "a routine waited without being started by StartCoroutine");
+  raw->current = h;
+  auto task = FindTask(raw);
+  if (!task)
+    return;
+  entries_.push_back(Entry{nextSeq_++,
+                           WaitClock::kCondition,
+                           double(frame_ + 1),
+                           task->owner,
+                           task->ownerKey,
+                           {},
+                           0,
+                           task,
+                           std::move(condition)});
+}
+
+bool Scheduler::IsDue(const Entry& e) const {
+  switch (e.clock) {
+    case WaitClock::kGame:
+      return e.due <= gameTime_ + kDueTolerance;
+    case WaitClock::kReal:
+      return e.due <= realTime_ + kDueTolerance;
+    case WaitClock::kFrame:
+    case WaitClock::kCondition:
+      return e.due <= double(frame_);
+    default:
+      return false;
+  }
+}
+
+void Scheduler::RunDue() {
+  std::vector<Entry> due;
+  std::vector<Entry> keep;
+  keep.reserve(entries_.size());
+  for (auto& e : entries_) {
+    const bool dead = !e.owner || (e.task && e.task->cancelled);
+    if (dead)
+      continue;
+    if (IsDue(e) && (e.clock != WaitClock::kCondition || e.condition())) {
+      due.push_back(std::move(e));
+    } else {
+      keep.push_back(std::move(e));
+    }
+  }
+  entries_ = std::move(keep);
+  auto rank = [](WaitClock c) {
+    return c == WaitClock::kGame ? 0 : (c == WaitClock::kReal ? 2 : 1);
+  };
+  std::stable_sort(due.begin(), due.end(), [&](const Entry& a, const Entry& b) {
+    if (rank(a.clock) != rank(b.clock))
+      return rank(a.clock) < rank(b.clock);
+    const bool timed = a.clock == WaitClock::kGame || a.clock == WaitClock::kReal;
+    if (timed && a.due != b.due)
+      return a.due < b.due;
+    return a.seq < b.seq;
+  });
+  RunPass(due);
+}
+
+void Scheduler::RunPass(std::vector<Entry>& due) {
+  for (auto& e : due) {
+    if (e.task) {
+      Resume(e.task);
+      continue;
+    }
+    Component* owner = e.owner.get();
+    if (owner == nullptr)
+      continue;
+    if (e.repeat > 0) {
+      const double base = e.clock == WaitClock::kGame ? e.due : gameTime_;
+      entries_.push_back(Entry{nextSeq_++, WaitClock::kGame, base + e.repeat, e.owner, e.ownerKey,
+                               e.operation, e.repeat, nullptr, nullptr});
+    }
+    owner->CallOperation(e.operation);
+  }
+  ReapTasks();
+}
+
+void Scheduler::RunEndOfFrame() {
+  std::vector<Entry> due;
+  std::erase_if(entries_, [&](Entry& e) {
+    if (e.clock != WaitClock::kEndOfFrame)
+      return false;
+    due.push_back(std::move(e));
+    return true;
+  });
+  RunPass(due);
+}
+
+void Scheduler::RunAfterFixedStep() {
+  std::vector<Entry> due;
+  std::erase_if(entries_, [&](Entry& e) {
+    if (e.clock != WaitClock::kFixedStep)
+      return false;
+    due.push_back(std::move(e));
+    return true;
+  });
+  RunPass(due);
+}
+
+void Scheduler::Resume(const std::shared_ptr<RoutineTask>& task) {
+  if (task->cancelled || task->finished || !task->owner)
+    return;
+  task->running = true;
+  task->current.resume();
+  task->running = false;
+}
+
+void Scheduler::ReapTasks() {
+  std::erase_if(tasks_, [](std::shared_ptr<RoutineTask>& task) {
+    if (task->running)
+      return false;
+    if (!task->owner)
+      task->cancelled = true;
+    if (!task->finished && !task->cancelled)
+      return false;
+    if (task->top)
+      task->top.destroy();
+    task->top = {};
+    task->current = {};
+    task->cancelled = true;
+    return true;
+  });
+  std::erase_if(entries_, [](const Entry& e) { return e.task && e.task->cancelled; });
+}
+
+}  // namespace sg
