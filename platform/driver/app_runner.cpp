@@ -120,7 +120,11 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
     return 2;
   }
 
+  // Lines logged while the engine starts (a store set aside) belong on the transcript too.
+  std::vector<std::string> startupLog;
+  const int startupSink = Log::AddSink([&](std::string_view l) { startupLog.emplace_back(l); });
   std::unique_ptr<Engine> engine = CreateEngine(options, app);
+  Log::RemoveSink(startupSink);
   const int startScene = options.scene.empty() ? 0 : engine->BuildIndexOf(options.scene);
   if (startScene < 0 || engine->buildList().empty()) {
     std::fprintf(stderr, "sevengames: no scene named \"%s\" (see --list-scenes)\n",
@@ -128,6 +132,7 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
     return 2;
   }
   Transcript transcript(*engine, stdout);
+  for (const std::string& line : startupLog) transcript.Line("log " + line);
   if (auto* host = dynamic_cast<DesktopHost*>(&engine->host().activity())) {
     host->onToast = [&](const std::string& text) { transcript.Toast(text); };
     host->onExit = [&] { engine->quitRequested = true; };
