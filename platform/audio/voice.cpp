@@ -92,13 +92,6 @@ void Voice::MixInto(float* out, int frames, int outputRate) {
   const double step = static_cast<double>(pitch_) * clip_->SampleRate() / outputRate;
   const float gainStep = 1.0f / kGainRampFrames;
   for (int i = 0; i < frames; ++i) {
-    if (playhead_ >= end) {
-      if (!loop_) {
-        End();
-        return;
-      }
-      playhead_ = std::fmod(playhead_, end);
-    }
     const int index = static_cast<int>(playhead_);
     const float frac = static_cast<float>(playhead_ - index);
     const float a = samples[index];
@@ -113,6 +106,13 @@ void Voice::MixInto(float* out, int frames, int outputRate) {
       return;
     }
     playhead_ += step;
+    if (playhead_ >= end) {
+      if (!loop_) {
+        End();
+        return;
+      }
+      playhead_ = std::fmod(playhead_, end);
+    }
   }
 }
 

@@ -16,7 +16,7 @@ constexpr int kCrowdSampleRate = kClipSampleRate / 2;
 // a few pitched "whoo"s, and scattered claps. `shape` is the envelope of the whole crowd.
 void AddCrowd(SampleBuffer& b, double length, const Envelope& shape, int claps, uint32_t seed) {
   synth::Noise random(seed);
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 5; ++i) {
     Envelope layer = shape;
     layer.tremoloHz = random.Range(4, 11);
     layer.tremoloDepth = random.Range(0.3f, 0.6f);
@@ -63,10 +63,10 @@ SampleBuffer Cheer() {
 }
 
 SampleBuffer CrowdLoop() {
-  constexpr double kLoop = 4.0;
+  constexpr double kLoop = 3.0;
   constexpr double kExtra = 0.5;
   SampleBuffer b(kLoop + kExtra, kCrowdSampleRate);
-  AddCrowd(b, kLoop + kExtra, {.attack = 0, .release = 0}, 40, 81);
+  AddCrowd(b, kLoop + kExtra, {.attack = 0, .release = 0}, 30, 81);
   return FinishedLoop(std::move(b), kLoop, kExtra, 0.5f);
 }
 

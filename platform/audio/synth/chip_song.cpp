@@ -13,7 +13,7 @@ namespace sg::synth {
 namespace {
 
 constexpr int kStepsPerBar = 16;
-constexpr double kTailSeconds = 1.0;  // longest ring-out wrapped onto the loop's start
+constexpr double kRingSeconds = 1.0;  // longest drum ring-out
 
 std::vector<std::string_view> Tokens(std::string_view text) {
   std::vector<std::string_view> tokens;
@@ -73,8 +73,9 @@ void RenderPart(SampleBuffer& buffer, const ChipPart& part, const Timeline& time
     if (!note) {
       continue;
     }
+    // Holds may run past the loop's end into the first tokens: the tail is wrapped later.
     int held = 1;
-    while (i + held < count && tokens[(i + held) % tokens.size()] == "-") {
+    while (held < count && tokens[((i + held) % count) % tokens.size()] == "-") {
       ++held;
     }
     Tone tone;
@@ -158,7 +159,9 @@ int ChipSongFrames(const ChipSong& song, int sampleRate) {
 SampleBuffer RenderChipSong(const ChipSong& song, int sampleRate) {
   const int loopFrames = ChipSongFrames(song, sampleRate);
   const Timeline time{60.0 / song.bpm / 4.0, song.bars * kStepsPerBar};
-  SampleBuffer buffer(static_cast<double>(loopFrames) / sampleRate + kTailSeconds, sampleRate);
+  // A note may be held for up to the whole loop past its end; all of that overhang is wrapped.
+  const double loopSeconds = static_cast<double>(loopFrames) / sampleRate;
+  SampleBuffer buffer(2 * loopSeconds + kRingSeconds, sampleRate);
   const auto chords = ParseChords(song.chords);
   RenderPart(buffer, song.melody, time, chords, false);
   RenderPart(buffer, song.bass, time, chords, true);
