@@ -20,16 +20,20 @@ const Voice* Mixer::Find(VoiceId id) const {
   return const_cast<Mixer*>(this)->Find(id);
 }
 
-// A silent slot first, then one that is only fading out, then the oldest one-shot.
+// The silent slot started longest ago, then one that is only fading out, then the oldest
+// one-shot. Reusing the least recently started slot gives a mirroring mixer on the audio
+// thread, which may trail by a buffer, the most time to finish what played there before.
 int Mixer::ChooseSlot() const {
+  int silent = -1;
   int fading = -1;
   int oldestOneShot = -1;
   for (int i = 0; i < kMaxVoices; ++i) {
     const Slot& slot = slots_[i];
     if (!slot.voice.Sounding()) {
-      return i;
-    }
-    if (!slot.voice.Playing()) {
+      if (silent < 0 || slot.startOrder < slots_[silent].startOrder) {
+        silent = i;
+      }
+    } else if (!slot.voice.Playing()) {
       if (fading < 0) {
         fading = i;
       }
@@ -37,6 +41,9 @@ int Mixer::ChooseSlot() const {
                (oldestOneShot < 0 || slot.startOrder < slots_[oldestOneShot].startOrder)) {
       oldestOneShot = i;
     }
+  }
+  if (silent >= 0) {
+    return silent;
   }
   return fading >= 0 ? fading : oldestOneShot;
 }

@@ -4,7 +4,8 @@
 
 // Four chip-tune beds, one per mood. Each is a whole number of bars and loops seamlessly.
 // They are rendered at half the usual rate: nothing in them sits above 10 kHz, and at 10 to 15 s
-// each they are most of the library's start-up cost.
+// each they are most of the library's start-up cost. Bass lines sit in octave 3, since phone
+// speakers hardly play anything lower.
 // Melodies are note names in eighth notes (quarters for the tension bed); bass and arpeggio
 // follow the bar's chord by degree. "|" only separates bars for the reader.
 namespace sg::clip_recipes {
@@ -36,9 +37,9 @@ SampleBuffer MusicMenu() {
                  .vibratoSemitones = 0.12f};
   song.bass = {.pattern = "1 5 8 5",
                .shape = Waveform::kTriangle,
-               .volume = 0.45f,
+               .volume = 0.35f,
                .stepsPerToken = 4,
-               .octave = 2,
+               .octave = 3,
                .gate = 0.8f};
   song.arpeggio = {.pattern = "1 3 5 8 10 8 5 3",
                    .duty = 0.125f,
@@ -67,9 +68,9 @@ SampleBuffer MusicRace() {
                  .gate = 0.8f};
   song.bass = {.pattern = "1 8 1 8 1 8 5 8",
                .shape = Waveform::kTriangle,
-               .volume = 0.5f,
+               .volume = 0.35f,
                .stepsPerToken = 2,
-               .octave = 2,
+               .octave = 3,
                .gate = 0.7f};
   song.arpeggio = {.pattern = "1 3 5 8",
                    .duty = 0.125f,
@@ -100,9 +101,9 @@ SampleBuffer MusicParty() {
                  .gate = 0.6f};
   song.bass = {.pattern = "1 . 8 . 5 . 8 .",
                .shape = Waveform::kTriangle,
-               .volume = 0.5f,
+               .volume = 0.35f,
                .stepsPerToken = 2,
-               .octave = 2,
+               .octave = 3,
                .gate = 0.6f};
   song.arpeggio = {.pattern = ". 3 . 5 . 3 . 5",
                    .volume = 0.08f,
@@ -132,15 +133,15 @@ SampleBuffer MusicTension() {
                  .vibratoSemitones = 0.2f};
   song.bass = {.pattern = "1 1 8 1",
                .shape = Waveform::kTriangle,
-               .volume = 0.45f,
+               .volume = 0.35f,
                .stepsPerToken = 1,
-               .octave = 2,
+               .octave = 3,
                .gate = 0.55f};
   song.arpeggio = {.pattern = "1 3 5 3",
                    .duty = 0.125f,
                    .volume = 0.05f,
                    .stepsPerToken = 1,
-                   .octave = 3,
+                   .octave = 4,
                    .decay = 0.04f};
   song.drums = "k . h . . . h . k . h . s . h .";
   song.drumVolume = 0.4f;

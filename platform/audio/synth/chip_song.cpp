@@ -106,8 +106,10 @@ void RenderDrums(SampleBuffer& buffer, const ChipSong& song, const Timeline& tim
     const uint32_t seed = song.seed * 7919u + static_cast<uint32_t>(step) * 104729u;
     for (const char hit : token) {
       if (hit == 'k') {
-        Tone body{.start = at, .length = 0.22, .frequency = 140, .frequencyEnd = 42};
-        body.amplitude = v;
+        // Most of a kick's weight is below what a phone can play; kept moderate so that it does
+        // not set the level the whole bed is normalized to.
+        Tone body{.start = at, .length = 0.2, .frequency = 170, .frequencyEnd = 50};
+        body.amplitude = 0.7f * v;
         body.envelope = {.attack = 0.001f, .decay = 0.07f, .release = 0.02f};
         AddTone(buffer, body);
       } else if (hit == 's') {

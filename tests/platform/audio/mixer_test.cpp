@@ -233,13 +233,16 @@ TEST(MixerTest, FullPoolCutsTheOldestOneShotButNeverALoop) {
 
 TEST(MixerTest, IdOfAFinishedVoiceNeverReachesItsSlotsNextVoice) {
   Mixer mixer;
-  const auto shortClip = ConstantClip(10);
+  const auto shortClip = ConstantClip(10, 0.01f);  // quiet: 64 of them leave the limiter idle
   const auto longClip = ConstantClip(100000);
   const VoiceId old = mixer.Play(shortClip.get());
+  for (int i = 1; i < Mixer::kMaxVoices; ++i) {
+    mixer.Play(shortClip.get());
+  }
   std::vector<float> out(20);
   mixer.Render(out.data(), 20);
   const VoiceId current = mixer.Play(longClip.get());
-  ASSERT_EQ(current.slot, old.slot);
+  ASSERT_EQ(current.slot, old.slot) << "the slot started longest ago is reused first";
 
   mixer.Stop(old);
   mixer.SetVolume(old, 0);
