@@ -44,4 +44,3 @@ BENCHMARK(BM_LaunchToHub)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace sg
 
-BENCHMARK_MAIN();
