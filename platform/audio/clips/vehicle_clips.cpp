@@ -22,8 +22,8 @@ void AddHonk(SampleBuffer& b, double at, double length, std::initializer_list<fl
 
 }  // namespace
 
-// A one-second engine drone meant to be looped and pitched (the race plays it between 0.7 and
-// 3 times). Every periodic part repeats a whole number of times per second, so the loop point
+// A one-second engine drone meant to be looped and pitched from idle (about 0.7) to a whine
+// (about 3). Every periodic part repeats a whole number of times per second, so the loop point
 // only has to hide the noise.
 SampleBuffer CarEngine() {
   constexpr double kLoop = 1.0;

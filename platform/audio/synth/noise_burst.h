@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/audio/synth/envelope.h"
 #include "platform/audio/synth/sample_buffer.h"
-#include "platform/audio/synth/tone.h"
 
 namespace sg::synth {
 

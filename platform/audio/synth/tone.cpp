@@ -1,44 +1,82 @@
 #include "platform/audio/synth/tone.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace sg::synth {
 
-EnvelopeCursor::EnvelopeCursor(const Envelope& envelope, int frames, int sampleRate)
-    : frames_(frames),
-      attackFrames_(static_cast<int>(envelope.attack * sampleRate)),
-      releaseFrames_(static_cast<int>(envelope.release * sampleRate)),
-      attackScale_(attackFrames_ > 0 ? 1.0f / attackFrames_ : 0.0f),
-      releaseScale_(releaseFrames_ > 0 ? 1.0f / releaseFrames_ : 0.0f),
-      decayStep_(envelope.decay > 0 ? std::exp(-1.0f / (envelope.decay * sampleRate)) : 1.0f),
-      tremoloStep_(static_cast<double>(envelope.tremoloHz) / sampleRate),
-      tremoloDepth_(envelope.tremoloDepth) {}
-
 namespace {
+
+// Everything that moves from one frame to the next while a tone renders.
+struct ToneState {
+  double phase = 0;
+  double increment = 0;  // cycles per frame
+  double glide = 1;      // multiplies the increment every frame
+  double vibratoPhase = 0;
+  double vibratoStep = 0;
+  double vibratoOctaves = 0;
+  double tremoloPhase = 0;
+  double tremoloStep = 0;
+  float tremoloDepth = 0;
+  float decay = 1;
+  float decayStep = 1;
+  float duty = 0.25f;
+  // Vibrato and tremolo are slow, so they are evaluated once per kControlFrames frames.
+  int untilControl = 0;
+  double bend = 1;
+  float wobble = 1;
+};
+
+constexpr int kControlFrames = 16;
+
+template <Waveform kShape, bool kModulated>
+void RenderRamp(float* out, const EnvelopePlan::Ramp& ramp, float amplitude, ToneState& s) {
+  const float base = ramp.anchorLevel * amplitude;
+  const float slope = ramp.slope * amplitude;
+  for (int i = ramp.begin; i < ramp.end; ++i) {
+    double step = s.increment;
+    // From the index rather than summed, so a long release still lands exactly on zero.
+    float gain = (base + slope * static_cast<float>(i - ramp.anchor)) * s.decay;
+    if constexpr (kModulated) {
+      if (--s.untilControl < 0) {
+        s.untilControl = kControlFrames - 1;
+        s.bend = SmallExp2(s.vibratoOctaves * SineCycles(s.vibratoPhase));
+        s.wobble = 1.0f - s.tremoloDepth * (0.5f + 0.5f * SineCycles(s.tremoloPhase));
+        s.vibratoPhase = Wrap(s.vibratoPhase + s.vibratoStep * kControlFrames);
+        s.tremoloPhase = Wrap(s.tremoloPhase + s.tremoloStep * kControlFrames);
+      }
+      step *= s.bend;
+      gain *= s.wobble;
+    }
+    out[i] += gain * WaveformSample<kShape>(s.phase, step, s.duty);
+    s.phase += step;
+    if (s.phase >= 1.0) {
+      s.phase -= 1.0;
+    }
+    s.increment *= s.glide;
+    s.decay *= s.decayStep;
+  }
+}
 
 template <Waveform kShape>
 void RenderTone(float* out, int count, int rate, const Tone& tone) {
+  const EnvelopePlan plan(tone.envelope, count, rate);
   const float endFrequency = tone.frequencyEnd > 0 ? tone.frequencyEnd : tone.frequency;
-  const double glide = std::pow(static_cast<double>(endFrequency) / tone.frequency, 1.0 / count);
-  const double vibratoStep = static_cast<double>(tone.vibratoHz) / rate;
-  const double vibratoOctaves = tone.vibratoSemitones / 12.0;
-  EnvelopeCursor envelope(tone.envelope, count, rate);
-  double increment = tone.frequency / rate;
-  double phase = 0;
-  double vibratoPhase = 0;
-  for (int i = 0; i < count; ++i) {
-    double step = increment;
-    if (vibratoOctaves > 0) {
-      step *= SmallExp2(vibratoOctaves * SineCycles(vibratoPhase));
-      vibratoPhase = Wrap(vibratoPhase + vibratoStep);
+  ToneState s;
+  s.increment = static_cast<double>(tone.frequency) / rate;
+  s.glide = std::pow(static_cast<double>(endFrequency) / tone.frequency, 1.0 / count);
+  s.vibratoStep = static_cast<double>(tone.vibratoHz) / rate;
+  s.vibratoOctaves = tone.vibratoSemitones / 12.0;
+  s.tremoloStep = static_cast<double>(tone.envelope.tremoloHz) / rate;
+  s.tremoloDepth = tone.envelope.tremoloDepth;
+  s.decayStep = plan.decayStep;
+  s.duty = tone.duty;
+  const bool modulated = s.vibratoOctaves > 0 || s.tremoloDepth > 0;
+  for (const EnvelopePlan::Ramp& ramp : plan.ramps) {
+    if (modulated) {
+      RenderRamp<kShape, true>(out, ramp, tone.amplitude, s);
+    } else {
+      RenderRamp<kShape, false>(out, ramp, tone.amplitude, s);
     }
-    out[i] += tone.amplitude * envelope.Next() * WaveformSample<kShape>(phase, step, tone.duty);
-    phase += step;
-    if (phase >= 1.0) {
-      phase -= 1.0;
-    }
-    increment *= glide;
   }
 }
 
