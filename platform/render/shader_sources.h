@@ -1,0 +1,17 @@
+#pragma once
+
+namespace sg::shaders {
+
+// Lit and unlit instanced meshes.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+
+// Instanced quads whose shape is a signed-distance function: sprites, particles, UI, glyphs.
+extern const char* const kQuadVertex;
+extern const char* const kQuadFragment;
+
+// Camera-facing line strips built on the CPU.
+extern const char* const kLineVertex;
+extern const char* const kLineFragment;
+
+}  // namespace sg::shaders
