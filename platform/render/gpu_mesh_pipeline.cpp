@@ -15,10 +15,12 @@ const void* Offset(size_t bytes) {
 }  // namespace
 
 GpuMeshPipeline::~GpuMeshPipeline() {
-  for (Mesh& m : meshes_) {
-    glDeleteVertexArrays(1, &m.vao);
-    glDeleteBuffers(1, &m.vertices);
-    glDeleteBuffers(1, &m.indices);
+  for (auto& levels : meshes_) {
+    for (Mesh& m : levels) {
+      glDeleteVertexArrays(1, &m.vao);
+      glDeleteBuffers(1, &m.vertices);
+      glDeleteBuffers(1, &m.indices);
+    }
   }
   glDeleteBuffers(1, &instances_);
   glDeleteProgram(program_);
@@ -35,9 +37,10 @@ bool GpuMeshPipeline::Init(std::string* error) {
   ground_ = glGetUniformLocation(program_, "u_groundColor");
 
   glGenBuffers(1, &instances_);
-  for (int i = 0; i < kPrimitiveMeshCount; ++i) {
-    const MeshData data = BuildPrimitiveMesh(static_cast<PrimitiveMesh>(i));
-    Mesh& mesh = meshes_[i];
+  for (int i = 0; i < kPrimitiveMeshCount * kMeshLodCount; ++i) {
+    const int shape = i / kMeshLodCount, lod = i % kMeshLodCount;
+    const MeshData data = BuildPrimitiveMesh(static_cast<PrimitiveMesh>(shape), lod);
+    Mesh& mesh = meshes_[shape][lod];
     glGenVertexArrays(1, &mesh.vao);
     glBindVertexArray(mesh.vao);
     glGenBuffers(1, &mesh.vertices);
@@ -85,7 +88,7 @@ void GpuMeshPipeline::Begin(const Mat4& viewProjection, const DirectionalLight& 
 }
 
 int GpuMeshPipeline::Draw(const BatchCommand& command) {
-  const Mesh& mesh = meshes_[static_cast<int>(command.mesh)];
+  const Mesh& mesh = meshes_[static_cast<int>(command.mesh)][command.lod];
   glBindVertexArray(mesh.vao);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   // GL 3.3 has no base instance, so the instance attributes are pointed at the command's range.

@@ -31,7 +31,7 @@ class GpuMeshPipeline {
     GLuint vao = 0, vertices = 0, indices = 0;
     GLsizei indexCount = 0;
   };
-  std::array<Mesh, kPrimitiveMeshCount> meshes_{};
+  std::array<std::array<Mesh, kMeshLodCount>, kPrimitiveMeshCount> meshes_{};
   GLuint program_ = 0;
   GLuint instances_ = 0;
   GLint viewProj_ = -1, toLight_ = -1, lightColor_ = -1, sky_ = -1, ground_ = -1;

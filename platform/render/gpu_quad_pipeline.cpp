@@ -1,6 +1,7 @@
 #include "platform/render/gpu_quad_pipeline.h"
 
 #include <cstddef>
+#include <string>
 
 #include "platform/render/gl_program.h"
 #include "platform/render/shader_sources.h"
@@ -32,19 +33,24 @@ GpuQuadPipeline::~GpuQuadPipeline() {
   glDeleteTextures(1, &atlas_);
   glDeleteBuffers(1, &instances_);
   glDeleteVertexArrays(1, &vao_);
-  glDeleteProgram(program_);
+  for (const Program& p : programs_)
+    glDeleteProgram(p.id);
 }
 
 bool GpuQuadPipeline::Init(std::string* error) {
-  program_ = BuildGlProgram("quad", shaders::kQuadVertex, shaders::kQuadFragment, error);
-  if (!program_)
-    return false;
-  viewProj_ = glGetUniformLocation(program_, "u_viewProj");
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "u_atlas"), 0);
-  glUniform1f(glGetUniformLocation(program_, "u_atlasSize"),
-              static_cast<float>(FontAtlas::kAtlasSize));
-  glUniform1f(glGetUniformLocation(program_, "u_pixelDistScale"), FontAtlas::kPixelDistScale);
+  for (int v = 0; v < kQuadVariantCount; ++v) {
+    const std::string fragment = "#version 330 core\n#define WITH_ICONS " + std::to_string(v) +
+                                 "\n" + shaders::kQuadFragment;
+    const GLuint id = BuildGlProgram("quad", shaders::kQuadVertex, fragment.c_str(), error);
+    if (!id)
+      return false;
+    programs_[v].id = id;
+    programs_[v].viewProj = glGetUniformLocation(id, "u_viewProj");
+    glUseProgram(id);
+    glUniform1i(glGetUniformLocation(id, "u_atlas"), 0);
+    glUniform1f(glGetUniformLocation(id, "u_atlasSize"), static_cast<float>(FontAtlas::kAtlasSize));
+    glUniform1f(glGetUniformLocation(id, "u_pixelDistScale"), FontAtlas::kPixelDistScale);
+  }
 
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &instances_);
@@ -90,13 +96,19 @@ void GpuQuadPipeline::Upload(const std::vector<QuadInstanceData>& instances) {
 }
 
 void GpuQuadPipeline::Begin(const Mat4& viewProjection) {
-  glUseProgram(program_);
-  glUniformMatrix4fv(viewProj_, 1, GL_FALSE, viewProjection.data());
+  viewProjection_ = viewProjection;
+  current_ = -1;
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, atlas_);
 }
 
 void GpuQuadPipeline::Draw(const BatchCommand& command) {
+  if (current_ != command.variant) {
+    current_ = command.variant;
+    const Program& program = programs_[current_];
+    glUseProgram(program.id);
+    glUniformMatrix4fv(program.viewProj, 1, GL_FALSE, viewProjection_.data());
+  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, instances_);
   const size_t base = static_cast<size_t>(command.first) * sizeof(QuadInstanceData);

@@ -23,14 +23,20 @@ class GpuQuadPipeline {
   void SyncAtlas(FontAtlas& atlas);
   void Upload(const std::vector<QuadInstanceData>& instances);
   void Begin(const Mat4& viewProjection);
+  // Switches to the command's program variant when needed.
   void Draw(const BatchCommand& command);
 
  private:
-  GLuint program_ = 0;
+  struct Program {
+    GLuint id = 0;
+    GLint viewProj = -1;
+  };
+  Program programs_[kQuadVariantCount];
+  int current_ = -1;
+  Mat4 viewProjection_;
   GLuint vao_ = 0;
   GLuint instances_ = 0;
   GLuint atlas_ = 0;
-  GLint viewProj_ = -1;
 };
 
 }  // namespace sg

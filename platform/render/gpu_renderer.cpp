@@ -92,7 +92,7 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
       glClear(GL_DEPTH_BUFFER_BIT);
     }
     p.batches.Clear();
-    BuildCameraBatches(list, pass, p.batches);
+    BuildCameraBatches(list, pass, static_cast<float>(r.height), p.batches);
     DrawBatches(pass.projection * pass.view, list.light, true);
     ++stats_.cameraPasses;
   }

@@ -158,16 +158,19 @@ MeshData BuildQuadMesh() {
   return mesh;
 }
 
-MeshData BuildPrimitiveMesh(PrimitiveMesh mesh) {
+MeshData BuildPrimitiveMesh(PrimitiveMesh mesh, int lod) {
+  constexpr int kSegments[kMeshLodCount] = {32, 16, 10};
+  const int l = lod < 0 ? 0 : (lod >= kMeshLodCount ? kMeshLodCount - 1 : lod);
+  const int segments = kSegments[l];
   switch (mesh) {
     case PrimitiveMesh::kBox:
       return BuildBoxMesh();
     case PrimitiveMesh::kSphere:
-      return BuildSphereMesh(32, 20);
+      return BuildSphereMesh(segments, segments * 5 / 8);
     case PrimitiveMesh::kCapsule:
-      return BuildCapsuleMesh(32, 10);
+      return BuildCapsuleMesh(segments, segments * 5 / 16);
     case PrimitiveMesh::kCylinder:
-      return BuildCylinderMesh(32);
+      return BuildCylinderMesh(segments);
     case PrimitiveMesh::kPlane:
       return BuildPlaneMesh(1);
     case PrimitiveMesh::kQuad:

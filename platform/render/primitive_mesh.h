@@ -29,7 +29,11 @@ struct MeshData {
   std::vector<uint32_t> indices;
 };
 
-MeshData BuildPrimitiveMesh(PrimitiveMesh mesh);
+// Round meshes come in levels of detail, 0 the finest; small or far objects use coarser ones
+// because vertex work is what software rasterizers spend most on. Flat meshes have one level.
+inline constexpr int kMeshLodCount = 3;
+
+MeshData BuildPrimitiveMesh(PrimitiveMesh mesh, int lod = 0);
 
 MeshData BuildBoxMesh();
 MeshData BuildSphereMesh(int segments, int rings);

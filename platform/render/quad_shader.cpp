@@ -41,7 +41,7 @@ void main() {
 }
 )";
 
-const char* const kQuadFragment = R"(#version 330 core
+const char* const kQuadFragment = R"(
 in vec2 v_local;
 flat in vec2 v_half;
 flat in vec4 v_color;
@@ -58,6 +58,9 @@ uniform float u_pixelDistScale;
 out vec4 o_color;
 
 const float PI = 3.14159265;
+
+// Software rasterizers pay for every branch a program holds, taken or not, so the icons live in
+// a second program variant (WITH_ICONS) that only quads showing an icon use.
 
 // Signed distances: negative inside. Formulas after Inigo Quilez's 2D distance functions.
 float sdBox(vec2 p, vec2 b) {
@@ -130,6 +133,7 @@ vec2 rotate(vec2 p, float a) {
   return vec2(c * p.x - s * p.y, s * p.x + c * p.y);
 }
 
+#if WITH_ICONS
 // Icons are drawn on a square from -1 to 1, strokes about an eighth of it wide.
 float speakerBody(vec2 q) {
   return min(sdBox(q - vec2(-0.52, 0.0), vec2(0.2, 0.24)),
@@ -234,6 +238,7 @@ float icon(int shape, vec2 q) {
   }
   return sdBox(q, vec2(1.0));
 }
+#endif
 
 float shapeDistance(int shape, vec2 p, vec2 h) {
   float s = min(h.x, h.y);
@@ -252,7 +257,11 @@ float shapeDistance(int shape, vec2 p, vec2 h) {
     return min(shaft, tip);
   }
   if (shape == 6) return sdStar5((p + vec2(0.0, 0.09 * s)) / s, 0.98, 0.45) * s;
+#if WITH_ICONS
   return icon(shape, p / s) * s;
+#else
+  return sdBox(p, h);
+#endif
 }
 
 // Fraction of the pixel that the image fill keeps.

@@ -78,14 +78,35 @@ void AppendParticles(const ParticleBatch& batch, const CameraFrame& camera,
 void Emit(std::vector<BatchCommand>& commands, BatchCommand command) {
   if (!commands.empty()) {
     BatchCommand& last = commands.back();
-    if (last.kind == command.kind && last.mesh == command.mesh &&
-        last.mirrored == command.mirrored && last.first + last.count == command.first) {
+    if (last.kind == command.kind && last.mesh == command.mesh && last.lod == command.lod &&
+        last.variant == command.variant && last.mirrored == command.mirrored &&
+        last.first + last.count == command.first) {
       last.count += command.count;
       return;
     }
   }
   if (command.count > 0)
     commands.push_back(command);
+}
+
+BatchCommand MeshCommand(BatchKind kind, PrimitiveMesh mesh, int lod, bool mirrored, int first) {
+  BatchCommand c;
+  c.kind = kind;
+  c.mesh = mesh;
+  c.lod = static_cast<uint8_t>(lod);
+  c.mirrored = mirrored;
+  c.first = first;
+  c.count = 1;
+  return c;
+}
+
+BatchCommand QuadCommand(int variant, int first, int count) {
+  BatchCommand c;
+  c.kind = BatchKind::kQuads;
+  c.variant = static_cast<uint8_t>(variant);
+  c.first = first;
+  c.count = count;
+  return c;
 }
 
 enum class ItemKind : uint8_t { kMesh, kSprite, kParticles, kLine };
@@ -100,6 +121,10 @@ struct SortItem {
 
 }  // namespace
 
+int QuadVariantFor(const QuadStyle& style) {
+  return style.shape >= QuadShape::kIconPlay ? 1 : 0;
+}
+
 CameraFrame CameraFrameOf(const CameraPass& pass) {
   // The view matrix's rows are the camera axes (z negated); its inverse holds the position.
   const Mat4& v = pass.view;
@@ -112,14 +137,37 @@ CameraFrame CameraFrameOf(const CameraPass& pass) {
   return frame;
 }
 
-void BuildCameraBatches(const DrawList& list, const CameraPass& pass, RenderBatches& out) {
+int MeshLodForRadius(float radiusPixels) {
+  if (radiusPixels > 60)
+    return 0;
+  if (radiusPixels > 18)
+    return 1;
+  return 2;
+}
+
+void BuildCameraBatches(const DrawList& list, const CameraPass& pass, float viewportHeight,
+                        RenderBatches& out) {
   const CameraFrame camera = CameraFrameOf(pass);
   const auto depthOf = [&](Vec3 p) { return Vec3::Dot(p - camera.position, camera.forward); };
+  // Pixels per world unit at distance 1 (perspective) or anywhere (orthographic).
+  const float pixelsPerUnit = pass.projection.m[1][1] * viewportHeight * 0.5f;
+  const auto lodOf = [&](const MeshInstance& m, float depth) {
+    if (m.mesh == PrimitiveMesh::kBox || m.mesh == PrimitiveMesh::kPlane ||
+        m.mesh == PrimitiveMesh::kQuad) {
+      return 0;
+    }
+    const float radius = std::max({Column(m.model, 0).Length(), Column(m.model, 1).Length() * 2,
+                                   Column(m.model, 2).Length()}) *
+                         0.5f;
+    const float distance = camera.orthographic ? 1.0f : std::max(depth, 1e-3f);
+    return MeshLodForRadius(radius * pixelsPerUnit / distance);
+  };
 
   // Opaque meshes: grouped by mesh and winding, near to far inside a group so that the depth
   // test rejects hidden pixels early.
   struct OpaqueRef {
     PrimitiveMesh mesh;
+    int lod;
     bool mirrored;
     float depth;
     uint32_t index;
@@ -132,7 +180,7 @@ void BuildCameraBatches(const DrawList& list, const CameraPass& pass, RenderBatc
       continue;
     const float depth = depthOf(Column(m.model, 3));
     if (m.color.a >= 1) {
-      opaque.push_back({m.mesh, IsMirrored(m.model), depth, i});
+      opaque.push_back({m.mesh, lodOf(m, depth), IsMirrored(m.model), depth, i});
     } else {
       see.push_back({m.sortingLayer, m.sortingOrder, depth, ItemKind::kMesh, i});
     }
@@ -140,6 +188,8 @@ void BuildCameraBatches(const DrawList& list, const CameraPass& pass, RenderBatc
   std::sort(opaque.begin(), opaque.end(), [](const OpaqueRef& a, const OpaqueRef& b) {
     if (a.mesh != b.mesh)
       return a.mesh < b.mesh;
+    if (a.lod != b.lod)
+      return a.lod < b.lod;
     if (a.mirrored != b.mirrored)
       return b.mirrored;
     if (a.depth != b.depth)
@@ -147,8 +197,8 @@ void BuildCameraBatches(const DrawList& list, const CameraPass& pass, RenderBatc
     return a.index < b.index;
   });
   for (const OpaqueRef& r : opaque) {
-    Emit(out.commands,
-         {BatchKind::kOpaqueMesh, r.mesh, r.mirrored, static_cast<int>(out.meshes.size()), 1});
+    Emit(out.commands, MeshCommand(BatchKind::kOpaqueMesh, r.mesh, r.lod, r.mirrored,
+                                   static_cast<int>(out.meshes.size())));
     out.meshes.push_back(InstanceData(list.meshes[r.index]));
   }
 
@@ -196,28 +246,34 @@ void BuildCameraBatches(const DrawList& list, const CameraPass& pass, RenderBatc
     switch (item.kind) {
       case ItemKind::kMesh: {
         const MeshInstance& m = list.meshes[item.index];
-        Emit(out.commands, {BatchKind::kTransparentMesh, m.mesh, IsMirrored(m.model),
-                            static_cast<int>(out.meshes.size()), 1});
+        Emit(out.commands, MeshCommand(BatchKind::kTransparentMesh, m.mesh, lodOf(m, item.depth),
+                                       IsMirrored(m.model), static_cast<int>(out.meshes.size())));
         out.meshes.push_back(InstanceData(m));
         break;
       }
-      case ItemKind::kSprite:
-        Emit(out.commands, {BatchKind::kQuads, PrimitiveMesh::kQuad, false,
-                            static_cast<int>(out.quads.size()), 1});
-        out.quads.push_back(SpriteData(list.sprites[item.index]));
+      case ItemKind::kSprite: {
+        const Sprite& sprite = list.sprites[item.index];
+        Emit(out.commands,
+             QuadCommand(QuadVariantFor(sprite.style), static_cast<int>(out.quads.size()), 1));
+        out.quads.push_back(SpriteData(sprite));
         break;
+      }
       case ItemKind::kParticles: {
         const int first = static_cast<int>(out.quads.size());
-        AppendParticles(list.particles[item.index], camera, out.quads);
-        Emit(out.commands, {BatchKind::kQuads, PrimitiveMesh::kQuad, false, first,
-                            static_cast<int>(out.quads.size()) - first});
+        const ParticleBatch& batch = list.particles[item.index];
+        AppendParticles(batch, camera, out.quads);
+        Emit(out.commands, QuadCommand(QuadVariantFor(batch.style), first,
+                                       static_cast<int>(out.quads.size()) - first));
         break;
       }
       case ItemKind::kLine: {
         const int first = static_cast<int>(out.lines.size());
         AppendPolylineTriangles(list.lines[item.index], lineCamera, out.lines);
-        Emit(out.commands, {BatchKind::kLines, PrimitiveMesh::kQuad, false, first,
-                            static_cast<int>(out.lines.size()) - first});
+        BatchCommand command;
+        command.kind = BatchKind::kLines;
+        command.first = first;
+        command.count = static_cast<int>(out.lines.size()) - first;
+        Emit(out.commands, command);
         break;
       }
     }
@@ -225,7 +281,6 @@ void BuildCameraBatches(const DrawList& list, const CameraPass& pass, RenderBatc
 }
 
 void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out) {
-  const int first = static_cast<int>(out.quads.size());
   for (const UiQuad& u : ui) {
     const float c = std::cos(u.rotationDeg * kDeg2Rad), s = std::sin(u.rotationDeg * kDeg2Rad);
     QuadInstanceData q = QuadData({u.center.x, u.center.y, 0}, Vec3{c, s, 0} * (u.size.x * 0.5f),
@@ -236,10 +291,9 @@ void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out) {
       q.clip[2] = u.clipWidth;
       q.clip[3] = u.clipHeight;
     }
+    Emit(out.commands, QuadCommand(QuadVariantFor(u.style), static_cast<int>(out.quads.size()), 1));
     out.quads.push_back(q);
   }
-  Emit(out.commands, {BatchKind::kQuads, PrimitiveMesh::kQuad, false, first,
-                      static_cast<int>(out.quads.size()) - first});
 }
 
 }  // namespace sg

@@ -35,6 +35,8 @@ enum class BatchKind : uint8_t { kOpaqueMesh, kTransparentMesh, kQuads, kLines }
 struct BatchCommand {
   BatchKind kind = BatchKind::kQuads;
   PrimitiveMesh mesh = PrimitiveMesh::kBox;
+  uint8_t lod = 0;
+  uint8_t variant = 0;    // quads: the program variant (QuadVariantFor)
   bool mirrored = false;  // the model flips handedness, so the triangle winding is reversed
   int first = 0;
   int count = 0;
@@ -55,6 +57,11 @@ struct RenderBatches {
   }
 };
 
+// Quads are drawn by one of several programs, each holding only the shapes it can draw, because
+// software rasterizers pay for every shape a program contains.
+inline constexpr int kQuadVariantCount = 2;
+int QuadVariantFor(const QuadStyle& style);
+
 // Where a view matrix puts the camera, and which way it looks, in world space.
 struct CameraFrame {
   Vec3 position;
@@ -65,7 +72,12 @@ CameraFrame CameraFrameOf(const CameraPass& pass);
 
 // Collects the items the pass's culling mask lets through, in the order the DrawList header
 // describes. Neighbouring items that share a pipeline and mesh become one draw call.
-void BuildCameraBatches(const DrawList& list, const CameraPass& pass, RenderBatches& out);
+// viewportHeight (pixels) picks the meshes' levels of detail from their size on screen.
+void BuildCameraBatches(const DrawList& list, const CameraPass& pass, float viewportHeight,
+                        RenderBatches& out);
+
+// The level of detail for an object whose bounding radius covers `radiusPixels` on screen.
+int MeshLodForRadius(float radiusPixels);
 
 // The UI in list order, as quads of one draw call.
 void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out);

@@ -68,7 +68,7 @@ void BuildWorld(DrawList& list, float t, float aspect, const DemoOptions& option
   CameraPass camera;
   camera.clearColor = kSky;
   const Vec3 eye{0, 6.5f, -11};
-  camera.view = Mat4::View(eye, Quat::LookRotation(Vec3{0, 0.6f, 2} - eye));
+  camera.view = Mat4::View(eye, Quat::LookRotation(Vec3{2.2f, 0.6f, 3} - eye));
   camera.projection = Mat4::Perspective(50, aspect, 0.3f, 200);
   camera.cullingMask = 1u << 0;
   list.cameras.push_back(camera);
@@ -81,11 +81,18 @@ void BuildWorld(DrawList& list, float t, float aspect, const DemoOptions& option
   for (int i = 0; i < 4; ++i) {
     const float x = -4.5f + 3 * i;
     const float bob = 0.15f * std::sin(t * 2 + i);
-    const Vec3 scale = shapes[i] == PrimitiveMesh::kCapsule || shapes[i] == PrimitiveMesh::kCylinder
-                           ? Vec3{1, 0.5f, 1}
-                           : Vec3{1.2f, 1.2f, 1.2f};
+    const Vec3 scale = shapes[i] == PrimitiveMesh::kCapsule    ? Vec3{0.8f, 0.6f, 0.8f}
+                       : shapes[i] == PrimitiveMesh::kCylinder ? Vec3{1, 0.5f, 1}
+                                                               : Vec3{1.2f, 1.2f, 1.2f};
     AddMesh(list, shapes[i], {x, 0.75f + bob, 2}, {0, t * 40 + i * 20, 0}, scale,
             party_colors::kBySlot[i]);
+    // A soft blob shadow: a see-through circle sprite lying on the stage.
+    Sprite shadow;
+    shadow.model = Mat4::TRS({x, 0.12f, 2}, Quat::Euler(90, 0, 0), {1, 1, 1});
+    shadow.size = Vec2{1.4f, 1.4f} * (1 - bob);
+    shadow.style.shape = QuadShape::kCircle;
+    shadow.style.color = Color{0, 0, 0, 0.18f};
+    list.sprites.push_back(shadow);
   }
   // Stairs of boxes, a stretched box (non-uniform scale) and a mirrored one.
   for (int i = 0; i < 5; ++i) {
@@ -116,7 +123,7 @@ void BuildWorld(DrawList& list, float t, float aspect, const DemoOptions& option
   // A burst of particles above the sphere, billboarded.
   ParticleBatch burst;
   burst.style.shape = QuadShape::kCircle;
-  const int count = options.busy ? 2000 : 120;
+  const int count = options.busy ? 600 : 120;
   for (int i = 0; i < count; ++i) {
     const float a = i * 2.39996f;
     const float life = std::fmod(t * 0.6f + i * 0.013f, 1.0f);
@@ -153,12 +160,12 @@ void BuildWorld(DrawList& list, float t, float aspect, const DemoOptions& option
     const float a = t * 1.5f - (1 - k) * 2.2f;
     head = {std::cos(a) * 4.2f, 0.5f, 4 + std::sin(a) * 4.2f};
     trail.points.push_back(head);
-    trail.colors.push_back(Color::Rgb8(255, 255, 255).WithAlpha(k * k * 0.9f));
+    trail.colors.push_back(Color::Rgb8(255, 80, 170).WithAlpha(k * k * 0.9f));
   }
   trail.startWidth = 0.05f;
   trail.endWidth = 0.45f;
   list.lines.push_back(trail);
-  AddMesh(list, PrimitiveMesh::kSphere, head, {}, {0.5f, 0.5f, 0.5f}, Color::Rgb8(255, 255, 255));
+  AddMesh(list, PrimitiveMesh::kSphere, head, {}, {0.5f, 0.5f, 0.5f}, Color::Rgb8(255, 80, 170));
 
   // An aim line with a colour gradient.
   Polyline aim;
