@@ -10,6 +10,7 @@
 #include "platform/render/gl_api.h"
 #include "platform/render/key_names.h"
 #include "platform/render/offscreen_target.h"
+#include "platform/render/window_coordinates.h"
 
 namespace sg {
 
@@ -55,14 +56,11 @@ struct Window::Impl {
     SDL_QuitSubSystem(kSubsystems);
   }
 
-  // Window coordinates (top-left origin) to framebuffer pixels (bottom-left origin).
   Vec2 ToPixels(float x, float y) const {
     int ww = 1, wh = 1, dw = 1, dh = 1;
     SDL_GetWindowSize(window, &ww, &wh);
     SDL_GL_GetDrawableSize(window, &dw, &dh);
-    const float sx = static_cast<float>(dw) / std::max(ww, 1);
-    const float sy = static_cast<float>(dh) / std::max(wh, 1);
-    return {x * sx, (static_cast<float>(wh) - 1 - y) * sy};
+    return MousePointToPixels(x, y, ww, wh, dw, dh);
   }
 
   Vec2 Scale() const {
@@ -274,8 +272,7 @@ void Window::PollEvents(std::vector<InputEvent>& out) {
         ev.type = e.type == SDL_FINGERDOWN     ? InputEventType::kTouchDown
                   : e.type == SDL_FINGERMOTION ? InputEventType::kTouchMove
                                                : InputEventType::kTouchUp;
-        ev.position = {e.tfinger.x * static_cast<float>(width()),
-                       (1 - e.tfinger.y) * static_cast<float>(height())};
+        ev.position = TouchPointToPixels(e.tfinger.x, e.tfinger.y, width(), height());
         ev.delta = {e.tfinger.dx * static_cast<float>(width()),
                     -e.tfinger.dy * static_cast<float>(height())};
         ev.finger = static_cast<int64_t>(e.tfinger.fingerId);
