@@ -4,8 +4,8 @@
 //                                     O switches portrait/landscape, events are printed)
 //   render_demo --screenshot out.png  renders one frame offscreen and writes it
 //   render_demo --frames 300 --busy   renders offscreen and prints the mean frame cost
-//   options: --sheet (shape and icon sheet), --size WxH, --time seconds (animation time of the
-//   screenshot), --no-msaa
+//   options: --sheet (shape and icon sheet), --show (a visible window for the above), --size WxH,
+//   --time seconds (animation time of the screenshot), --no-msaa
 
 #include <chrono>
 #include <cstdio>
@@ -29,6 +29,7 @@ struct Args {
   float time = 1.2f;
   bool busy = false;
   bool sheet = false;
+  bool show = false;  // render --screenshot/--frames in a visible window instead of offscreen
   bool msaa = true;
 };
 
@@ -47,6 +48,8 @@ bool Parse(int argc, char** argv, Args* args) {
       args->time = static_cast<float>(std::atof(argv[++i]));
     } else if (a == "--busy") {
       args->busy = true;
+    } else if (a == "--show") {
+      args->show = true;
     } else if (a == "--sheet") {
       args->sheet = true;
     } else if (a == "--no-msaa") {
@@ -67,8 +70,8 @@ void PrintEvent(const sg::InputEvent& e) {
       e.height, e.text);
 }
 
-int RunOffscreen(sg::Window& window, sg::GpuRenderer& renderer, sg::FontAtlas& fonts,
-                 const Args& args) {
+int RunFrames(sg::Window& window, sg::GpuRenderer& renderer, sg::FontAtlas& fonts,
+              const Args& args) {
   sg::DrawList list;
   const demo::DemoOptions options{args.busy, args.sheet};
   const int frames = std::max(1, args.frames);
@@ -81,7 +84,7 @@ int RunOffscreen(sg::Window& window, sg::GpuRenderer& renderer, sg::FontAtlas& f
     const auto built = std::chrono::steady_clock::now();
     window.BeginFrame();
     renderer.Render(list, window.width(), window.height());
-    window.Swap();  // finishes the frame, so the time includes the rasterizer's work
+    window.Swap();  // offscreen this finishes the frame, so the time includes the rasterizer
     const auto end = std::chrono::steady_clock::now();
     if (f > 0 || frames == 1) {  // the first frame also rasterizes every glyph
       totalMs += std::chrono::duration<double, std::milli>(end - start).count();
@@ -144,17 +147,18 @@ int RunInteractive(sg::Window& window, sg::GpuRenderer& renderer, sg::FontAtlas&
 int main(int argc, char** argv) {
   Args args;
   if (!Parse(argc, argv, &args)) {
-    std::fprintf(
-        stderr,
-        "usage: render_demo [--screenshot out.png] [--frames n] [--busy] [--sheet] [--size WxH] "
-        "[--time s] [--no-msaa]\n");
+    std::fprintf(stderr,
+                 "usage: render_demo [--screenshot out.png] [--frames n] [--busy] [--sheet] "
+                 "[--show] [--size WxH] "
+                 "[--time s] [--no-msaa]\n");
     return 2;
   }
   sg::WindowOptions options;
   options.title = "render demo";
   options.width = args.width;
   options.height = args.height;
-  options.hidden = !args.screenshot.empty() || args.frames > 0;
+  const bool batch = !args.screenshot.empty() || args.frames > 0;
+  options.hidden = batch && !args.show;
   options.vsync = !options.hidden;
   options.msaaSamples = args.msaa ? 4 : 0;
   std::string error;
@@ -171,8 +175,8 @@ int main(int argc, char** argv) {
   sg::FontAtlas fonts;
   fonts.AddDefaultFaces();
   renderer->SetFontAtlas(&fonts);
-  const int result = window->hidden() ? RunOffscreen(*window, *renderer, fonts, args)
-                                      : RunInteractive(*window, *renderer, fonts, args);
+  const int result = batch ? RunFrames(*window, *renderer, fonts, args)
+                           : RunInteractive(*window, *renderer, fonts, args);
   renderer.reset();
   return result;
 }
