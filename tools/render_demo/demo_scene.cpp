@@ -398,8 +398,15 @@ void BuildShapeSheet(DrawList& list, FontAtlas& fonts, int width, int height) {
       list.ui.push_back(q);
     }
   }
-  AddText(list, fonts, "Ag 汉字 Жж", {0, 0}, {static_cast<float>(width), cell}, cell * 0.6f, kInk,
-          TextAlignH::kCenter, TextAlignV::kMiddle, 3);
+  AddText(list, fonts, "Ag 汉字 Жж", {0, 0}, {static_cast<float>(width) / 2, cell}, cell * 0.6f,
+          kInk, TextAlignH::kCenter, TextAlignV::kMiddle, 3);
+  // Small sizes, where distance-field text is weakest.
+  float y = cell;
+  for (const float size : {9.0f, 11.0f, 12.0f, 14.0f, 16.0f, 20.0f}) {
+    y -= size * 1.3f;
+    AddText(list, fonts, std::to_string(static_cast<int>(size)) + "px 载入中 Loading Загрузка",
+            {width / 2.0f + 8, y}, {width / 2.0f - 8, size * 1.3f}, size, kInk);
+  }
 }
 
 }  // namespace
