@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include "platform/render/gl_api.h"
@@ -130,22 +131,25 @@ void GpuRenderer::DrawBatches(const Mat4& viewProjection, const DirectionalLight
     glDisable(GL_DEPTH_TEST);
   }
 
-  BatchKind bound = BatchKind::kOpaqueMesh;
-  bool anyBound = false;
+  enum class Program { kNone, kMesh, kQuad, kLine };
+  Program program = Program::kNone;
+  std::optional<BatchKind> state;
   for (const BatchCommand& c : b.commands) {
     const bool isMesh = c.kind == BatchKind::kOpaqueMesh || c.kind == BatchKind::kTransparentMesh;
-    const bool sameProgram =
-        anyBound && (bound == c.kind || (isMesh && (bound == BatchKind::kOpaqueMesh ||
-                                                    bound == BatchKind::kTransparentMesh)));
-    if (!sameProgram) {
-      if (isMesh)
+    const Program wanted = isMesh                        ? Program::kMesh
+                           : c.kind == BatchKind::kQuads ? Program::kQuad
+                                                         : Program::kLine;
+    if (wanted != program) {
+      program = wanted;
+      if (program == Program::kMesh)
         p.meshes.Begin(viewProjection, light);
-      if (c.kind == BatchKind::kQuads)
+      if (program == Program::kQuad)
         p.quads.Begin(viewProjection);
-      if (c.kind == BatchKind::kLines)
+      if (program == Program::kLine)
         p.lines.Begin(viewProjection);
     }
-    if (!anyBound || bound != c.kind) {
+    if (state != c.kind) {
+      state = c.kind;
       // Opaque meshes write depth; everything drawn over them only tests it.
       const bool opaque = c.kind == BatchKind::kOpaqueMesh;
       glDepthMask(opaque ? GL_TRUE : GL_FALSE);
@@ -156,8 +160,6 @@ void GpuRenderer::DrawBatches(const Mat4& viewProjection, const DirectionalLight
         glDisable(GL_CULL_FACE);
       }
     }
-    bound = c.kind;
-    anyBound = true;
     ++stats_.drawCalls;
     switch (c.kind) {
       case BatchKind::kOpaqueMesh:
