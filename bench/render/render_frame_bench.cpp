@@ -44,7 +44,7 @@ void BuildBusyScene(DrawList& list, FontAtlas& fonts, float t) {
     list.meshes.push_back(m);
   }
   for (int i = 0; i < 300; ++i) {
-    Sprite s;
+    SpriteQuad s;
     const float a = i * 0.7f + t;
     s.model = Mat4::TRS({std::cos(a) * 6, 1 + (i % 10) * 0.3f, 4 + std::sin(a) * 6},
                         Quat::Euler(0, 0, a * 40), {1, 1, 1});

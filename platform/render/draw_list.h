@@ -59,7 +59,7 @@ struct MeshInstance {
 
 // A quad in the world. Its corners are model * (+-size / 2) in the xy plane, so a negative
 // scale or size flips it.
-struct Sprite {
+struct SpriteQuad {
   Mat4 model;
   Vec2 size{1, 1};
   QuadStyle style;
@@ -115,7 +115,7 @@ struct DrawList {
   std::vector<CameraPass> cameras;
   DirectionalLight light;
   std::vector<MeshInstance> meshes;
-  std::vector<Sprite> sprites;
+  std::vector<SpriteQuad> sprites;
   std::vector<ParticleBatch> particles;
   std::vector<Polyline> lines;
   std::vector<UiQuad> ui;

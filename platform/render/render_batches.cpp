@@ -56,7 +56,7 @@ QuadInstanceData QuadData(Vec3 center, Vec3 axisX, Vec3 axisY, const QuadStyle& 
   return q;
 }
 
-QuadInstanceData SpriteData(const Sprite& s) {
+QuadInstanceData SpriteData(const SpriteQuad& s) {
   const Vec3 center = Column(s.model, 3);
   return QuadData(center, Column(s.model, 0) * (s.size.x * 0.5f),
                   Column(s.model, 1) * (s.size.y * 0.5f), s.style, s.style.color);
@@ -203,7 +203,7 @@ void BuildCameraBatches(const DrawList& list, const CameraPass& pass, float view
   }
 
   for (uint32_t i = 0; i < list.sprites.size(); ++i) {
-    const Sprite& s = list.sprites[i];
+    const SpriteQuad& s = list.sprites[i];
     if (!OnLayer(pass.cullingMask, s.layer))
       continue;
     see.push_back(
@@ -252,7 +252,7 @@ void BuildCameraBatches(const DrawList& list, const CameraPass& pass, float view
         break;
       }
       case ItemKind::kSprite: {
-        const Sprite& sprite = list.sprites[item.index];
+        const SpriteQuad& sprite = list.sprites[item.index];
         Emit(out.commands,
              QuadCommand(QuadVariantFor(sprite.style), static_cast<int>(out.quads.size()), 1));
         out.quads.push_back(SpriteData(sprite));

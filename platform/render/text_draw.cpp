@@ -75,11 +75,11 @@ void AppendUiText(FontAtlas& fonts, const TextLayout& layout, const TextLook& lo
 }
 
 void AppendWorldText(FontAtlas& fonts, const TextLayout& layout, const TextLook& look,
-                     const Mat4& model, float unitsPerPixel, const Sprite& base,
-                     std::vector<Sprite>& out) {
+                     const Mat4& model, float unitsPerPixel, const SpriteQuad& base,
+                     std::vector<SpriteQuad>& out) {
   const Vec2 half = layout.boxSize * 0.5f;
   ForEachGlyphQuad(fonts, layout, look, unitsPerPixel, [&](const GlyphQuad& q) {
-    Sprite sprite = base;
+    SpriteQuad sprite = base;
     const Vec2 local = (q.center - half) * unitsPerPixel;
     sprite.model = model * Mat4::Translate({local.x, local.y, 0});
     sprite.size = q.size * unitsPerPixel;

@@ -26,7 +26,7 @@ void AppendUiText(FontAtlas& fonts, const TextLayout& layout, const TextLook& lo
 // Appends the glyphs as world sprites. One layout pixel becomes `unitsPerPixel` local units and
 // the box centre sits at the model's origin; layer and sorting come from `base`.
 void AppendWorldText(FontAtlas& fonts, const TextLayout& layout, const TextLook& look,
-                     const Mat4& model, float unitsPerPixel, const Sprite& base,
-                     std::vector<Sprite>& out);
+                     const Mat4& model, float unitsPerPixel, const SpriteQuad& base,
+                     std::vector<SpriteQuad>& out);
 
 }  // namespace sg

@@ -30,7 +30,7 @@ void AddMesh(DrawList& list, PrimitiveMesh mesh, Vec3 position, Vec3 euler, Vec3
 
 void AddSprite(DrawList& list, QuadShape shape, Vec2 position, Vec2 size, Color color, int order,
                float rotation = 0) {
-  Sprite s;
+  SpriteQuad s;
   s.model = Mat4::TRS({position.x, position.y, 0}, Quat::Euler(0, 0, rotation), {1, 1, 1});
   s.size = size;
   s.style.shape = shape;
@@ -87,7 +87,7 @@ void BuildWorld(DrawList& list, float t, float aspect, const DemoOptions& option
     AddMesh(list, shapes[i], {x, 0.75f + bob, 2}, {0, t * 40 + i * 20, 0}, scale,
             party_colors::kBySlot[i]);
     // A soft blob shadow: a see-through circle sprite lying on the stage.
-    Sprite shadow;
+    SpriteQuad shadow;
     shadow.model = Mat4::TRS({x, 0.12f, 2}, Quat::Euler(90, 0, 0), {1, 1, 1});
     shadow.size = Vec2{1.4f, 1.4f} * (1 - bob);
     shadow.style.shape = QuadShape::kCircle;
@@ -198,7 +198,7 @@ void BuildSpriteView(DrawList& list, FontAtlas& fonts, float t, int width, int h
   for (int i = 0; i < 8; ++i) {
     const float x = -half * aspect + 1.3f + (i % 4) * 2.3f;
     const float y = i < 4 ? 2.6f : 0.2f;
-    Sprite s;
+    SpriteQuad s;
     s.model = Mat4::TRS({x, y, 0}, Quat::Euler(0, 0, i == 5 ? std::sin(t) * 25 : 0), {1, 1, 1});
     s.size = {1.8f, 1.8f};
     s.style.shape = shapes[i];
@@ -212,7 +212,7 @@ void BuildSpriteView(DrawList& list, FontAtlas& fonts, float t, int width, int h
     list.sprites.push_back(s);
   }
   // Flipped arrow (negative scale) and overlapping sprites ordered by sorting order, not z.
-  Sprite flipped;
+  SpriteQuad flipped;
   flipped.model = Mat4::TRS({-half * aspect + 1.6f, -2.4f, 0}, Quat::Identity(), {-1, 1, 1});
   flipped.size = {2.4f, 1.2f};
   flipped.style.shape = QuadShape::kArrow;
@@ -247,7 +247,7 @@ void BuildSpriteView(DrawList& list, FontAtlas& fonts, float t, int width, int h
   list.lines.push_back(sling);
 
   // World-space text label in the 2D view.
-  Sprite label;
+  SpriteQuad label;
   label.layer = 1;
   label.sortingOrder = 20;
   TextStyle style;

@@ -108,7 +108,7 @@ TEST_F(GpuRendererTest, BackFacesAreCulledAlsoUnderMirroringScales) {
 TEST_F(GpuRendererTest, ACircleSpriteLeavesItsQuadCornersToTheBackground) {
   DrawList list;
   list.cameras.push_back(Camera(true, kAspect));
-  Sprite circle;
+  SpriteQuad circle;
   circle.size = {2, 2};  // fills the view's height
   circle.style.shape = QuadShape::kCircle;
   circle.style.color = Color{1, 0, 0, 1};
@@ -127,11 +127,11 @@ TEST_F(GpuRendererTest, ACircleSpriteLeavesItsQuadCornersToTheBackground) {
 TEST_F(GpuRendererTest, SortingOrderDecidesWhichSpriteIsOnTop) {
   DrawList list;
   list.cameras.push_back(Camera(true, kAspect));
-  Sprite front;
+  SpriteQuad front;
   front.size = {1, 1};
   front.style.color = Color{1, 0, 0, 1};
   front.sortingOrder = 2;
-  Sprite back = front;
+  SpriteQuad back = front;
   back.style.color = Color{0, 1, 0, 1};
   back.sortingOrder = 1;
   back.model = Mat4::Translate({0, 0, -1});  // nearer the camera, yet drawn first
@@ -144,7 +144,7 @@ TEST_F(GpuRendererTest, SeeThroughColoursBlendWithStraightAlpha) {
   CameraPass pass = Camera(true, kAspect);
   pass.clearColor = Color::Black();
   list.cameras.push_back(pass);
-  Sprite veil;
+  SpriteQuad veil;
   veil.size = {10, 10};
   veil.style.color = Color{1, 1, 1, 0.5f};
   list.sprites.push_back(veil);

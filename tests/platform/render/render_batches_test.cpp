@@ -12,8 +12,8 @@ CameraPass FlatCamera() {
   return pass;
 }
 
-Sprite SpriteAt(float x, float z, int16_t layer, int order) {
-  Sprite s;
+SpriteQuad SpriteAt(float x, float z, int16_t layer, int order) {
+  SpriteQuad s;
   s.model = Mat4::Translate({x, 0, z});
   s.sortingLayer = layer;
   s.sortingOrder = order;
@@ -76,7 +76,7 @@ TEST(RenderBatches, TheCullingMaskPicksItemsByLayer) {
     MeshInstance m;
     m.layer = layer;
     list.meshes.push_back(m);
-    Sprite s;
+    SpriteQuad s;
     s.layer = layer;
     list.sprites.push_back(s);
   }
@@ -113,8 +113,8 @@ TEST(RenderBatches, MirroringModelsAndLevelsOfDetailSplitMeshDrawCalls) {
 
 TEST(RenderBatches, IconsUseTheirOwnProgramAndParticlesFaceTheCamera) {
   DrawList list;
-  Sprite plain;
-  Sprite icon;
+  SpriteQuad plain;
+  SpriteQuad icon;
   icon.style.shape = QuadShape::kIconGear;
   list.sprites = {plain, icon, plain};
   list.sprites[1].sortingOrder = 1;
