@@ -94,10 +94,10 @@ ColliderRecord* BulletScene::Add(Collider& collider) {
 void BulletScene::Remove(ColliderRecord* record) {
   if (record == nullptr)
     return;
-  if (record->owner != nullptr) {
+  if (BodyRecord* owner = record->owner) {
     // The compound refers to this collider's shape: take the body down before the shape goes.
-    DestroyBody(*record->owner);
-    record->owner->dirty = true;
+    DestroyBody(*owner);
+    owner->dirty = true;
   }
   DestroyStandalone(*record);
   std::erase_if(colliders_, [&](const auto& c) { return c.get() == record; });
