@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/physics3d/detail/bullet_scene.h"
+#include "platform/physics3d/joint.h"
 #include "platform/physics3d/rigidbody.h"
 
 namespace sg::physics3d {
@@ -36,6 +37,16 @@ void PhysicsWorld::Add(Rigidbody& body) {
 void PhysicsWorld::Remove(Rigidbody& body) {
   scene_->Remove(body.record_);
   body.record_ = nullptr;
+}
+
+void PhysicsWorld::Add(Joint& joint) {
+  if (joint.record_ == nullptr)
+    joint.record_ = scene_->Add(joint);
+}
+
+void PhysicsWorld::Remove(Joint& joint) {
+  scene_->Remove(joint.record_);
+  joint.record_ = nullptr;
 }
 
 }  // namespace sg::physics3d

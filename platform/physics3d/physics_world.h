@@ -6,6 +6,7 @@
 
 namespace sg {
 class Collider;
+class Joint;
 class Rigidbody;
 }  // namespace sg
 
@@ -36,6 +37,8 @@ class PhysicsWorld final : public EngineSystem {
   void Remove(Collider& collider);
   void Add(Rigidbody& body);
   void Remove(Rigidbody& body);
+  void Add(Joint& joint);
+  void Remove(Joint& joint);
 
  private:
   std::unique_ptr<BulletScene> scene_;

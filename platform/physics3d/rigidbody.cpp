@@ -57,7 +57,9 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
     return;
   // Frozen axes lose their velocity at once; the next step keeps them frozen.
   btRigidBody& rb = *record_->rb;
-  const auto factor = [&](RigidbodyConstraints bit) { return HasAny(constraints, bit) ? 0.0f : 1.0f; };
+  const auto factor = [&](RigidbodyConstraints bit) {
+    return HasAny(constraints, bit) ? 0.0f : 1.0f;
+  };
   rb.setLinearFactor({factor(RigidbodyConstraints::kFreezePositionX),
                       factor(RigidbodyConstraints::kFreezePositionY),
                       factor(RigidbodyConstraints::kFreezePositionZ)});

@@ -8,6 +8,7 @@
 #include "platform/physics3d/character_controller.h"
 #include "platform/physics3d/detail/convert.h"
 #include "platform/physics3d/detail/shapes.h"
+#include "platform/physics3d/joint.h"
 #include "platform/physics3d/rigidbody.h"
 
 namespace sg::physics3d {
@@ -67,6 +68,10 @@ BulletScene::BulletScene() {
 }
 
 BulletScene::~BulletScene() {
+  for (auto& j : joints_) {
+    j->joint->record_ = nullptr;
+    DestroyJoint(*j);
+  }
   for (auto& c : colliders_) {
     c->collider->record_ = nullptr;
     DestroyStandalone(*c);
@@ -126,6 +131,12 @@ void BulletScene::Remove(BodyRecord* record) {
       DestroyStandalone(*c);
     }
   }
+  for (auto& j : joints_) {
+    if (j->body == record)
+      j->body = nullptr;
+    if (j->connected == record)
+      j->connected = nullptr;
+  }
   std::erase_if(bodies_, [&](const auto& b) { return b.get() == record; });
   attachmentsDirty_ = true;
 }
@@ -141,6 +152,7 @@ BodyRecord* BulletScene::FindAttachedBody(const Collider& collider) const {
 // ---- building ----------------------------------------------------------------------------------
 
 void BulletScene::DestroyBody(BodyRecord& b) {
+  DestroyJointsOf(b);
   if (b.rb) {
     if (!b.builtKinematic) {
       b.savedLinear = b.rb->getLinearVelocity();
@@ -393,6 +405,7 @@ void BulletScene::Sync() {
     if (c->object)
       PlaceStandalone(*c);
   }
+  SyncJoints();
 }
 
 void BulletScene::PlaceBody(BodyRecord& b) {
@@ -403,8 +416,8 @@ void BulletScene::PlaceBody(BodyRecord& b) {
   if (stamp == b.stamp)
     return;
   b.stamp = stamp;
-  const btTransform pose = ObjectPose(b.body->transform()) *
-                           btTransform(btQuaternion::getIdentity(), b.centerOfMass);
+  const btTransform pose =
+      ObjectPose(b.body->transform()) * btTransform(btQuaternion::getIdentity(), b.centerOfMass);
   btRigidBody& rb = *b.rb;
   // A transform write is a teleport, for kinematic bodies too: no sweep and no made-up velocity
   // for the solver (MovePosition is the way to push things). Contacts at the new pose register
@@ -512,8 +525,8 @@ void BulletScene::WriteBack() {
     } else if (!b->rb->isActive() && !pending) {
       continue;
     }
-    const btTransform pose = b->rb->getWorldTransform() *
-                             btTransform(btQuaternion::getIdentity(), -b->centerOfMass);
+    const btTransform pose =
+        b->rb->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -b->centerOfMass);
     t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
     b->stamp = t.changeStamp();
     for (ColliderRecord* c : b->children)
@@ -535,7 +548,8 @@ float BulletScene::ReachFrom(Vec3 origin) const {
   const btVector3 o = ToBt(origin);
   float far = 0;
   for (int i = 0; i < 8; ++i) {
-    const btVector3 corner(i & 1 ? hi.x() : lo.x(), i & 2 ? hi.y() : lo.y(), i & 4 ? hi.z() : lo.z());
+    const btVector3 corner(i & 1 ? hi.x() : lo.x(), i & 2 ? hi.y() : lo.y(),
+                           i & 4 ? hi.z() : lo.z());
     far = std::max(far, float((corner - o).length()));
   }
   return std::min(far + 1.0f, 1e6f);

@@ -32,6 +32,8 @@ class BulletScene {
   void Remove(ColliderRecord* record);
   BodyRecord* Add(Rigidbody& body);
   void Remove(BodyRecord* record);
+  JointRecord* Add(Joint& joint);
+  void Remove(JointRecord* record);
   // A body's settings changed in a way that needs a new Bullet body (kinematic switch, mass).
   void Rebuild(BodyRecord& record) { record.dirty = true; }
 
@@ -43,8 +45,8 @@ class BulletScene {
   // Queries (physics_queries.cpp).
   bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
                QueryTriggerInteraction triggers, RaycastHit* hit);
-  std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
-                                     uint32_t mask, QueryTriggerInteraction triggers);
+  std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
+                                     QueryTriggerInteraction triggers);
   bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, uint32_t mask,
                   QueryTriggerInteraction triggers, RaycastHit* hit);
   std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t mask,
@@ -68,6 +70,11 @@ class BulletScene {
   void PrepareBodies(float dt);
   void WriteBack();
   BodyRecord* FindAttachedBody(const Collider& collider) const;
+  // Joints (joints.cpp).
+  void SyncJoints();
+  void BuildJoint(JointRecord& j, BodyRecord& body, BodyRecord* connected);
+  void DestroyJoint(JointRecord& j);
+  void DestroyJointsOf(const BodyRecord& b);
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -80,6 +87,7 @@ class BulletScene {
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders_;
   std::vector<std::unique_ptr<BodyRecord>> bodies_;
+  std::vector<std::unique_ptr<JointRecord>> joints_;
   bool attachmentsDirty_ = true;
   uint64_t layersVersion_ = 0;
 };

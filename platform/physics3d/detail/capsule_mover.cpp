@@ -59,8 +59,9 @@ class MoverSweepCallback final : public btCollisionWorld::ConvexResultCallback {
     ColliderRecord* c = ColliderOf(*r.m_hitCollisionObject, child);
     if (c == nullptr || !mover_.Accepts(*c))
       return m_closestHitFraction;
-    btVector3 n = inWorld ? r.m_hitNormalLocal
-                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    btVector3 n = inWorld
+                      ? r.m_hitNormalLocal
+                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     if (n.length2() < 1e-12f)
       return m_closestHitFraction;
     n.normalize();
@@ -97,7 +98,8 @@ class MoverContactCallback final : public btCollisionWorld::ContactResultCallbac
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                            const btCollisionObjectWrapper* w1, int, int i1) override {
     const bool probeFirst = w0->getCollisionObject() == &probe_;
-    const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    const btCollisionObject* other =
+        probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
     ColliderRecord* c = ColliderOf(*other, probeFirst ? i1 : i0);
     if (c == nullptr || !mover_.Accepts(*c))
       return 0;
@@ -189,7 +191,8 @@ btVector3 CapsuleMover::SlideSide(btVector3 center, btVector3 motion, Attempt& o
     out.touches.push_back(s);
     btVector3 plane = s.normal;
     if (s.normal.y() < cosSlope_) {
-      out.flags = out.flags | (s.normal.y() < -0.7f ? CollisionFlags::kAbove : CollisionFlags::kSides);
+      out.flags =
+          out.flags | (s.normal.y() < -0.7f ? CollisionFlags::kAbove : CollisionFlags::kSides);
       // Too steep to climb: slide along it horizontally only.
       plane.setY(0);
       if (plane.length2() < 1e-8f)
@@ -277,8 +280,8 @@ CapsuleMover::Attempt CapsuleMover::Run(btVector3 center, btVector3 horizontal, 
 MoveOutcome CapsuleMover::Move(Vec3 center, Vec3 motion, bool wasGrounded) {
   const btVector3 start = Recover(ToBt(center));
   const btVector3 horizontal(motion.x, 0, motion.z);
-  const bool stepping = wasGrounded && controller_.stepOffset() > 0 &&
-                        horizontal.length2() > 1e-12f && motion.y <= 0;
+  const bool stepping =
+      wasGrounded && controller_.stepOffset() > 0 && horizontal.length2() > 1e-12f && motion.y <= 0;
   Attempt a = Run(start, horizontal, motion.y, stepping ? controller_.stepOffset() : 0);
   if (stepping && a.endedOnSteep)
     a = Run(start, horizontal, motion.y, 0);

@@ -26,7 +26,8 @@ bool CanHear(const Collider* c) {
 template <class Call>
 void ForEachReceiver(Collider& self, Call&& call) {
   GameObject* objects[2] = {&self.gameObject(), nullptr};
-  if (Rigidbody* body = self.attachedRigidbody(); body != nullptr && &body->gameObject() != objects[0])
+  if (Rigidbody* body = self.attachedRigidbody();
+      body != nullptr && &body->gameObject() != objects[0])
     objects[1] = &body->gameObject();
   for (GameObject* go : objects) {
     if (go == nullptr || go->isDestroyPending() || !go->activeInHierarchy())
@@ -160,9 +161,9 @@ void ContactTracker::Deliver(Phase phase, const Pair& pair) {
     if (dynamic_cast<CharacterController*>(&self) != nullptr)
       return;
     const Vec3 relative = flip ? -pair.relativeVelocity : pair.relativeVelocity;
-    const Collision collision =
-        phase == Phase::kExit ? MakeCollision(self, other, Vec3{}, {}, flip)
-                              : MakeCollision(self, other, relative, pair.contacts, flip);
+    const Collision collision = phase == Phase::kExit
+                                    ? MakeCollision(self, other, Vec3{}, {}, flip)
+                                    : MakeCollision(self, other, relative, pair.contacts, flip);
     ForEachReceiver(self, [&](Component& c) {
       if (phase == Phase::kEnter)
         c.OnCollisionEnter(collision);

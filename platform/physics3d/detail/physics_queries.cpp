@@ -43,8 +43,9 @@ class RayCollector final : public btCollisionWorld::RayResultCallback {
     if (c == nullptr || !filter_.Accepts(*c) || StartsInside(*c, from_))
       return m_closestHitFraction;
     const btVector3 normal =
-        normalInWorldSpace ? r.m_hitNormalLocal
-                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        normalInWorldSpace
+            ? r.m_hitNormalLocal
+            : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     auto [it, inserted] = hits.try_emplace(c->id, Hit{c, r.m_hitFraction, normal});
     if (!inserted && r.m_hitFraction < it->second.fraction)
       it->second = Hit{c, r.m_hitFraction, normal};
@@ -112,7 +113,8 @@ class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
   btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int index0,
                            const btCollisionObjectWrapper* w1, int, int index1) override {
     const bool probeFirst = w0->getCollisionObject() == &probe_;
-    const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    const btCollisionObject* other =
+        probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
     ColliderRecord* c = ColliderOf(*other, probeFirst ? index1 : index0);
     if (c != nullptr && filter_.Accepts(*c))
       found.emplace(c->id, c->collider);
@@ -142,10 +144,9 @@ bool BulletScene::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32
   world_->rayTest(from, to, collector);
   if (collector.hits.empty())
     return false;
-  const auto best = std::min_element(collector.hits.begin(), collector.hits.end(),
-                                     [](const auto& a, const auto& b) {
-                                       return a.second.fraction < b.second.fraction;
-                                     });
+  const auto best = std::min_element(
+      collector.hits.begin(), collector.hits.end(),
+      [](const auto& a, const auto& b) { return a.second.fraction < b.second.fraction; });
   if (hit != nullptr) {
     const auto& h = best->second;
     hit->collider = h.collider->collider;
@@ -178,8 +179,9 @@ std::vector<RaycastHit> BulletScene::RaycastAll(Vec3 origin, Vec3 direction, flo
     out.push_back(r);
   }
   // Map order is creation order; a stable sort keeps it among equal distances.
-  std::stable_sort(out.begin(), out.end(),
-                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance < b.distance;
+  });
   return out;
 }
 

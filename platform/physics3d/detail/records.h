@@ -12,6 +12,7 @@
 
 namespace sg {
 class Collider;
+class Joint;
 class Rigidbody;
 }  // namespace sg
 
@@ -36,9 +37,9 @@ struct ColliderRecord {
   btTransform localInBody = btTransform::getIdentity();  // relative to the body's object
 
   std::unique_ptr<btCollisionShape> shape;
-  std::unique_ptr<btCollisionShape> innerShape;  // wrapped by `shape` (scaled triangle meshes)
+  std::unique_ptr<btCollisionShape> innerShape;       // wrapped by `shape` (scaled triangle meshes)
   std::unique_ptr<btStridingMeshInterface> meshData;  // triangles of `innerShape`
-  std::unique_ptr<btCollisionObject> object;     // static colliders, triggers, controllers
+  std::unique_ptr<btCollisionObject> object;          // static colliders, triggers, controllers
   float volume = 0;
 
   // What the Bullet side was built from; a difference means rebuild or move.
@@ -69,6 +70,18 @@ struct BodyRecord {
   btVector3 savedAngular{0, 0, 0};
   Vec3 preStepVelocity{};
   btVector3 lastStepOrigin{0, 0, 0};
+};
+
+struct JointRecord {
+  Joint* joint = nullptr;
+  std::unique_ptr<btTypedConstraint> constraint;
+  // What the constraint was made between; a rebuilt body means a new constraint.
+  BodyRecord* body = nullptr;
+  BodyRecord* connected = nullptr;
+  const btRigidBody* bodyRb = nullptr;
+  const btRigidBody* connectedRb = nullptr;
+  uint32_t version = 0;
+  bool dirty = true;
 };
 
 }  // namespace sg::physics3d

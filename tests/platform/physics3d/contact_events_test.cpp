@@ -168,12 +168,12 @@ TEST_F(ContactEventsTest, DisabledComponentsStillHearAndDestroyedObjectsDoNot) {
   Body(a);
   Body(b);
   auto* logA = a->AddComponent<EventLog>();
-  auto* logB = b->AddComponent<EventLog>();
   logA->SetEnabled(false);
+  b->AddComponent<OrderLog>();  // writes to g_events, which outlives B
   Destroy(b);
   RunSeconds(0.2);
   EXPECT_EQ(logA->Count("enter Floor"), 1);
-  EXPECT_TRUE(logB->lines.empty());
+  EXPECT_TRUE(g_events.empty());
 }
 
 TEST_F(ContactEventsTest, SleepingBodiesGetNoStayEvents) {

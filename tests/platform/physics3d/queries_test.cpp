@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "physics_scene.h"
 #include "platform/core/layers.h"
 #include "platform/physics3d/mesh_collider.h"
-#include "physics_scene.h"
 
 namespace sg {
 namespace {
@@ -93,9 +93,9 @@ TEST_F(QueriesTest, QueriesSeeTransformsWrittenSinceTheLastStep) {
 
 TEST_F(QueriesTest, RaycastAllListsEveryColliderNearestFirst) {
   BuildRow();
-  const std::vector<RaycastHit> hits = Physics::RaycastAll(
-      {0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::kAllLayers,
-      QueryTriggerInteraction::kCollide);
+  const std::vector<RaycastHit> hits =
+      Physics::RaycastAll({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::kAllLayers,
+                          QueryTriggerInteraction::kCollide);
   std::vector<std::string> names;
   for (const RaycastHit& h : hits)
     names.push_back(h.collider->name());
