@@ -15,6 +15,14 @@ PhysicsWorld& PhysicsWorld::Current() {
   return Engine::Current().System<PhysicsWorld>();
 }
 
+const PhysicsStats& PhysicsWorld::stats() const {
+  return scene_->stats;
+}
+
+void PhysicsWorld::ResetStats() {
+  scene_->stats = {};
+}
+
 void PhysicsWorld::FixedStep(float dt) {
   scene_->Step(dt);
 }

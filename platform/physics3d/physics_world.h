@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/engine/engine_system.h"
@@ -13,6 +14,14 @@ class Rigidbody;
 namespace sg::physics3d {
 
 class BulletScene;
+
+// Time spent inside Bullet (stepping and collision queries, the mover's included), for
+// benchmarks and profiling.
+struct PhysicsStats {
+  double bulletSeconds = 0;
+  uint64_t bulletCalls = 0;
+  uint64_t steps = 0;
+};
 
 // The engine system that owns the 3D physics world (Bullet). Created on first use by the first
 // collider or body; one per engine. Each fixed step, in order:
@@ -31,6 +40,8 @@ class PhysicsWorld final : public EngineSystem {
   void FixedStep(float dt) override;
 
   BulletScene& scene() { return *scene_; }
+  const PhysicsStats& stats() const;
+  void ResetStats();
 
   // Component registration, called from the components' OnEnable and OnDisable.
   void Add(Collider& collider);

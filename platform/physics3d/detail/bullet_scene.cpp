@@ -537,7 +537,8 @@ void BulletScene::WriteBack() {
 void BulletScene::Step(float dt) {
   Sync();
   PrepareBodies(dt);
-  world_->stepSimulation(dt, 0, dt);
+  Timed([&] { world_->stepSimulation(dt, 0, dt); });
+  ++stats.steps;
   WriteBack();
   tracker_.Update(*dispatcher_, layers_);
 }

@@ -4,7 +4,9 @@
 // Internal to platform/physics3d.
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/physics3d/collider.h"
@@ -13,6 +15,7 @@
 #include "platform/physics3d/detail/pair_rules.h"
 #include "platform/physics3d/detail/records.h"
 #include "platform/physics3d/physics.h"
+#include "platform/physics3d/physics_world.h"
 
 namespace sg::physics3d {
 
@@ -24,6 +27,16 @@ class BulletScene {
   BulletScene& operator=(const BulletScene&) = delete;
 
   btDiscreteDynamicsWorld& world() { return *world_; }
+  PhysicsStats stats;
+  // Runs a call into Bullet, adding its duration to `stats`.
+  template <class Call>
+  void Timed(Call&& call) {
+    const auto start = std::chrono::steady_clock::now();
+    std::forward<Call>(call)();
+    stats.bulletSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++stats.bulletCalls;
+  }
   LayerMatrix& layers() { return layers_; }
   bool queriesHitTriggers = false;
   bool queriesHitControllers = false;

@@ -133,7 +133,10 @@ bool CapsuleMover::MayAccept(const btCollisionObject& object) const {
     return false;
   if (const BodyRecord* body = BodyOf(object))
     return self_ == nullptr || body != self_->attached;
-  return StandaloneOf(object) != nullptr;
+  // Decided here, before any narrow-phase work: overlapping runners would otherwise cost a
+  // penetration solve on every sweep.
+  const ColliderRecord* c = StandaloneOf(object);
+  return c != nullptr && Accepts(*c);
 }
 
 bool CapsuleMover::Accepts(const ColliderRecord& c) const {
@@ -155,8 +158,10 @@ CapsuleMover::Sweep CapsuleMover::Cast(const btVector3& from, const btVector3& t
   if (delta.length2() < 1e-14f)
     return {};
   MoverSweepCallback callback(*this, delta.normalized());
-  scene_.world().convexSweepTest(&sweepShape_, btTransform(btQuaternion::getIdentity(), from),
-                                 btTransform(btQuaternion::getIdentity(), to), callback);
+  scene_.Timed([&] {
+    scene_.world().convexSweepTest(&sweepShape_, btTransform(btQuaternion::getIdentity(), from),
+                                   btTransform(btQuaternion::getIdentity(), to), callback);
+  });
   return callback.result;
 }
 
@@ -166,7 +171,7 @@ btVector3 CapsuleMover::Recover(btVector3 center) const {
   for (int i = 0; i < kRecoverIterations; ++i) {
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), center));
     MoverContactCallback callback(*this, probe);
-    scene_.world().contactTest(&probe, callback);
+    scene_.Timed([&] { scene_.world().contactTest(&probe, callback); });
     if (callback.deepest <= kRecoverTolerance || callback.push.length2() < 1e-12f)
       break;
     center += callback.push.normalized() * (callback.deepest + kGap);

@@ -141,7 +141,7 @@ bool BulletScene::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32
   const QueryFilter filter{
       .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
   RayCollector collector(filter, from, false);
-  world_->rayTest(from, to, collector);
+  Timed([&] { world_->rayTest(from, to, collector); });
   if (collector.hits.empty())
     return false;
   const auto best = std::min_element(
@@ -169,7 +169,7 @@ std::vector<RaycastHit> BulletScene::RaycastAll(Vec3 origin, Vec3 direction, flo
   const QueryFilter filter{
       .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
   RayCollector collector(filter, from, true);
-  world_->rayTest(from, to, collector);
+  Timed([&] { world_->rayTest(from, to, collector); });
   for (const auto& [id, h] : collector.hits) {
     RaycastHit r;
     r.collider = h.collider->collider;
@@ -198,7 +198,7 @@ bool BulletScene::SphereCast(Vec3 origin, float radius, Vec3 direction, float ma
   btSphereShape sphere(radius);
   const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
   const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
-  world_->convexSweepTest(&sphere, from, to, collector);
+  Timed([&] { world_->convexSweepTest(&sphere, from, to, collector); });
   if (collector.collider == nullptr)
     return false;
   if (hit != nullptr) {
@@ -223,7 +223,7 @@ std::vector<Collider*> BulletScene::OverlapSphere(Vec3 center, float radius, uin
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
   OverlapCollector collector(filter, probe);
-  world_->contactTest(&probe, collector);
+  Timed([&] { world_->contactTest(&probe, collector); });
   for (const auto& [id, collider] : collector.found)
     out.push_back(collider);
   return out;
