@@ -47,8 +47,6 @@ class BulletScene {
   void Remove(BodyRecord* record);
   JointRecord* Add(Joint& joint);
   void Remove(JointRecord* record);
-  // A body's settings changed in a way that needs a new Bullet body (kinematic switch, mass).
-  void Rebuild(BodyRecord& record) { record.dirty = true; }
 
   // Brings Bullet up to date with components, layers and transforms. Cheap when nothing changed.
   void Sync();
