@@ -233,6 +233,8 @@ void PartyMatch::CrossFinish(std::string_view name) {
   if (IsGameOver)
     return;
   if (inTournament()) {
+    if (std::find(Names.begin(), Names.end(), name) != Names.end())
+      return;  // a car reported twice finishes once
     AddName(name);
     GameOver();
     return;
