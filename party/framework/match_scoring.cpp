@@ -87,7 +87,8 @@ MatchResult MatchScoring::Team(const SlotTable& slots, int redTeamScore, int blu
     r.tie = true;
     return r;
   }
-  const int winningTeam = redTeamScore > blueTeamScore ? PartySlots::kRedTeam : PartySlots::kBlueTeam;
+  const int winningTeam =
+      redTeamScore > blueTeamScore ? PartySlots::kRedTeam : PartySlots::kBlueTeam;
   for (int slot = 0; slot < PartySlots::kCount; ++slot) {
     const bool won = PartySlots::TeamOf(slot) == winningTeam;
     r.points[slot] = won ? 3 : 0;

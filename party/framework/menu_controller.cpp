@@ -39,20 +39,13 @@ struct GameChoice {
 };
 
 constexpr GameChoice kGames[] = {
-    {"StickmanRun", kRunMaps, {}, false},
-    {"TankGameButton", kTankMaps, {}, false},
-    {"RaceGameButton", kRaceMaps, {}, false},
-    {"SoccerGameButton", 0, "Soccer", true},
-    {"SumoGameButton", 0, "Sumo", false},
-    {"SeaBattleGameButton", 0, "SeaBattle", false},
-    {"GhostGameButton", 0, "Ghost", false},
-    {"BumperGameButton", 0, "Bumpercar", false},
-    {"ColorGameButton", 0, "ColorDash", false},
-    {"BoxGameButton", 0, "BoxGame", false},
-    {"NinjaGameButton", 0, "Ninja", false},
-    {"ChickenGameButton", 0, "ChikkenGame", false},
-    {"BankGameButton", 0, "BankGame", false},
-    {"BombGameButton", 0, "BomberGame", false},
+    {"StickmanRun", kRunMaps, {}, false},       {"TankGameButton", kTankMaps, {}, false},
+    {"RaceGameButton", kRaceMaps, {}, false},   {"SoccerGameButton", 0, "Soccer", true},
+    {"SumoGameButton", 0, "Sumo", false},       {"SeaBattleGameButton", 0, "SeaBattle", false},
+    {"GhostGameButton", 0, "Ghost", false},     {"BumperGameButton", 0, "Bumpercar", false},
+    {"ColorGameButton", 0, "ColorDash", false}, {"BoxGameButton", 0, "BoxGame", false},
+    {"NinjaGameButton", 0, "Ninja", false},     {"ChickenGameButton", 0, "ChikkenGame", false},
+    {"BankGameButton", 0, "BankGame", false},   {"BombGameButton", 0, "BomberGame", false},
 };
 
 struct MapButton {
@@ -61,8 +54,10 @@ struct MapButton {
 };
 
 std::vector<MapButton> MapButtons() {
-  std::vector<MapButton> maps = {{"RunMap1", "SampleScene"}, {"RunMap2", "RunMap2"},
-                                 {"RunMap3", "RunMap3"},     {"RunMap4", "RunMap4"},
+  std::vector<MapButton> maps = {{"RunMap1", "SampleScene"},
+                                 {"RunMap2", "RunMap2"},
+                                 {"RunMap3", "RunMap3"},
+                                 {"RunMap4", "RunMap4"},
                                  {"TankButtonDeath1", "TankDeathmatch1"},
                                  {"TankButtonDeath2", "TankDeathmatch2"}};
   for (int i = 1; i <= 8; ++i)
@@ -75,7 +70,7 @@ std::vector<MapButton> MapButtons() {
 }
 
 constexpr std::string_view kLockableNames[] = {
-    "TanBall", "RacingCar", "PushBady",  "Colors",   "BankGame",   "Mora",    "ChickenGame",
+    "TanBall", "RacingCar", "PushBady", "Colors",    "BankGame", "Mora",   "ChickenGame",
     "Tanks",   "SeaBattle", "BombGame", "NinjaGame", "FootBall", "RunAnte"};
 
 const GameChoice* FindGame(std::string_view handler) {
@@ -412,9 +407,8 @@ void MenuController::BackFromBots() {
   SetActive(BotsCam, false);
   // The question covers the panel it was asked from; from the player-count panel nothing else
   // is showing, so that panel comes back.
-  const bool anyShowing = std::any_of(Cam.begin(), Cam.end(), [](const Ref<GameObject>& p) {
-    return p && p->activeSelf();
-  });
+  const bool anyShowing = std::any_of(
+      Cam.begin(), Cam.end(), [](const Ref<GameObject>& p) { return p && p->activeSelf(); });
   if (!anyShowing)
     ShowPanel(kPlayerCount, true);
   Haptics::Selection();

@@ -24,10 +24,19 @@ inline constexpr std::array<std::string_view, 4> kPlayerCount = {
 
 // Deleted whenever the menu starts, so every visit to the menu begins a fresh set-up and leaving
 // a tournament through the menu ends it.
-inline constexpr std::array<std::string_view, 14> kClearedByMenu = {
-    kNeedBot,          kPlayerNumers,      kGameMode,          "RedPlayerCount",
-    "BluePlayerCount", "GreenPlayerCount", "YellowPlayerCount", "RedNewCount",
-    "BlueNewCount",    "GreenNewCount",    "YellowNewCount",    kIsBigTournament,
-    kTournamentLevelCount, kIsCups};
+inline constexpr std::array<std::string_view, 14> kClearedByMenu = {kNeedBot,
+                                                                    kPlayerNumers,
+                                                                    kGameMode,
+                                                                    "RedPlayerCount",
+                                                                    "BluePlayerCount",
+                                                                    "GreenPlayerCount",
+                                                                    "YellowPlayerCount",
+                                                                    "RedNewCount",
+                                                                    "BlueNewCount",
+                                                                    "GreenNewCount",
+                                                                    "YellowNewCount",
+                                                                    kIsBigTournament,
+                                                                    kTournamentLevelCount,
+                                                                    kIsCups};
 
 }  // namespace sg::party_keys

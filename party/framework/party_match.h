@@ -52,7 +52,7 @@ class PartyMatch : public Component {
 
   std::vector<Ref<GameObject>> ActivePlayers;  // every participant; destroyed ones are dropped
   std::vector<Ref<GameObject>> Players;        // elimination: those still in the match
-  std::vector<std::string> Names;  // drop-out order (elimination), finishing order (race)
+  std::vector<std::string> Names;   // drop-out order (elimination), finishing order (race)
   std::array<int, 4> ColorCount{};  // score per colour slot
   std::array<int, 2> TeamCount{};   // goals or captures: red team, blue team
 
@@ -79,7 +79,7 @@ class PartyMatch : public Component {
 
   // Hooks for the mini-game's controller (all optional).
   std::function<void(int slot, GameObject& bot)> onBotEnabled;
-  std::function<void()> onStartGame;                 // after the movement flags are on
+  std::function<void()> onStartGame;                   // after the movement flags are on
   std::function<void(const MatchResult&)> onGameOver;  // after the result screen is shown
   // Switches a participant's movement; by default every PartyParticipant on the object.
   std::function<void(GameObject&, bool move)> onMovement;

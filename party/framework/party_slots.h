@@ -44,8 +44,12 @@ struct SlotTable {
 
   static SlotTable For(int playerNumers, int needBot, SlotPolicy policy = SlotPolicy::kStandard);
 
-  bool TakesPart(int slot) const { return PartySlots::IsValid(slot) && roles[slot] != SlotRole::kEmpty; }
-  bool IsHuman(int slot) const { return PartySlots::IsValid(slot) && roles[slot] == SlotRole::kHuman; }
+  bool TakesPart(int slot) const {
+    return PartySlots::IsValid(slot) && roles[slot] != SlotRole::kEmpty;
+  }
+  bool IsHuman(int slot) const {
+    return PartySlots::IsValid(slot) && roles[slot] == SlotRole::kHuman;
+  }
   bool IsBot(int slot) const { return PartySlots::IsValid(slot) && roles[slot] == SlotRole::kBot; }
   // How many colours take part: the N of the tournament points table.
   int participantCount() const;

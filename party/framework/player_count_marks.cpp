@@ -24,7 +24,8 @@ void PlayerCountMarks::Update() {
   std::string text = english ? std::to_string(humans) + (humans == 1 ? " player" : " players")
                              : std::to_string(humans) + " 名玩家";
   if (bots > 0)
-    text += english ? " + " + std::to_string(bots) + " bots" : " + " + std::to_string(bots) + " 个电脑";
+    text +=
+        english ? " + " + std::to_string(bots) + " bots" : " + " + std::to_string(bots) + " 个电脑";
   summary->text = text;
 }
 

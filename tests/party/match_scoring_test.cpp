@@ -108,7 +108,7 @@ TEST(MatchScoringTest, FinishingOrderGivesThePlacesInTurn) {
       {kFour, {2, 0, 3, 1}, {2, 0, 3, 1}},
       {kThree, {1, 2, 0}, {0, 3, 2, 0}},
       {kTwo, {1, 0}, {0, 3, 0, 0}},
-      {kFour, {3, 1}, {0, 2, 0, 3}},  // two cars exploded: they earn nothing
+      {kFour, {3, 1}, {0, 2, 0, 3}},     // two cars exploded: they earn nothing
       {kFour, {1, 1, 2}, {0, 3, 2, 0}},  // a car reported twice is placed once
   };
   for (const Case& c : cases) {

@@ -83,13 +83,13 @@ TEST_F(MenuTest, GameButtonsLoadAtOnceForOnePlayerOrOpenTheirMapPanel) {
     const char* panels;  // the panels showing afterwards
   };
   const Case cases[] = {
-      {"StickmanRun", "menu", "001000"},        {"TankGameButton", "menu", "000100"},
-      {"RaceGameButton", "menu", "000010"},     {"SoccerGameButton", "Soccer", nullptr},
-      {"SumoGameButton", "Sumo", nullptr},      {"SeaBattleGameButton", "SeaBattle", nullptr},
-      {"GhostGameButton", "Ghost", nullptr},    {"BumperGameButton", "Bumpercar", nullptr},
+      {"StickmanRun", "menu", "001000"},         {"TankGameButton", "menu", "000100"},
+      {"RaceGameButton", "menu", "000010"},      {"SoccerGameButton", "Soccer", nullptr},
+      {"SumoGameButton", "Sumo", nullptr},       {"SeaBattleGameButton", "SeaBattle", nullptr},
+      {"GhostGameButton", "Ghost", nullptr},     {"BumperGameButton", "Bumpercar", nullptr},
       {"ColorGameButton", "ColorDash", nullptr}, {"BoxGameButton", "BoxGame", nullptr},
-      {"NinjaGameButton", "Ninja", nullptr},    {"ChickenGameButton", "ChikkenGame", nullptr},
-      {"BankGameButton", "BankGame", nullptr},  {"BombGameButton", "BomberGame", nullptr},
+      {"NinjaGameButton", "Ninja", nullptr},     {"ChickenGameButton", "ChikkenGame", nullptr},
+      {"BankGameButton", "BankGame", nullptr},   {"BombGameButton", "BomberGame", nullptr},
   };
   for (const Case& c : cases) {
     OpenMenu();
@@ -104,14 +104,20 @@ TEST_F(MenuTest, GameButtonsLoadAtOnceForOnePlayerOrOpenTheirMapPanel) {
 
 TEST_F(MenuTest, TheTilesCarryTheirGamesNames) {
   OpenMenu();
-  const std::pair<const char*, const char*> tiles[] = {
-      {"RacingCar", "RaceGameButton"}, {"Tanks", "TankGameButton"},
-      {"RunAnte", "StickmanRun"},      {"FootBall", "SoccerGameButton"},
-      {"PushBady", "SumoGameButton"},  {"SeaBattle", "SeaBattleGameButton"},
-      {"TanBall", "BumperGameButton"}, {"Colors", "ColorGameButton"},
-      {"Mora", "BoxGameButton"},       {"NinjaGame", "NinjaGameButton"},
-      {"ChickenGame", "ChickenGameButton"}, {"BankGame", "BankGameButton"},
-      {"BombGame", "BombGameButton"},  {"GhostGame", "GhostGameButton"}};
+  const std::pair<const char*, const char*> tiles[] = {{"RacingCar", "RaceGameButton"},
+                                                       {"Tanks", "TankGameButton"},
+                                                       {"RunAnte", "StickmanRun"},
+                                                       {"FootBall", "SoccerGameButton"},
+                                                       {"PushBady", "SumoGameButton"},
+                                                       {"SeaBattle", "SeaBattleGameButton"},
+                                                       {"TanBall", "BumperGameButton"},
+                                                       {"Colors", "ColorGameButton"},
+                                                       {"Mora", "BoxGameButton"},
+                                                       {"NinjaGame", "NinjaGameButton"},
+                                                       {"ChickenGame", "ChickenGameButton"},
+                                                       {"BankGame", "BankGameButton"},
+                                                       {"BombGame", "BombGameButton"},
+                                                       {"GhostGame", "GhostGameButton"}};
   for (const auto& [object, handler] : tiles) {
     GameObject* tile = GameObject::Find(object);
     ASSERT_NE(tile, nullptr) << object;
@@ -192,10 +198,12 @@ TEST_F(MenuTest, BackToPlayersResetsTheRaceModeAndTheBotsAnswer) {
 }
 
 TEST_F(MenuTest, EveryMapButtonLoadsItsScene) {
-  std::vector<std::pair<std::string, std::string>> maps = {
-      {"RunMap1", "SampleScene"}, {"RunMap2", "RunMap2"}, {"RunMap3", "RunMap3"},
-      {"RunMap4", "RunMap4"}, {"TankButtonDeath1", "TankDeathmatch1"},
-      {"TankButtonDeath2", "TankDeathmatch2"}};
+  std::vector<std::pair<std::string, std::string>> maps = {{"RunMap1", "SampleScene"},
+                                                           {"RunMap2", "RunMap2"},
+                                                           {"RunMap3", "RunMap3"},
+                                                           {"RunMap4", "RunMap4"},
+                                                           {"TankButtonDeath1", "TankDeathmatch1"},
+                                                           {"TankButtonDeath2", "TankDeathmatch2"}};
   for (int i = 1; i <= 8; ++i)
     maps.push_back({"TankButton" + std::to_string(i), "TankMap" + std::to_string(i)});
   for (int i = 1; i <= 3; ++i)
@@ -396,8 +404,13 @@ TEST_F(MenuTest, TheTilesFormAGridOfFifteenWithTheirContentInside) {
     EXPECT_GE(r.size().y, 120) << go.name();
   }
   ASSERT_EQ(tiles.size(), 15u);
-  const ScreenRect titleBar =
-      menu().Cam[0]->transform().Find("TitleBar")->gameObject().GetComponent<RectTransform>()->screenRect();
+  const ScreenRect titleBar = menu()
+                                  .Cam[0]
+                                  ->transform()
+                                  .Find("TitleBar")
+                                  ->gameObject()
+                                  .GetComponent<RectTransform>()
+                                  ->screenRect();
   for (const ScreenRect& t : tiles)
     EXPECT_FALSE(testing::Overlap(t, titleBar));
 }

@@ -94,12 +94,28 @@ TEST_F(PartyMatchTest, EnablesHumansWithTheirControlsAndBotsBySlotTable) {
     std::vector<std::string> active;
   };
   const Case cases[] = {
-      {1, 0, {1, 0, 0, 0}, {0, 1, 1, 1}, {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"}},
+      {1,
+       0,
+       {1, 0, 0, 0},
+       {0, 1, 1, 1},
+       {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"}},
       {2, 0, {1, 1, 0, 0}, {0, 0, 0, 0}, {"PlayerRed", "PlayerBlue"}},
-      {2, 1, {1, 1, 0, 0}, {0, 0, 1, 1}, {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"}},
+      {2,
+       1,
+       {1, 1, 0, 0},
+       {0, 0, 1, 1},
+       {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"}},
       {3, 0, {1, 1, 1, 0}, {0, 0, 0, 0}, {"PlayerRed", "PlayerBlue", "PlayerGreen"}},
-      {3, 1, {1, 1, 1, 0}, {0, 0, 0, 1}, {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"}},
-      {4, 1, {1, 1, 1, 1}, {0, 0, 0, 0}, {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"}},
+      {3,
+       1,
+       {1, 1, 1, 0},
+       {0, 0, 0, 1},
+       {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"}},
+      {4,
+       1,
+       {1, 1, 1, 1},
+       {0, 0, 0, 0},
+       {"PlayerRed", "PlayerBlue", "PlayerGreen", "PlayerYellow"}},
   };
   for (const Case& c : cases) {
     StartMatch(Elimination(), c.playerNumers, c.needBot);
@@ -153,8 +169,8 @@ TEST_F(PartyMatchTest, TheClockCountsDownWarnsOnceAndEndsTheMatchAtZero) {
   const Text& label = *match().TimerText.front();
   EXPECT_EQ(label.text, "01 : 25");  // written directly when the clock starts
   Frame();
-  EXPECT_EQ(label.text, "01 : 24");  // one frame off 85 s
-  Frames(1523);                      // 25.4 s of the clock have run
+  EXPECT_EQ(label.text, "01 : 24");       // one frame off 85 s
+  Frames(1523);                           // 25.4 s of the clock have run
   EXPECT_NEAR(match().time, 59.6, 0.03);  // the clock subtracts each frame's time
   EXPECT_EQ(label.text, "00 : 59");
 
@@ -250,7 +266,7 @@ TEST_F(PartyMatchTest, ScoreGamesCrownEveryColourWithTheHighestScore) {
   match().GameOver();
   EXPECT_EQ(Banners(), (std::array<bool, 4>{false, true, false, true}));
   EXPECT_EQ(ResultKeys(), (std::array<int, 4>{1, 3, 1, 3}));  // equal scores, equal points
-  fake.Score(0, 10);  // after the end: ignored
+  fake.Score(0, 10);                                          // after the end: ignored
   EXPECT_EQ(match().ColorCount[0], 2);
   Frame();
   EXPECT_EQ(Banners(), (std::array<bool, 4>{false, true, false, true}));

@@ -34,7 +34,8 @@ std::vector<Part> PartsOf(std::string_view game) {
     return {{Sprite::Icon("person"), {-10, 0}, {80, 90}, kWhite},
             {Sprite::Arrow(), {32, -4}, {36, 30}, theme::kGold}};
   if (game == "SumoGameButton")
-    return {{Sprite::Circle(), {-18, 0}, {60, 60}, kRed}, {Sprite::Circle(), {18, 0}, {60, 60}, kBlue}};
+    return {{Sprite::Circle(), {-18, 0}, {60, 60}, kRed},
+            {Sprite::Circle(), {18, 0}, {60, 60}, kBlue}};
   if (game == "SeaBattleGameButton")
     return {{Sprite::Triangle(), {0, 18}, {50, 56}, kWhite},
             {Sprite::Rounded(0.4f), {0, -22}, {86, 24}, kInk}};

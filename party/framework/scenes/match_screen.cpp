@@ -36,8 +36,8 @@ GameObject* BuildResultScreen(GameObject* canvas, PartyMatch& match) {
   Image* shade =
       ui::MakeImage(canvas, "GameOverPanel", ui::Box::Fill(), theme::kShade, Sprite::Rect());
   GameObject* panel = &shade->gameObject();
-  Label(panel, "Title", ui::Box::Centre({0, 400}, {1200, 110}), "比赛结束 · Game Over",
-        "Game Over", 72, theme::kPaper)
+  Label(panel, "Title", ui::Box::Centre({0, 400}, {1200, 110}), "比赛结束 · Game Over", "Game Over",
+        72, theme::kPaper)
       ->bold = true;
 
   GameObject* stack = ui::MakeRect(panel, "Banners", ui::Box::Centre({0, 60}, {1000, 620}));

@@ -24,8 +24,8 @@ constexpr ControlRow kControls[] = {
 
 void AddRow(GameObject* card, int slot) {
   const float y = 190 - float(slot) * 110;
-  GameObject* row = ui::MakeRect(card, "Row" + std::to_string(slot + 1),
-                                 ui::Box::Centre({0, y}, {1380, 96}));
+  GameObject* row =
+      ui::MakeRect(card, "Row" + std::to_string(slot + 1), ui::Box::Centre({0, y}, {1380, 96}));
   ui::MakeImage(row, "Background", ui::Box::Fill(), PartySlots::Colour(slot).WithAlpha(0.18f),
                 Sprite::Rounded(0.3f))
       ->raycastTarget = false;
@@ -52,8 +52,8 @@ void BuildHelp(GameObject* canvas, HelpPanel& help) {
   party_ui::Label(card, "Title", ui::Box::Centre({0, 370}, {1200, 90}), "操作说明 · Controls",
                   "Controls", 56, theme::kInk)
       ->bold = true;
-  party_ui::Label(card, "StickHeader", ui::Box::Centre({40, 285}, {480, 50}), "移动 · Move",
-                  "Move", 32, theme::kGrey);
+  party_ui::Label(card, "StickHeader", ui::Box::Centre({40, 285}, {480, 50}), "移动 · Move", "Move",
+                  32, theme::kGrey);
   party_ui::Label(card, "ActionHeader", ui::Box::Centre({480, 285}, {420, 50}), "动作 · Action",
                   "Action", 32, theme::kGrey);
   for (int slot = 0; slot < PartySlots::kCount; ++slot)

@@ -10,9 +10,8 @@ namespace sg::menu_scene {
 namespace {
 
 // A map button: its number large, its name below.
-Button* AddMapButton(GameObject* parent, const std::string& handler, const ui::Box& box,
-                     int number, const char* chinese, const char* english, Color color,
-                     MenuController& menu) {
+Button* AddMapButton(GameObject* parent, const std::string& handler, const ui::Box& box, int number,
+                     const char* chinese, const char* english, Color color, MenuController& menu) {
   Button* button = ui::MakeButton(parent, handler, box, "", color);
   button->Bind(&menu, handler);
   GameObject* go = &button->gameObject();
@@ -33,8 +32,9 @@ Button* AddModeToggle(GameObject* panel, const std::string& handler, const ui::B
   Button* button = party_ui::ActionButton(panel, handler, box, chinese, english, theme::kViolet,
                                           &menu, handler, 42);
   GameObject* go = &button->gameObject();
-  Image* mark = ui::MakeImage(go, "Selected", ui::Box::At({0.5f, 0}, {0, -8}, {box.size.x - 40, 12}),
-                              theme::kGold, Sprite::Rounded(0.5f));
+  Image* mark =
+      ui::MakeImage(go, "Selected", ui::Box::At({0.5f, 0}, {0, -8}, {box.size.x - 40, 12}),
+                    theme::kGold, Sprite::Rounded(0.5f));
   mark->raycastTarget = false;
   Image* dim = ui::MakeImage(go, "NotSelected", ui::Box::Fill(), Color::Rgb8(0, 0, 0, 110),
                              Sprite::Rounded(0.25f));

@@ -55,8 +55,8 @@ void BuildPlayerRow(GameObject* panel, MenuController& menu) {
                   "Players", 38, theme::kPaper, TextAnchor::kMiddleRight);
   for (int count = 1; count <= 4; ++count) {
     const ui::Box box = ui::Box::Centre({-330 + float(count - 1) * 150, 0}, {130, 84});
-    Button* chip = ui::MakeButton(row, "Player" + std::to_string(count), box,
-                                  std::to_string(count), marks->idle, 44, "person");
+    Button* chip = ui::MakeButton(row, "Player" + std::to_string(count), box, std::to_string(count),
+                                  marks->idle, 44, "person");
     chip->Bind(&menu, "Player" + std::to_string(count));
     marks->chips[count - 1] = chip->gameObject().GetComponent<Image>();
   }
@@ -72,14 +72,14 @@ void BuildBotsQuestion(GameObject* canvas, MenuController& menu) {
                   "Add computer players?", 60, theme::kInk)
       ->bold = true;
   party_ui::Label(card, "Explain", ui::Box::Centre({0, 55}, {1000, 70}),
-                  "电脑玩家补齐空位 · Bots play the free colours",
-                  "Bots play the free colours", 34, theme::kGrey);
+                  "电脑玩家补齐空位 · Bots play the free colours", "Bots play the free colours", 34,
+                  theme::kGrey);
   party_ui::ActionButton(card, "NeedBotYes", ui::Box::Centre({-230, -130}, {400, 160}), "是 Yes",
                          "Yes", theme::kMint, &menu, "NeedBotYes", 56);
-  party_ui::ActionButton(card, "NeedBotNo", ui::Box::Centre({230, -130}, {400, 160}), "否 No",
-                         "No", theme::kPink, &menu, "NeedBotNo", 56);
-  party_ui::ActionButton(card, "BackFromBots", ui::Box::At({1, 1}, {-60, -60}, {90, 90}), "×",
-                         "×", theme::kGrey, &menu, "BackFromBots", 48);
+  party_ui::ActionButton(card, "NeedBotNo", ui::Box::Centre({230, -130}, {400, 160}), "否 No", "No",
+                         theme::kPink, &menu, "NeedBotNo", 56);
+  party_ui::ActionButton(card, "BackFromBots", ui::Box::At({1, 1}, {-60, -60}, {90, 90}), "×", "×",
+                         theme::kGrey, &menu, "BackFromBots", 48);
   menu.BotsCam = layer;
   layer->SetActive(false);
 }

@@ -32,8 +32,8 @@ Button* AddKind(GameObject* panel, const std::string& name, int index, const cha
 
 // A set-up screen of one tournament kind. Its content (case animation, pickers) is filled in by
 // the tournament code under "Content".
-GameObject* AddSetUp(GameObject* canvas, const char* name, const char* chinese,
-                     const char* english, MenuController& menu, const char* back) {
+GameObject* AddSetUp(GameObject* canvas, const char* name, const char* chinese, const char* english,
+                     MenuController& menu, const char* back) {
   GameObject* panel = party_ui::Panel(canvas, name, chinese, english, theme::kNight);
   party_ui::BackButton(panel, &menu, back);
   GameObject* content = ui::MakeRect(panel, "Content", ui::Box::Fill());
@@ -48,18 +48,20 @@ GameObject* BuildTournamentKinds(GameObject* canvas, MenuController& menu) {
   GameObject* panel = party_ui::Panel(canvas, "TournamentKinds", "锦标赛 · Tournament",
                                       "Tournament", theme::kNight);
   party_ui::BackButton(panel, &menu, "BackToPlayers");
-  AddKind(panel, "TournamentRandom", 0, "随机三连", "Random 3", "随机抽三个游戏\nThree random games",
-          "Three random games", party_colors::kRed, &menu, "TournamentRandom");
-  AddKind(panel, "TournamentTanksRandom", 1, "坦克三连", "Tank Trio", "三张不同的坦克地图\nThree tank maps",
-          "Three different tank maps", Color::Rgb8(90, 120, 70), &menu, "TournamentTanksRandom");
+  AddKind(panel, "TournamentRandom", 0, "随机三连", "Random 3",
+          "随机抽三个游戏\nThree random games", "Three random games", party_colors::kRed, &menu,
+          "TournamentRandom");
+  AddKind(panel, "TournamentTanksRandom", 1, "坦克三连", "Tank Trio",
+          "三张不同的坦克地图\nThree tank maps", "Three different tank maps",
+          Color::Rgb8(90, 120, 70), &menu, "TournamentTanksRandom");
   AddKind(panel, "TournamentBigButton", 2, "五场大赛", "Big Five", "自选五个游戏\nPick five games",
           "Pick five games", party_colors::kBlue, &menu, "TournamentBigButton");
-  Button* vs = AddKind(panel, "VSButton", 3, "2 对 2 组队", "Teams 2 vs 2",
-                       "红黄 对 蓝绿\nRed+Yellow vs Blue+Green", "Red and yellow against blue and green",
-                       theme::kViolet, &menu, "TournamentVSButton");
-  Button* greyed = AddKind(panel, "VSblackButton", 3, "2 对 2 组队", "Teams 2 vs 2",
-                           "需要 4 名玩家\nNeeds 4 players", "Needs 4 players", theme::kGrey,
-                           nullptr, {});
+  Button* vs = AddKind(
+      panel, "VSButton", 3, "2 对 2 组队", "Teams 2 vs 2", "红黄 对 蓝绿\nRed+Yellow vs Blue+Green",
+      "Red and yellow against blue and green", theme::kViolet, &menu, "TournamentVSButton");
+  Button* greyed =
+      AddKind(panel, "VSblackButton", 3, "2 对 2 组队", "Teams 2 vs 2",
+              "需要 4 名玩家\nNeeds 4 players", "Needs 4 players", theme::kGrey, nullptr, {});
   greyed->interactable = false;
   menu.VSButton = {&vs->gameObject()};
   menu.VSblackButton = &greyed->gameObject();

@@ -17,11 +17,11 @@ Text* Label(GameObject* parent, std::string name, const ui::Box& box, std::strin
   return text;
 }
 
-Button* ActionButton(GameObject* parent, std::string name, const ui::Box& box,
-                     std::string chinese, std::string english, Color color, Component* target,
-                     std::string operation, float fontSize, std::string icon) {
-  Button* button = ui::MakeButton(parent, std::move(name), box, chinese, color, fontSize,
-                                  std::move(icon));
+Button* ActionButton(GameObject* parent, std::string name, const ui::Box& box, std::string chinese,
+                     std::string english, Color color, Component* target, std::string operation,
+                     float fontSize, std::string icon) {
+  Button* button =
+      ui::MakeButton(parent, std::move(name), box, chinese, color, fontSize, std::move(icon));
   if (Transform* label = button->transform().Find("Label"))
     label->gameObject().AddComponent<InTextLanguage>()->Texts(std::move(chinese),
                                                               std::move(english));
@@ -32,13 +32,14 @@ Button* ActionButton(GameObject* parent, std::string name, const ui::Box& box,
 
 Button* BackButton(GameObject* parent, Component* target, std::string operation) {
   const ui::Box box = ui::Box::At({0, 1}, {150, -kTitleBarHeight / 2}, {230, 100});
-  return ActionButton(parent, operation, box, "返回", "Back", theme::kAccent, target, operation,
-                      40, "back");
+  return ActionButton(parent, operation, box, "返回", "Back", theme::kAccent, target, operation, 40,
+                      "back");
 }
 
 GameObject* Panel(GameObject* parent, std::string name, std::string chinese, std::string english,
                   Color background) {
-  Image* panel = ui::MakeImage(parent, std::move(name), ui::Box::Fill(), background, Sprite::Rect());
+  Image* panel =
+      ui::MakeImage(parent, std::move(name), ui::Box::Fill(), background, Sprite::Rect());
   GameObject* go = &panel->gameObject();
   ui::MakeImage(go, "TitleBar",
                 ui::Box::At({0.5f, 1}, {0, -kTitleBarHeight / 2}, {1920, kTitleBarHeight}),
@@ -51,7 +52,8 @@ GameObject* Panel(GameObject* parent, std::string name, std::string chinese, std
 }
 
 GameObject* Modal(GameObject* parent, std::string name, Vec2 cardSize, GameObject** layer) {
-  Image* shade = ui::MakeImage(parent, std::move(name), ui::Box::Fill(), theme::kShade, Sprite::Rect());
+  Image* shade =
+      ui::MakeImage(parent, std::move(name), ui::Box::Fill(), theme::kShade, Sprite::Rect());
   if (layer != nullptr)
     *layer = &shade->gameObject();
   Image* card = ui::MakeImage(&shade->gameObject(), "Card", ui::Box::Centre({0, 0}, cardSize),

@@ -19,9 +19,9 @@ Text* Label(GameObject* parent, std::string name, const ui::Box& box, std::strin
             std::string english, float fontSize, Color color,
             TextAnchor alignment = TextAnchor::kMiddleCenter);
 // A button with a translated caption, bound to `target`'s operation `operation`.
-Button* ActionButton(GameObject* parent, std::string name, const ui::Box& box,
-                     std::string chinese, std::string english, Color color, Component* target,
-                     std::string operation, float fontSize = 44, std::string icon = {});
+Button* ActionButton(GameObject* parent, std::string name, const ui::Box& box, std::string chinese,
+                     std::string english, Color color, Component* target, std::string operation,
+                     float fontSize = 44, std::string icon = {});
 // The round back button of a panel's top-left corner.
 Button* BackButton(GameObject* parent, Component* target, std::string operation);
 // A full-screen panel with a plain background and a translated title bar; returns the panel.

@@ -11,7 +11,8 @@ Button* FindActiveButton(const std::string& name) {
   Button* found = nullptr;
   World::Current().ForEachObject(false, [&](GameObject& go) {
     for (Button* b : go.GetComponents<Button>()) {
-      if (b->isActiveAndEnabled() && b->interactable && (go.name() == name || b->HasHandler(name))) {
+      if (b->isActiveAndEnabled() && b->interactable &&
+          (go.name() == name || b->HasHandler(name))) {
         found = b;
         return true;
       }
