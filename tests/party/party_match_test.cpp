@@ -5,6 +5,7 @@
 #include "party/framework/menu_controller.h"
 #include "party/framework/party_keys.h"
 #include "party/support/fake_match_scene.h"
+#include "party/support/ui_queries.h"
 #include "platform/host/host_activity.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/time/time.h"
@@ -271,6 +272,32 @@ TEST_F(PartyMatchTest, ScoreGamesCrownEveryColourWithTheHighestScore) {
   Frame();
   EXPECT_EQ(Banners(), (std::array<bool, 4>{false, true, false, true}));
   EXPECT_EQ(ResultKeys(), (std::array<int, 4>{1, 3, 1, 3}));
+}
+
+TEST_F(PartyMatchTest, SeveralWinnerBannersStackInsideTheScreenAboveTheButtons) {
+  StartAndPlay(Score(), 4, 0);
+  for (int slot = 0; slot < 4; ++slot)
+    game<testing::FakeScoreGame>().Score(slot, 2);  // a four-way tie on the highest score
+  match().GameOver();
+  RunSeconds(2.1);
+  ASSERT_TRUE(Shown(match().GameOverButtons));
+  const ScreenRect screen{{0, 0}, {float(Screen::width()), float(Screen::height())}};
+  std::vector<ScreenRect> shown;
+  for (const auto& banner : match().WinObject)
+    shown.push_back(banner->GetComponent<RectTransform>()->screenRect());
+  shown.push_back(match().GameOverButtons->GetComponent<RectTransform>()->screenRect());
+  shown.push_back(match()
+                      .GameOverPanel->transform()
+                      .Find("Title")
+                      ->gameObject()
+                      .GetComponent<RectTransform>()
+                      ->screenRect());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_TRUE(testing::Inside(shown[i], screen)) << i;
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      EXPECT_FALSE(testing::Overlap(shown[i], shown[j])) << i << " and " << j;
+  }
+  EXPECT_EQ(testing::LayoutProblems(), std::vector<std::string>{});
 }
 
 TEST_F(PartyMatchTest, AScoreTargetEndsTheMatchAtOnce) {

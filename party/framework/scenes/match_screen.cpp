@@ -13,7 +13,7 @@ namespace sg::party_ui {
 
 namespace {
 
-constexpr Vec2 kBannerSize{1000, 150};
+constexpr Vec2 kBannerSize{1000, 130};
 
 GameObject* AddBanner(GameObject* stack, const std::string& name, Color color,
                       const std::string& chinese, const std::string& english) {
@@ -21,10 +21,10 @@ GameObject* AddBanner(GameObject* stack, const std::string& name, Color color,
                                 Sprite::Rounded(0.3f));
   banner->raycastTarget = false;
   GameObject* go = &banner->gameObject();
-  ui::MakeImage(go, "Trophy", ui::Box::At({0, 0.5f}, {95, 0}, {110, 110}), theme::kPaper,
+  ui::MakeImage(go, "Trophy", ui::Box::At({0, 0.5f}, {95, 0}, {100, 100}), theme::kPaper,
                 Sprite::Icon("trophy"))
       ->raycastTarget = false;
-  Label(go, "Text", ui::Box::Centre({50, 0}, {820, 120}), chinese, english, 64, theme::kPaper)
+  Label(go, "Text", ui::Box::Centre({50, 0}, {820, 110}), chinese, english, 60, theme::kPaper)
       ->bold = true;
   go->SetActive(false);
   return go;
@@ -36,12 +36,12 @@ GameObject* BuildResultScreen(GameObject* canvas, PartyMatch& match) {
   Image* shade =
       ui::MakeImage(canvas, "GameOverPanel", ui::Box::Fill(), theme::kShade, Sprite::Rect());
   GameObject* panel = &shade->gameObject();
-  Label(panel, "Title", ui::Box::Centre({0, 400}, {1200, 110}), "比赛结束 · Game Over", "Game Over",
+  Label(panel, "Title", ui::Box::Centre({0, 430}, {1200, 110}), "比赛结束 · Game Over", "Game Over",
         72, theme::kPaper)
       ->bold = true;
 
   GameObject* stack = ui::MakeRect(panel, "Banners", ui::Box::Centre({0, 60}, {1000, 620}));
-  stack->AddComponent<BannerStack>();
+  stack->AddComponent<BannerStack>()->spacing = 16;
   for (int slot = 0; slot < PartySlots::kCount; ++slot) {
     const std::string colour(PartySlots::ColourName(slot));
     match.WinObject[slot] =

@@ -47,8 +47,9 @@ void AddRow(GameObject* card, int slot) {
 }  // namespace
 
 void BuildHelp(GameObject* canvas, HelpPanel& help) {
-  GameObject* layer = nullptr;
-  GameObject* card = party_ui::Modal(canvas, "HelpPanel", {1500, 880}, &layer);
+  const ui::Modal modal = party_ui::Modal(canvas, "HelpPanel", {1500, 880});
+  GameObject* card = modal.card;
+  GameObject* layer = modal.layer;
   party_ui::Label(card, "Title", ui::Box::Centre({0, 370}, {1200, 90}), "操作说明 · Controls",
                   "Controls", 56, theme::kInk)
       ->bold = true;

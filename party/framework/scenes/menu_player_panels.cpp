@@ -60,14 +60,15 @@ void BuildPlayerRow(GameObject* panel, MenuController& menu) {
     chip->Bind(&menu, "Player" + std::to_string(count));
     marks->chips[count - 1] = chip->gameObject().GetComponent<Image>();
   }
-  Text* summary = ui::MakeText(row, "Summary", ui::Box::Centre({450, 0}, {600, 80}), "", 36,
+  Text* summary = ui::MakeText(row, "Summary", ui::Box::Centre({530, 0}, {560, 80}), "", 36,
                                theme::kGold, TextAnchor::kMiddleLeft);
   marks->summary = summary;
 }
 
 void BuildBotsQuestion(GameObject* canvas, MenuController& menu) {
-  GameObject* layer = nullptr;
-  GameObject* card = party_ui::Modal(canvas, "BotsCam", {1100, 600}, &layer);
+  const ui::Modal modal = party_ui::Modal(canvas, "BotsCam", {1100, 600});
+  GameObject* card = modal.card;
+  GameObject* layer = modal.layer;
   party_ui::Label(card, "Question", ui::Box::Centre({0, 150}, {1000, 110}), "加入电脑玩家吗？",
                   "Add computer players?", 60, theme::kInk)
       ->bold = true;

@@ -51,14 +51,8 @@ GameObject* Panel(GameObject* parent, std::string name, std::string chinese, std
   return go;
 }
 
-GameObject* Modal(GameObject* parent, std::string name, Vec2 cardSize, GameObject** layer) {
-  Image* shade =
-      ui::MakeImage(parent, std::move(name), ui::Box::Fill(), theme::kShade, Sprite::Rect());
-  if (layer != nullptr)
-    *layer = &shade->gameObject();
-  Image* card = ui::MakeImage(&shade->gameObject(), "Card", ui::Box::Centre({0, 0}, cardSize),
-                              theme::kPaper, Sprite::Rounded(0.08f));
-  return &card->gameObject();
+ui::Modal Modal(GameObject* parent, std::string name, Vec2 cardSize) {
+  return ui::MakeModal(parent, std::move(name), cardSize, theme::kShade, theme::kPaper);
 }
 
 }  // namespace sg::party_ui

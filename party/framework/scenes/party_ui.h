@@ -27,8 +27,7 @@ Button* BackButton(GameObject* parent, Component* target, std::string operation)
 // A full-screen panel with a plain background and a translated title bar; returns the panel.
 GameObject* Panel(GameObject* parent, std::string name, std::string chinese, std::string english,
                   Color background);
-// A modal layer: a full-screen shade that catches every pointer, with a card on top; returns
-// the card.
-GameObject* Modal(GameObject* parent, std::string name, Vec2 cardSize, GameObject** layer);
+// A modal question or sheet in the party look (see ui::MakeModal).
+ui::Modal Modal(GameObject* parent, std::string name, Vec2 cardSize);
 
 }  // namespace sg::party_ui

@@ -8,6 +8,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
 #include "platform/core/game_object.h"
+#include "platform/engine/screen.h"
 #include "shell/scenes/shell_scenes.h"
 #include "shell/service.h"
 #include "shell/show_ads.h"
@@ -31,6 +32,7 @@ void FakeRaceGame::Finish(int slot) {
 }
 
 void FakeMatchScene::Build() {
+  Screen::SetOrientation(ScreenOrientation::kLandscapeLeft);
   GameObject* camera = ui::MakeMainCamera(Color::Black());
   camera->AddComponent<Service>();
   camera->AddComponent<ShowAds>();
