@@ -19,7 +19,7 @@ namespace {
 // car race "RacingCar", sumo "PushBady", color dash "Colors", bank "BankGame", button box "Mora",
 // chicken crossing "ChickenGame", tanks "Tanks", sea battle "SeaBattle", bomber "BombGame", ninja
 // "NinjaGame", stickman run "RunAnte", bumper cars "TanBall"); ghost is always open.
-struct TileSpec {
+struct TileData {
   const char* object;
   const char* handler;
   const char* chinese;
@@ -28,7 +28,7 @@ struct TileSpec {
   bool maps;
 };
 
-const std::array<TileSpec, 14> kTiles = {{
+const std::array<TileData, 14> kTiles = {{
     {"RacingCar", "RaceGameButton", "赛车", "Car Race", party_colors::kRed, true},
     {"Tanks", "TankGameButton", "坦克大战", "Tanks", Color::Rgb8(90, 120, 70), true},
     {"RunAnte", "StickmanRun", "火柴人跑酷", "Stickman Run", party_colors::kBlue, true},
@@ -70,16 +70,16 @@ void AddCaption(GameObject* tile, const char* chinese, const char* english) {
 }
 
 // Chips for one to four players at the tile's foot.
-void AddPlayerChips(GameObject* tile, MenuController& menu, const TileSpec& spec) {
+void AddPlayerChips(GameObject* tile, MenuController& menu, const TileData& data) {
   auto* chooser = tile->AddComponent<GameTile>();
   chooser->menu = &menu;
-  chooser->gameHandler = spec.handler;
+  chooser->gameHandler = data.handler;
   for (int players = 1; players <= 4; ++players) {
     const ui::Box box = ui::Box::Centre({-108 + float(players - 1) * 72, -103}, {62, 46});
     Button* chip = ui::MakeButton(tile, "Players" + std::to_string(players), box,
                                   std::to_string(players) + "P", Color::Rgb8(0, 0, 0, 90), 26);
     if (players == 1)
-      chip->Bind(&menu, spec.handler);
+      chip->Bind(&menu, data.handler);
     else
       chip->Bind(chooser, "Choose" + std::to_string(players));
   }
@@ -99,19 +99,19 @@ void AddLock(GameObject* tile) {
   lockButton->cover = &cover->gameObject();
 }
 
-void AddTile(GameObject* panel, MenuController& menu, const TileSpec& spec, int index) {
-  Button* tile = ui::MakeButton(panel, spec.object, TileBox(index), "", spec.color);
-  GameObject* go = &tile->gameObject();
-  tile->Bind(&menu, spec.handler);
-  party_ui::GameIcon(go, spec.handler, ui::Box::Centre({0, 66}, {104, 104}));
-  AddCaption(go, spec.chinese, spec.english);
-  if (spec.maps) {
+void AddTile(GameObject* panel, MenuController& menu, const TileData& tile, int index) {
+  Button* button = ui::MakeButton(panel, tile.object, TileBox(index), "", tile.color);
+  GameObject* go = &button->gameObject();
+  button->Bind(&menu, tile.handler);
+  party_ui::GameIcon(go, tile.handler, ui::Box::Centre({0, 66}, {104, 104}));
+  AddCaption(go, tile.chinese, tile.english);
+  if (tile.maps) {
     party_ui::Label(go, "MapsHint", ui::Box::Centre({0, -103}, {300, 40}), "选择地图 ▸ Maps",
                     "Choose a map ▸", 26, theme::kGold);
   } else {
-    AddPlayerChips(go, menu, spec);
+    AddPlayerChips(go, menu, tile);
   }
-  if (MenuController::IsLockableName(spec.object))
+  if (MenuController::IsLockableName(tile.object))
     AddLock(go);
 }
 
