@@ -66,6 +66,13 @@ Button* MakeButton(GameObject* parent, std::string name, const Box& box, std::st
   return button;
 }
 
+Modal MakeModal(GameObject* parent, std::string name, Vec2 cardSize, Color shade, Color card) {
+  Image* layer = MakeImage(parent, std::move(name), Box::Fill(), shade, Sprite::Rect());
+  Image* front = MakeImage(&layer->gameObject(), "Card", Box::Centre({0, 0}, cardSize), card,
+                           Sprite::Rounded(0.08f));
+  return {&layer->gameObject(), &front->gameObject()};
+}
+
 GameObject* MakeMainCamera(Color background) {
   GameObject* go = GameObject::Create("Main Camera");
   go->SetTag("MainCamera");

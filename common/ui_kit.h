@@ -44,6 +44,13 @@ Text* MakeText(GameObject* parent, std::string name, const Box& box, std::string
 // A rounded, coloured button with a centred label (and an optional icon on its left).
 Button* MakeButton(GameObject* parent, std::string name, const Box& box, std::string label,
                    Color color, float fontSize = 48, std::string icon = {});
+// A modal layer over everything built before it: a full-screen shade that catches every pointer
+// (`layer`, what to show and hide) with a rounded card on top (returned).
+struct Modal {
+  GameObject* layer;
+  GameObject* card;
+};
+Modal MakeModal(GameObject* parent, std::string name, Vec2 cardSize, Color shade, Color card);
 // The object named "Main Camera", tagged "MainCamera", with a camera.
 GameObject* MakeMainCamera(Color background);
 

@@ -2,3 +2,4 @@
 
 // How game code reaches the host activity: the bridge component and the ad helpers.
 #include "shell/service.h"
+#include "shell/show_ads.h"
