@@ -4,6 +4,8 @@
 
 #include "party/framework/party_registration.h"
 #include "party/framework/scenes/menu_scene.h"
+#include "party/framework/tournament/party_mini_games.h"
+#include "party/framework/tournament/scenes/tournament_table_scene.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -18,6 +20,16 @@ void AddStandIns(std::vector<SceneDefinition>& list, std::initializer_list<std::
                  ScreenOrientation orientation) {
   for (const std::string& name : names)
     list.push_back(StandInScene(name, orientation));
+}
+
+// A party mini-game not built yet. Reached inside a tournament, its stand-in goes on to the
+// game's tournament table.
+void AddPartyStandIns(std::vector<SceneDefinition>& list, std::initializer_list<std::string> names) {
+  for (const std::string& name : names) {
+    const MiniGameInfo* game = PartyMiniGames::OfScene(name);
+    const TableKind table = game != nullptr ? game->table : TableKind::kNone;
+    list.push_back(StandInScene(name, kLandscape, std::string(PartyMiniGames::TableScene(table))));
+  }
 }
 
 }  // namespace
@@ -38,18 +50,17 @@ std::vector<SceneDefinition> AppBuildList() {
   // Party collection.
   AddStandIns(list, {"Intro"}, kLandscape);
   list.push_back({std::string(scenes::kPartyMenu), BuildMenuScene});
-  AddStandIns(list,
-              {"Sumo", "SeaBattle", "Ghost", "Bumpercar", "ColorDash", "BoxGame", "Ninja",
-               "ChikkenGame", "BankGame", "BomberGame", "Soccer"},
-              kLandscape);
-  AddStandIns(list, {"SampleScene", "RunMap2", "RunMap3", "RunMap4"}, kLandscape);
+  AddPartyStandIns(list, {"Sumo", "SeaBattle", "Ghost", "Bumpercar", "ColorDash", "BoxGame",
+                          "Ninja", "ChikkenGame", "BankGame", "BomberGame", "Soccer"});
+  AddPartyStandIns(list, {"SampleScene", "RunMap2", "RunMap3", "RunMap4"});
   for (int i = 1; i <= 8; ++i)
-    list.push_back(StandInScene("TankMap" + std::to_string(i), kLandscape));
-  AddStandIns(list, {"TankDeathmatch1", "TankDeathmatch2", "TankFlag1", "TankFlag2", "TankFlag3"},
-              kLandscape);
+    AddPartyStandIns(list, {"TankMap" + std::to_string(i)});
+  AddPartyStandIns(list,
+                   {"TankDeathmatch1", "TankDeathmatch2", "TankFlag1", "TankFlag2", "TankFlag3"});
   for (int i = 1; i <= 6; ++i)
-    list.push_back(StandInScene("RaceMap" + std::to_string(i), kLandscape));
-  AddStandIns(list, {"TournamentScene", "TournamentSceneVS"}, kLandscape);
+    AddPartyStandIns(list, {"RaceMap" + std::to_string(i)});
+  list.push_back({std::string(scenes::kTournament), BuildTournamentScene});
+  list.push_back({std::string(scenes::kTournamentVS), BuildTournamentSceneVS});
   return list;
 }
 

@@ -15,6 +15,10 @@ inline constexpr std::string_view kTournament = "Tournament";      // written, n
 inline constexpr std::string_view kIsCups = "IsCups";  // 1 while a tournament runs
 inline constexpr std::string_view kIsBigTournament = "IsBigTournament";
 inline constexpr std::string_view kTournamentLevelCount = "TournamentLevelCount";
+// Scene names of games 2 to 5 of the series (game 1 is loaded directly): kLevelName[game - 2].
+// The menu leaves them: every set-up writes the ones its series uses.
+inline constexpr std::array<std::string_view, 4> kLevelName = {"Level2name", "Level3name",
+                                                               "Level4name", "Level5name"};
 // Points a colour earned in the last match, in slot order.
 inline constexpr std::array<std::string_view, 4> kNewCount = {"RedNewCount", "BlueNewCount",
                                                               "GreenNewCount", "YellowNewCount"};

@@ -31,6 +31,8 @@ constexpr BuiltInClip kBuiltInClips[] = {
     {n::kCountdownReady, &r::CountdownReady, false},
     {n::kCountdownGo, &r::CountdownGo, false},
     {n::kTimerWarning, &r::TimerWarning, false},
+    {n::kCaseScroll, &r::CaseScroll, true},
+    {n::kCaseOpen, &r::CaseOpen, false},
     {n::kWinJingle, &r::WinJingle, false},
     {n::kLoseSting, &r::LoseSting, false},
     {n::kCheer, &r::Cheer, false},

@@ -1,5 +1,10 @@
+#include <array>
+#include <string_view>
+
 #include "common/theme.h"
 #include "common/ui_kit.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/scene/scene_manager.h"
 #include "shell/routing.h"
 #include "shell/scenes/shell_scenes.h"
 #include "shell/service.h"
@@ -16,10 +21,32 @@ class StandInBack : public Component {
   }
 };
 
+// The party tournament's keys, as its mini-games write them at the end of a match.
+constexpr std::string_view kIsCups = "IsCups";
+constexpr std::array<std::string_view, 4> kNewCount = {"RedNewCount", "BlueNewCount",
+                                                       "GreenNewCount", "YellowNewCount"};
+
+// Ends a tournament match that cannot be played: nobody scores, and the table follows.
+class StandInTournament : public Component {
+ public:
+  explicit StandInTournament(std::string table) : table_(std::move(table)) {
+    Expose("ContinueTournament", [this] { Continue(); });
+  }
+
+ private:
+  void Continue() {
+    for (std::string_view key : kNewCount)
+      PlayerPrefs::SetInt(key, 0);
+    SceneManager::LoadScene(table_);
+  }
+  std::string table_;
+};
+
 }  // namespace
 
-SceneDefinition StandInScene(std::string name, ScreenOrientation orientation) {
-  return {name, [name, orientation] {
+SceneDefinition StandInScene(std::string name, ScreenOrientation orientation,
+                             std::string tournamentTable) {
+  return {name, [name, orientation, tournamentTable] {
             Screen::SetOrientation(orientation);
             GameObject* camera = ui::MakeMainCamera(theme::kGrey);
             camera->AddComponent<Service>();
@@ -38,6 +65,12 @@ SceneDefinition StandInScene(std::string name, ScreenOrientation orientation) {
             ui::MakeButton(canvas, "BackToHub", ui::Box::Centre({0, -160}, {560, 150}),
                            "Back to hub", theme::kAccent, 54, "back")
                 ->Bind(back, "BackToHub");
+            if (!tournamentTable.empty() && PlayerPrefs::GetInt(kIsCups) == 1) {
+              auto* next = camera->AddComponent<StandInTournament>(tournamentTable);
+              ui::MakeButton(canvas, "ContinueTournament", ui::Box::Centre({0, -340}, {760, 150}),
+                             "继续锦标赛 · On to the table", theme::kMint, 50, "play")
+                  ->Bind(next, "ContinueTournament");
+            }
           }};
 }
 

@@ -5,6 +5,7 @@
 #include "party/framework/help_panel.h"
 #include "party/framework/menu_controller.h"
 #include "party/framework/scenes/menu_scene_parts.h"
+#include "party/framework/tournament/scenes/tournament_setup_screens.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
@@ -40,6 +41,7 @@ void BuildMenuScene() {
                menu_scene::BuildRaceMaps(canvas, *menu),
                menu_scene::BuildTournamentKinds(canvas, *menu)};
   menu_scene::BuildTournamentSetUps(canvas, *menu);
+  tournament_scene::FillSetUpScreens(*menu);
   menu_scene::BuildBotsQuestion(canvas, *menu);
   menu_scene::BuildHelp(canvas, *help);
 }

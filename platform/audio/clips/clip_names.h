@@ -15,6 +15,8 @@ inline constexpr char kCoin[] = "coin";
 inline constexpr char kCountdownReady[] = "countdown_ready";
 inline constexpr char kCountdownGo[] = "countdown_go";
 inline constexpr char kTimerWarning[] = "timer_warning";
+inline constexpr char kCaseScroll[] = "case_scroll";  // a ratchet loop while a case spins
+inline constexpr char kCaseOpen[] = "case_open";      // a case slot pops open
 
 // Match events
 inline constexpr char kWinJingle[] = "win_jingle";

@@ -18,6 +18,8 @@ SampleBuffer Coin();
 SampleBuffer CountdownReady();
 SampleBuffer CountdownGo();
 SampleBuffer TimerWarning();
+SampleBuffer CaseScroll();
+SampleBuffer CaseOpen();
 
 // event_clips.cpp
 SampleBuffer WinJingle();

@@ -162,4 +162,52 @@ SampleBuffer TimerWarning() {
   return Finished(std::move(b), 0.6f);
 }
 
+// A ratchet spinning: evenly spaced ticks, every fourth one brighter. Each tick dies away well
+// before the next, so the loop's seam falls in silence.
+SampleBuffer CaseScroll() {
+  constexpr double kTick = 0.06;
+  constexpr int kTicks = 8;
+  SampleBuffer b(kTick * kTicks);
+  for (int i = 0; i < kTicks; ++i) {
+    const bool accent = i % 4 == 0;
+    AddTone(b, {.start = kTick * i + 0.002,
+                .length = 0.03,
+                .frequency = accent ? 2300.0f : 1900.0f,
+                .frequencyEnd = accent ? 1700.0f : 1500.0f,
+                .shape = Waveform::kTriangle,
+                .amplitude = accent ? 0.5f : 0.35f,
+                .envelope = {.attack = 0.0005f, .decay = 0.008f, .release = 0.004f}});
+    AddNoiseBurst(b, {.start = kTick * i + 0.002,
+                      .length = 0.008,
+                      .amplitude = 0.25f,
+                      .envelope = {.attack = 0.0002f, .decay = 0.002f, .release = 0.002f},
+                      .filter = Filter::kHighpass,
+                      .cutoff = 3500,
+                      .seed = 40u + unsigned(i)});
+  }
+  b.Normalize(0.55f);
+  return b;
+}
+
+// A lid popping off, then a bright rising chime: a slot of the case shows what it holds.
+SampleBuffer CaseOpen() {
+  SampleBuffer b(0.5);
+  AddNoiseBurst(b, {.length = 0.05,
+                    .amplitude = 0.5f,
+                    .envelope = {.attack = 0.001f, .decay = 0.02f, .release = 0.02f},
+                    .filter = Filter::kBandpass,
+                    .cutoff = 900,
+                    .resonance = 1.2f,
+                    .seed = 48});
+  const float notes[] = {880, 1320};
+  for (int i = 0; i < 2; ++i) {
+    AddTone(b, {.start = 0.03 + 0.08 * i,
+                .length = 0.36,
+                .frequency = notes[i],
+                .amplitude = 0.35f,
+                .envelope = {.attack = 0.002f, .decay = 0.18f, .release = 0.12f}});
+  }
+  return Finished(std::move(b), 0.7f);
+}
+
 }  // namespace sg::clip_recipes

@@ -30,6 +30,7 @@ TEST(ClipLibraryTest, EveryNamedClipIsThere) {
       n::kHit,         n::kCannonShot,     n::kTankShot,    n::kGunShot,      n::kCarEngine,
       n::kCarHorn1,    n::kCarHorn2,       n::kCarHorn3,    n::kSkid,         n::kWheelBump1,
       n::kWheelBump2,  n::kMusicMenu,      n::kMusicRace,   n::kMusicParty,   n::kMusicTension,
+      n::kCaseScroll,  n::kCaseOpen,
   };
   std::set<std::string> seen;
   for (const char* name : names) {
@@ -82,6 +83,7 @@ TEST(ClipLibraryTest, LengthsSuitWhatEachClipIsFor) {
       {n::kWinJingle, 1.0, 3.0, false},     {n::kExplosion, 0.8, 3.0, false},
       {n::kCarEngine, 0.5, 2.0, true},      {n::kSkid, 0.5, 2.0, true},
       {n::kBombFuse, 0.5, 3.0, true},       {n::kCrowdLoop, 2.0, 8.0, true},
+      {n::kCaseScroll, 0.2, 2.0, true},     {n::kCaseOpen, 0.1, 1.0, false},
       {n::kMusicMenu, 8.0, 16.0, true},     {n::kMusicRace, 8.0, 16.0, true},
       {n::kMusicParty, 8.0, 16.0, true},    {n::kMusicTension, 8.0, 16.0, true},
   };

@@ -1,0 +1,11 @@
+#include "party/framework/tournament/vs_tournament_script.h"
+
+#include "shell/show_ads.h"
+
+namespace sg {
+
+void VsTournamentScript::StoreSeriesKeys() {
+  ShowAds::HideBanner();
+}
+
+}  // namespace sg
