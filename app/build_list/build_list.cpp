@@ -24,7 +24,8 @@ void AddStandIns(std::vector<SceneDefinition>& list, std::initializer_list<std::
 
 // A party mini-game not built yet. Reached inside a tournament, its stand-in goes on to the
 // game's tournament table.
-void AddPartyStandIns(std::vector<SceneDefinition>& list, std::initializer_list<std::string> names) {
+void AddPartyStandIns(std::vector<SceneDefinition>& list,
+                      std::initializer_list<std::string> names) {
   for (const std::string& name : names) {
     const MiniGameInfo* game = PartyMiniGames::OfScene(name);
     const TableKind table = game != nullptr ? game->table : TableKind::kNone;

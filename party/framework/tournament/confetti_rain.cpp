@@ -12,7 +12,7 @@
 namespace sg {
 
 namespace {
-const Color kColours[] = {party_colors::kRed,   party_colors::kBlue, party_colors::kGreen,
+const Color kColours[] = {party_colors::kRed,    party_colors::kBlue, party_colors::kGreen,
                           party_colors::kYellow, theme::kPink,        theme::kPaper,
                           theme::kGold,          theme::kViolet};
 }  // namespace

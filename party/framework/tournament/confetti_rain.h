@@ -17,8 +17,8 @@ class RectTransform;
 class ConfettiRain : public Component {
  public:
   int pieces = 36;
-  float gravity = 260;   // reference units per second squared
-  float maxFall = 420;   // terminal speed, reference units per second
+  float gravity = 260;  // reference units per second squared
+  float maxFall = 420;  // terminal speed, reference units per second
   uint64_t seed = 1;
 
   void OnEnable() override;

@@ -16,7 +16,7 @@ class RectTransform;
 // tables set it.
 class FigureMotion : public Component {
  public:
-  Ref<Animator> animator;  // defaults to the object's own
+  Ref<Animator> animator;   // defaults to the object's own
   Ref<RectTransform> body;  // the figure's root shape, moved and scaled
   Ref<GameObject> leftArm, rightArm;
   Ref<GameObject> smile, frown;  // the mouth shown while happy, and while sad
@@ -28,8 +28,8 @@ class FigureMotion : public Component {
   struct Pose {
     Vec2 offset{};
     Vec2 scale{1, 1};
-    float tilt = 0;                       // degrees, the whole figure
-    float leftArm = -20, rightArm = 20;   // degrees from hanging down
+    float tilt = 0;                      // degrees, the whole figure
+    float leftArm = -20, rightArm = 20;  // degrees from hanging down
     bool sad = false;
   };
   Pose PoseFor(const std::string& clip, float t) const;

@@ -9,7 +9,7 @@ namespace sg {
 // removes itself.
 class FloatingPoints : public Component {
  public:
-  float rise = 150;      // reference units over the lifetime
+  float rise = 150;       // reference units over the lifetime
   float lifetime = 1.4f;  // seconds
 
   void Start() override;

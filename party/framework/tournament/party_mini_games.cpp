@@ -16,42 +16,49 @@ std::vector<std::string> Numbered(const std::string& prefix, int count) {
   return scenes;
 }
 
+MiniGameInfo Game(MiniGame id, std::string_view chinese, std::string_view english,
+                  std::string_view icon, Color color, std::vector<std::string> scenes,
+                  TableKind table = TableKind::kFourColours) {
+  return {id, chinese, english, icon, color, std::move(scenes), table};
+}
+
+std::vector<std::string> One(std::string scene) {
+  return {std::move(scene)};
+}
+
 std::vector<MiniGameInfo> MakeCatalogue() {
-  using T = TableKind;
+  using M = MiniGame;
   const Color tankGreen = Color::Rgb8(90, 120, 70);
+  const std::vector<std::string> runMaps = {"SampleScene", "RunMap2", "RunMap3", "RunMap4"};
   return {
-      {MiniGame::kCarRace, "赛车", "Car Race", "RaceGameButton", party_colors::kRed,
-       Numbered("RaceMap", 6), T::kFourColours},
-      {MiniGame::kTankBattle, "坦克大战", "Tanks", "TankGameButton", tankGreen,
-       Numbered("TankMap", 8), T::kFourColours},
-      {MiniGame::kStickmanRun, "火柴人跑酷", "Stickman Run", "StickmanRun", party_colors::kBlue,
-       {"SampleScene", "RunMap2", "RunMap3", "RunMap4"}, T::kFourColours},
-      {MiniGame::kSoccer, "足球", "Soccer", "SoccerGameButton", party_colors::kGreen, {"Soccer"},
-       T::kTwoTeams},
-      {MiniGame::kSumo, "相扑", "Sumo", "SumoGameButton", theme::kAccent, {"Sumo"},
-       T::kFourColours},
-      {MiniGame::kSeaBattle, "海战", "Sea Battle", "SeaBattleGameButton",
-       Color::Rgb8(40, 110, 170), {"SeaBattle"}, T::kFourColours},
-      {MiniGame::kGhost, "抓鬼", "Ghost", "GhostGameButton", theme::kViolet, {"Ghost"},
-       T::kFourColours},
-      {MiniGame::kBumperCars, "碰碰车", "Bumper Cars", "BumperGameButton", theme::kPink,
-       {"Bumpercar"}, T::kFourColours},
-      {MiniGame::kColorDash, "颜色冲刺", "Color Dash", "ColorGameButton", theme::kMint,
-       {"ColorDash"}, T::kFourColours},
-      {MiniGame::kButtonBox, "按钮大战", "Button Box", "BoxGameButton", Color::Rgb8(200, 80, 80),
-       {"BoxGame"}, T::kFourColours},
-      {MiniGame::kNinja, "忍者", "Ninja", "NinjaGameButton", Color::Rgb8(70, 70, 90), {"Ninja"},
-       T::kFourColours},
-      {MiniGame::kChickenCrossing, "小鸡过马路", "Chicken Crossing", "ChickenGameButton",
-       Color::Rgb8(230, 170, 30), {"ChikkenGame"}, T::kFourColours},
-      {MiniGame::kBank, "金库", "Bank", "BankGameButton", Color::Rgb8(60, 150, 110), {"BankGame"},
-       T::kFourColours},
-      {MiniGame::kBomber, "炸弹人", "Bomber", "BombGameButton", Color::Rgb8(120, 90, 180),
-       {"BomberGame"}, T::kFourColours},
-      {MiniGame::kTankDeathmatch, "坦克死斗", "Tank Deathmatch", "TankGameButton", tankGreen,
-       Numbered("TankDeathmatch", 2), T::kNone},
-      {MiniGame::kTankFlag, "坦克夺旗", "Capture the Flag", "TankGameButton", tankGreen,
-       Numbered("TankFlag", 3), T::kTwoTeams},
+      Game(M::kCarRace, "赛车", "Car Race", "RaceGameButton", party_colors::kRed,
+           Numbered("RaceMap", 6)),
+      Game(M::kTankBattle, "坦克大战", "Tanks", "TankGameButton", tankGreen,
+           Numbered("TankMap", 8)),
+      Game(M::kStickmanRun, "火柴人跑酷", "Stickman Run", "StickmanRun", party_colors::kBlue,
+           runMaps),
+      Game(M::kSoccer, "足球", "Soccer", "SoccerGameButton", party_colors::kGreen, One("Soccer"),
+           TableKind::kTwoTeams),
+      Game(M::kSumo, "相扑", "Sumo", "SumoGameButton", theme::kAccent, One("Sumo")),
+      Game(M::kSeaBattle, "海战", "Sea Battle", "SeaBattleGameButton", Color::Rgb8(40, 110, 170),
+           One("SeaBattle")),
+      Game(M::kGhost, "抓鬼", "Ghost", "GhostGameButton", theme::kViolet, One("Ghost")),
+      Game(M::kBumperCars, "碰碰车", "Bumper Cars", "BumperGameButton", theme::kPink,
+           One("Bumpercar")),
+      Game(M::kColorDash, "颜色冲刺", "Color Dash", "ColorGameButton", theme::kMint,
+           One("ColorDash")),
+      Game(M::kButtonBox, "按钮大战", "Button Box", "BoxGameButton", Color::Rgb8(200, 80, 80),
+           One("BoxGame")),
+      Game(M::kNinja, "忍者", "Ninja", "NinjaGameButton", Color::Rgb8(70, 70, 90), One("Ninja")),
+      Game(M::kChickenCrossing, "小鸡过马路", "Chicken Crossing", "ChickenGameButton",
+           Color::Rgb8(230, 170, 30), One("ChikkenGame")),
+      Game(M::kBank, "金库", "Bank", "BankGameButton", Color::Rgb8(60, 150, 110), One("BankGame")),
+      Game(M::kBomber, "炸弹人", "Bomber", "BombGameButton", Color::Rgb8(120, 90, 180),
+           One("BomberGame")),
+      Game(M::kTankDeathmatch, "坦克死斗", "Tank Deathmatch", "TankGameButton", tankGreen,
+           Numbered("TankDeathmatch", 2), TableKind::kNone),
+      Game(M::kTankFlag, "坦克夺旗", "Capture the Flag", "TankGameButton", tankGreen,
+           Numbered("TankFlag", 3), TableKind::kTwoTeams),
   };
 }
 

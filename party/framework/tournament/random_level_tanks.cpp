@@ -43,8 +43,7 @@ bool RandomLevelTanks::TakenByEarlierSlot() const {
   if (IsLevel2)
     return Level1 && Level1->LevelName == LevelName;
   if (IsLevel3)
-    return (Level1 && Level1->LevelName == LevelName) ||
-           (Level2 && Level2->LevelName == LevelName);
+    return (Level1 && Level1->LevelName == LevelName) || (Level2 && Level2->LevelName == LevelName);
   return false;
 }
 

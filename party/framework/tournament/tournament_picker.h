@@ -19,9 +19,9 @@ class TournamentPicker : public Component {
  public:
   explicit TournamentPicker(int capacity);
 
-  int GameCount = 0;                  // games picked so far
+  int GameCount = 0;                   // games picked so far
   std::vector<std::string> Levelname;  // the picked scenes, in pick order
-  bool IsEnd = false;                 // the series has started
+  bool IsEnd = false;                  // the series has started
   ClipPtr ButtonSound, ButtonSoundBack;
   Ref<AudioSource> Source;  // defaults to the object's own
 

@@ -32,8 +32,8 @@ void TournamentScriptVS::Start() {
     }
   }
   ReadSeries(kSeriesLength);
-  StartCoroutine(RevealSequence({kTeamSlots[PartySlots::kRedTeam],
-                                 kTeamSlots[PartySlots::kBlueTeam]}));
+  StartCoroutine(
+      RevealSequence({kTeamSlots[PartySlots::kRedTeam], kTeamSlots[PartySlots::kBlueTeam]}));
 }
 
 int TournamentScriptVS::TeamTotal(int team) const {

@@ -72,8 +72,7 @@ void TournamentTable::ShowNextGame(int seriesLength) {
   NextGameText->gameObject().SetActive(!last);
   if (last)
     return;
-  const std::string title =
-      PartyMiniGames::Title(LevelName(TournamentLevelCount + 1), English());
+  const std::string title = PartyMiniGames::Title(LevelName(TournamentLevelCount + 1), English());
   NextGameText->text = English() ? "Next: " + title : "下一场：" + title;
 }
 

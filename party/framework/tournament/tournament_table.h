@@ -27,13 +27,13 @@ class TournamentTable : public Component {
   TournamentTable();
 
   // Per colour slot: red, blue, green, yellow.
-  std::array<Ref<Animator>, 4> Anim;  // the figure
+  std::array<Ref<Animator>, 4> Anim;          // the figure
   std::array<Ref<GameObject>, 4> BlackLight;  // dims the figure until its colour is revealed
   std::array<Ref<GameObject>, 4> PlusObj;     // the "won points" mark
   std::array<Ref<GameObject>, 4> Stars;
   std::array<Ref<GameObject>, 4> Confetti;
   std::array<Ref<Text>, 4> CountText;  // the running total
-  Prefab PlusCountText;  // the floating "+N" label, cloned at a total label
+  Prefab PlusCountText;                // the floating "+N" label, cloned at a total label
   std::array<int, 4> ColorCount{};
 
   ClipPtr CountPlusSound, LuserSound, WinnerSound, ButtonSound;

@@ -13,11 +13,17 @@ TEST(TableRulesTest, StepAfterEachMatchOfThreeAndFiveGameSeries) {
     int storeCount, nextGame;
   };
   const Case cases[] = {
-      {1, false, false, 1, 2}, {2, false, false, 2, 3}, {3, false, true, 0, 0},
+      {1, false, false, 1, 2},
+      {2, false, false, 2, 3},
+      {3, false, true, 0, 0},
       // Counts past a three-game series can only come from a stale key: still the end.
-      {4, false, true, 0, 0},  {5, false, true, 0, 0},
-      {1, true, false, 1, 2},  {2, true, false, 2, 3},  {3, true, false, 3, 4},
-      {4, true, false, 4, 5},  {5, true, true, 0, 0},
+      {4, false, true, 0, 0},
+      {5, false, true, 0, 0},
+      {1, true, false, 1, 2},
+      {2, true, false, 2, 3},
+      {3, true, false, 3, 4},
+      {4, true, false, 4, 5},
+      {5, true, true, 0, 0},
   };
   for (const Case& c : cases) {
     const TournamentStep step = TableRules::StepAfterMatch(c.n, c.big);

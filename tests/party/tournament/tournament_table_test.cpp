@@ -176,9 +176,8 @@ TEST_F(TableTest, TheStepLoadsTheNextGameOfTheSeriesOrShowsTheFinalResult) {
     const char* next;  // scene loaded, or null for the final result
   };
   const Case cases[] = {
-      {0, false, "Sumo"}, {1, false, "Ghost"}, {2, false, nullptr},
-      {0, true, "Sumo"},  {1, true, "Ghost"},  {2, true, "Ninja"},
-      {3, true, "BankGame"}, {4, true, nullptr},
+      {0, false, "Sumo"}, {1, false, "Ghost"}, {2, false, nullptr},   {0, true, "Sumo"},
+      {1, true, "Ghost"}, {2, true, "Ninja"},  {3, true, "BankGame"}, {4, true, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.matchesDone) + (c.big ? " of 5" : " of 3"));
@@ -232,7 +231,9 @@ TEST_F(TableTest, TheFinalResultCrownsEveryTiedLeaderThenOffersTheMenu) {
     SetUpMatch(c.players, c.needBot, 2);
     Points(c.totals, c.won);
     Open("TournamentScene");
-    const int revealed = c.players == 2 && c.needBot == 0 ? 2 : c.players == 3 && !c.needBot ? 3 : 4;
+    const int revealed = c.players == 2 && c.needBot == 0 ? 2
+                         : c.players == 3 && !c.needBot   ? 3
+                                                          : 4;
     const double step = 0.2 + 2.0 * (revealed - 1) + 2.5;
     RunUntil(step - 0.1);
     EXPECT_FALSE(Shown(table().ChampionBanner));

@@ -95,8 +95,7 @@ TEST_F(TeamTableTest, TheFinalCrownsTheLeadingTeamOrBothOnEqualTotals) {
     int red, blue, redWon, blueWon;
     const char* winners;
   };
-  const Case cases[] = {
-      {6, 3, 0, 0, "R--Y"}, {3, 3, 0, 3, "-BG-"}, {3, 6, 3, 0, "RBGY"}};
+  const Case cases[] = {{6, 3, 0, 0, "R--Y"}, {3, 3, 0, 3, "-BG-"}, {3, 6, 3, 0, "RBGY"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.winners);
     Teams(2, c.red, c.blue, c.redWon, c.blueWon);

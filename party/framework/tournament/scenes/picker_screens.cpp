@@ -25,9 +25,9 @@ namespace {
 struct Choice {
   std::string object;  // the button's object name
   const MiniGameInfo* game;
-  std::string scene;   // MyLevelName
+  std::string scene;  // MyLevelName
   std::string chinese, english;
-  bool drawsMap;       // race, run and tank buttons of the big tournament
+  bool drawsMap;  // race, run and tank buttons of the big tournament
 };
 
 std::string Compact(std::string_view name) {
@@ -62,8 +62,8 @@ ChoseButtonScript* AddChoice(GameObject* content, const Choice& choice, const ui
   ui::Box detail = ui::Box::At({0, 0.5f}, {textLeft + textWidth * 0.5f, -40}, {textWidth, 40});
   party_ui::Label(go, "Detail", detail, choice.drawsMap ? "随机地图 · Random map" : choice.english,
                   choice.drawsMap ? "Random map" : "", 26, Color::Rgb8(255, 255, 255, 210));
-  Text* number = ui::MakeText(go, "Mytext", ui::Box::At({1, 1}, {-36, -34}, {70, 60}), "", 56,
-                              theme::kGold);
+  Text* number =
+      ui::MakeText(go, "Mytext", ui::Box::At({1, 1}, {-36, -34}, {70, 60}), "", 56, theme::kGold);
   number->bold = true;
   number->outlineColor = theme::kInk;
 
@@ -83,16 +83,16 @@ void AddFooter(GameObject* content, TournamentPicker& picker, const char* chines
   const int games = picker.capacity();
   const float pitch = std::min(360.0f, 1800.0f / float(games));
   for (int i = 0; i < games; ++i) {
-    Image* pill = ui::MakeImage(row, "Pick" + std::to_string(i + 1),
-                                ui::Box::Centre({(float(i) - float(games - 1) / 2) * pitch, 0},
-                                                {pitch - 20, 76}),
-                                Color::Rgb8(0, 0, 0, 80), Sprite::Rounded(0.5f));
+    Image* pill = ui::MakeImage(
+        row, "Pick" + std::to_string(i + 1),
+        ui::Box::Centre({(float(i) - float(games - 1) / 2) * pitch, 0}, {pitch - 20, 76}),
+        Color::Rgb8(0, 0, 0, 80), Sprite::Rounded(0.5f));
     pill->raycastTarget = false;
     view->labels.emplace_back(ui::MakeText(&pill->gameObject(), "Text", ui::Box::Fill(8),
                                            std::to_string(i + 1), 30, theme::kPaper));
   }
-  party_ui::Label(content, "Hint", ui::Box::Centre({-230, -390}, {1300, 70}), chinese, english,
-                  34, Color::Rgb8(255, 255, 255, 200));
+  party_ui::Label(content, "Hint", ui::Box::Centre({-230, -390}, {1300, 70}), chinese, english, 34,
+                  Color::Rgb8(255, 255, 255, 200));
   party_ui::ActionButton(content, "ClearLevels", ui::Box::Centre({700, -390}, {380, 96}),
                          "清除 · Clear", "Clear", theme::kPink, &picker, "ClearLevels", 40);
 }
@@ -122,8 +122,10 @@ void FillBigPicker(GameObject* content) {
     script->IsRun = id == MiniGame::kStickmanRun;
     script->IsTanks = id == MiniGame::kTankBattle;
   }
-  AddFooter(content, *picker, "选 5 个游戏，选满即开始（可重复） · Pick 5 games; the series starts when all are picked",
-            "Pick 5 games (repeats allowed); the series starts when all are picked");
+  AddFooter(
+      content, *picker,
+      "选 5 个游戏，选满即开始（可重复） · Pick 5 games; the series starts when all are picked",
+      "Pick 5 games (repeats allowed); the series starts when all are picked");
 }
 
 void FillTeamPicker(GameObject* content) {
@@ -136,8 +138,8 @@ void FillTeamPicker(GameObject* content) {
                                   std::string(soccer.chinese), std::string(soccer.english), false}};
   for (int i = 0; i < int(flag.scenes.size()); ++i) {
     const std::string n = std::to_string(i + 1);
-    choices.push_back({"PickFlag" + n, &flag, flag.scenes[i],
-                       std::string(flag.chinese) + " " + n, "Flag " + n, false});
+    choices.push_back({"PickFlag" + n, &flag, flag.scenes[i], std::string(flag.chinese) + " " + n,
+                       "Flag " + n, false});
   }
   const Vec2 size{400, 260};
   for (int i = 0; i < int(choices.size()); ++i) {
@@ -146,7 +148,8 @@ void FillTeamPicker(GameObject* content) {
     script->VSScript = picker;
     script->IsVS = true;
   }
-  AddFooter(content, *picker, "红黄 对 蓝绿：选 3 场组队比赛 · Red+Yellow vs Blue+Green: pick 3 team games",
+  AddFooter(content, *picker,
+            "红黄 对 蓝绿：选 3 场组队比赛 · Red+Yellow vs Blue+Green: pick 3 team games",
             "Red and yellow against blue and green: pick 3 team games");
 }
 

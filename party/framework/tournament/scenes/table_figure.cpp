@@ -56,22 +56,22 @@ TableFigure BuildFigure(GameObject* parent, const std::string& name, const ui::B
                       Sprite::Circle());
   GameObject* face = &head->gameObject();
   for (float x : {-24.0f, 24.0f}) {
-    Image* eye = Shape(face, "Eye", ui::Box::Centre({x, 12}, {30, 34}), theme::kPaper,
-                       Sprite::Circle());
+    Image* eye =
+        Shape(face, "Eye", ui::Box::Centre({x, 12}, {30, 34}), theme::kPaper, Sprite::Circle());
     Shape(&eye->gameObject(), "Pupil", ui::Box::Centre({0, -3}, {14, 16}), theme::kInk,
           Sprite::Circle());
   }
   // The mouth: a short bar with raised ends (smile) or lowered ends (frown).
-  motion->smile = &Shape(face, "Smile", ui::Box::Centre({0, -26}, {48, 14}), theme::kInk,
-                         Sprite::Rounded(0.5f))
-                       ->gameObject();
+  motion->smile =
+      &Shape(face, "Smile", ui::Box::Centre({0, -26}, {48, 14}), theme::kInk, Sprite::Rounded(0.5f))
+           ->gameObject();
   Shape(motion->smile, "LeftEnd", ui::Box::Centre({-26, 7}, {12, 16}), theme::kInk,
         Sprite::Rounded(0.5f));
   Shape(motion->smile, "RightEnd", ui::Box::Centre({26, 7}, {12, 16}), theme::kInk,
         Sprite::Rounded(0.5f));
-  motion->frown = &Shape(face, "Frown", ui::Box::Centre({0, -30}, {48, 14}), theme::kInk,
-                         Sprite::Rounded(0.5f))
-                       ->gameObject();
+  motion->frown =
+      &Shape(face, "Frown", ui::Box::Centre({0, -30}, {48, 14}), theme::kInk, Sprite::Rounded(0.5f))
+           ->gameObject();
   Shape(motion->frown, "LeftEnd", ui::Box::Centre({-26, -7}, {12, 16}), theme::kInk,
         Sprite::Rounded(0.5f));
   Shape(motion->frown, "RightEnd", ui::Box::Centre({26, -7}, {12, 16}), theme::kInk,

@@ -61,8 +61,8 @@ GameObject* TankMapPicture(GameObject* parent, const std::string& name, int map)
   GameObject* picture =
       &Decor(parent, name, ui::Box::Centre({0, 0}, kWindowSize), ground)->gameObject();
   for (int i = 0; i < 3; ++i) {
-    Decor(picture, "Wall", ui::Box::Centre({-120 + float((i * 37 + map * 53) % 240), 60 - 50.0f * i},
-                                           {70, 24}),
+    Decor(picture, "Wall",
+          ui::Box::Centre({-120 + float((i * 37 + map * 53) % 240), 60 - 50.0f * i}, {70, 24}),
           Color::Rgb8(0, 0, 0, 70));
   }
   party_ui::GameIcon(picture, "TankGameButton", ui::Box::Centre({0, 30}, {130, 130}));
@@ -116,17 +116,16 @@ CaseScript* BuildCase(GameObject* content, bool tanks, const char* chinese, cons
   script->Source = source;
   script->ScrollSound = Clips::Get(clip_names::kCaseScroll);
   script->OpenSound = Clips::Get(clip_names::kCaseOpen);
-  party_ui::Label(content, "Caption", ui::Box::At({0.5f, 0}, {0, 70}, {1400, 70}), chinese,
-                  english, 44, theme::kPaper);
+  party_ui::Label(content, "Caption", ui::Box::At({0.5f, 0}, {0, 70}, {1400, 70}), chinese, english,
+                  44, theme::kPaper);
   return script;
 }
 
 void FillRandomCase(GameObject* content) {
   if (content == nullptr)
     return;
-  CaseScript* script =
-      BuildCase(content, false, "随机抽取三个游戏… · Drawing three games...",
-                "Drawing three games...");
+  CaseScript* script = BuildCase(content, false, "随机抽取三个游戏… · Drawing three games...",
+                                 "Drawing three games...");
   const std::vector<std::string> series = DrawRandomSeries(kCaseSlots);
   std::vector<RandomLevel1*> levels;
   for (int i = 0; i < kCaseSlots; ++i) {
@@ -138,8 +137,8 @@ void FillRandomCase(GameObject* content) {
     level->IsLevel2 = i == 1;
     level->IsLevel3 = i == 2;
     if (const MiniGameInfo* game = PartyMiniGames::OfScene(level->LevelName)) {
-      level->LevelSprite.emplace_back(
-          GamePicture(reel->reveal, "Picture", *game, PartyMiniGames::Title(level->LevelName, false)));
+      level->LevelSprite.emplace_back(GamePicture(reel->reveal, "Picture", *game,
+                                                  PartyMiniGames::Title(level->LevelName, false)));
     }
     levels.push_back(level);
   }

@@ -12,11 +12,11 @@
 #include "party/framework/tournament/scenes/table_figure.h"
 #include "party/framework/tournament/tournament_script.h"
 #include "party/framework/tournament/tournament_script_vs.h"
-#include "platform/graphics/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
 #include "platform/engine/screen.h"
+#include "platform/graphics/animator.h"
 #include "shell/service.h"
 #include "shell/show_ads.h"
 
@@ -61,15 +61,16 @@ void BuildColumn(GameObject* canvas, TournamentTable& table, int slot, float x,
   const std::string colourName(PartySlots::ColourName(slot));
   GameObject* card = &Decor(canvas, colourName + "Card", ui::Box::Centre({x, kCardY}, kCardSize),
                             Color::Lerp(theme::kNight, colour, 0.35f), Sprite::Rounded(0.1f))
-                         ->gameObject();
+                          ->gameObject();
   Decor(card, "Floor", ui::Box::At({0.5f, 0}, {0, 150}, {kCardSize.x - 40, 14}),
         Color::Rgb8(0, 0, 0, 60), Sprite::Rounded(0.5f));
 
   GameObject* stars = ui::MakeRect(card, "Stars", ui::Box::At({0.5f, 1}, {0, -36}, {320, 70}));
   for (int i = 0; i < 3; ++i) {
     const float size = i == 1 ? 66.0f : 48.0f;
-    Decor(stars, "Star", ui::Box::Centre({(float(i) - 1) * 80, i == 1 ? 6.0f : -6.0f}, {size, size}),
-          theme::kGold, Sprite::Star());
+    Decor(stars, "Star",
+          ui::Box::Centre({(float(i) - 1) * 80, i == 1 ? 6.0f : -6.0f}, {size, size}), theme::kGold,
+          Sprite::Star());
   }
   stars->AddComponent<PopIn>();
   stars->SetActive(false);
@@ -84,8 +85,8 @@ void BuildColumn(GameObject* canvas, TournamentTable& table, int slot, float x,
       ->bold = true;
   Image* pill = Decor(card, "TotalBack", ui::Box::Centre({0, -200}, {230, 120}),
                       Color::Rgb8(0, 0, 0, 90), Sprite::Rounded(0.5f));
-  Text* total = ui::MakeText(&pill->gameObject(), "CountText", ui::Box::Fill(), "0", 92,
-                             theme::kPaper);
+  Text* total =
+      ui::MakeText(&pill->gameObject(), "CountText", ui::Box::Fill(), "0", 92, theme::kPaper);
   total->bold = true;
   table.CountText[slot] = total;
 
@@ -151,10 +152,9 @@ GameObject* BuildCommon(TournamentTable& table, GameObject* camera) {
 }
 
 void BuildMenuButton(GameObject* panel, TournamentTable& table) {
-  Button* menu = party_ui::ActionButton(panel, "MainMenuButton",
-                                        ui::Box::Centre({0, -470}, {560, 120}), "返回菜单 · Menu",
-                                        "Menu", theme::kAccent, &table, "MainMenuButton", 48,
-                                        "back");
+  Button* menu = party_ui::ActionButton(
+      panel, "MainMenuButton", ui::Box::Centre({0, -470}, {560, 120}), "返回菜单 · Menu", "Menu",
+      theme::kAccent, &table, "MainMenuButton", 48, "back");
   menu->gameObject().AddComponent<PopIn>();
   menu->gameObject().SetActive(false);
   table.ButtonMenu = &menu->gameObject();
@@ -191,11 +191,11 @@ void BuildTournamentSceneVS() {
   for (int column = 0; column < 4; ++column) {
     const int slot = kColumnSlots[column];
     const bool red = PartySlots::TeamOf(slot) == PartySlots::kRedTeam;
-    BuildColumn(panel, *table, slot, kTeamColumnX[column], red ? "红队 · Red team" : "蓝队 · Blue team",
-                red ? "Red team" : "Blue team");
+    BuildColumn(panel, *table, slot, kTeamColumnX[column],
+                red ? "红队 · Red team" : "蓝队 · Blue team", red ? "Red team" : "Blue team");
   }
-  Text* versus = ui::MakeText(panel, "Versus", ui::Box::Centre({0, kCardY + 60}, {160, 140}),
-                              "VS", 96, theme::kGold);
+  Text* versus = ui::MakeText(panel, "Versus", ui::Box::Centre({0, kCardY + 60}, {160, 140}), "VS",
+                              96, theme::kGold);
   versus->bold = true;
   versus->outlineColor = theme::kInk;
   BuildMenuButton(panel, *table);
