@@ -7,6 +7,7 @@
 
 #include "platform/driver/script.h"
 #include "platform/driver/transcript.h"
+#include "platform/driver/url_opener.h"
 #include "platform/engine/engine.h"
 #include "platform/host/back_key.h"
 #include "platform/host/desktop_host.h"
@@ -84,6 +85,7 @@ std::unique_ptr<Engine> CreateEngine(const Options& options, const AppDefinition
     config.scenes = app.buildList();
   auto engine = std::make_unique<Engine>(std::move(config));
   engine->autopilot = options.autopilot;
+  engine->urlOpener = options.headless ? LoggingUrlOpener() : SystemUrlOpener();
   engine->System<BackKeyForwarder>();
   if (app.registerGames)
     app.registerGames();
@@ -132,7 +134,8 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
     return 2;
   }
   Transcript transcript(*engine, stdout);
-  for (const std::string& line : startupLog) transcript.Line("log " + line);
+  for (const std::string& line : startupLog)
+    transcript.Line("log " + line);
   if (auto* host = dynamic_cast<DesktopHost*>(&engine->host().activity())) {
     host->onToast = [&](const std::string& text) { transcript.Toast(text); };
     host->onExit = [&] { engine->quitRequested = true; };
