@@ -141,10 +141,11 @@ void AddLoading(GameObject* canvas, IntroLanguage* language) {
   Text* percent = ui::MakeText(canvas, "Percent", ui::Box::Centre({520, -330}, {140, 60}), "0%", 40,
                                theme::kPaper, TextAnchor::kMiddleLeft);
   percent->bold = true;
+  // The bar moves the wait on before the percentage is worked out, in the same frame.
+  auto* bar = fill->gameObject().AddComponent<TitleLoadingBar>();
   auto* progress = fill->gameObject().AddComponent<remap>();
   progress->range1 = {0, Intro::kWaitSeconds};
   progress->range2 = {0, 1};
-  auto* bar = fill->gameObject().AddComponent<TitleLoadingBar>();
   bar->fill = fill;
   bar->percent = percent;
   bar->progress = progress;

@@ -45,7 +45,7 @@ void TitleLoadingBar::Update() {
 void TitleLoadingBar::LateUpdate() {
   const remap* p = progress.get();
   if (Text* label = percent.get(); label != nullptr && p != nullptr)
-    label->text = std::to_string(int(std::clamp(p->Val, 0.0f, 100.0f))) + "%";
+    label->text = std::to_string(std::lround(std::clamp(p->Val, 0.0f, 100.0f))) + "%";
 }
 
 TitleMusic::TitleMusic() {
