@@ -70,7 +70,7 @@ void SetWindowLoop(WindowLoop loop) {
   WindowLoopSlot() = std::move(loop);
 }
 
-std::unique_ptr<Engine> CreateEngine(const Options& options, const AppDefinition& app) {
+std::unique_ptr<Engine> CreateEngine(const RunOptions& options, const AppDefinition& app) {
   EngineConfig config;
   config.seed = options.seed;
   const std::string dir = options.dataDir.empty() ? DefaultDataDirectory() : options.dataDir;
@@ -98,7 +98,7 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
     std::fprintf(stderr, "sevengames: %s\n%s", parsed.error.c_str(), UsageText().c_str());
     return 2;
   }
-  const Options& options = parsed.options;
+  const RunOptions& options = parsed.options;
   // Headless runs report log lines on the transcript; keep standard error for real problems.
   Log::SetStderr(!options.headless);
   if (options.help) {
