@@ -3,12 +3,12 @@
 #include "platform/core/component.h"
 #include "platform/graphics/material.h"
 #include "platform/math/vec.h"
+#include "platform/render/primitive_mesh.h"
 
 namespace sg {
 
-// The meshes the renderer makes in code. Each fits a unit box around the object's origin
-// (the capsule is 1 wide and 2 tall, like the engine's capsule collider), scaled by the transform.
-enum class PrimitiveMesh { kBox, kSphere, kCapsule, kCylinder, kPlane, kQuad };
+// Meshes are the renderer's built-in primitives (see platform/render/primitive_mesh.h for their
+// sizes: box 1x1x1, sphere diameter 1, capsule and cylinder 1 wide and 2 tall, plane 10x10).
 
 // Draws a primitive mesh with a material. `sharedMaterial` may be shared by many renderers (the
 // games compare and swap those); `material()` gives this renderer its own instance on first use.

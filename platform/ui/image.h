@@ -1,11 +1,10 @@
 #pragma once
 
 #include "platform/graphics/sprite.h"
+#include "platform/render/quad_style.h"
 #include "platform/ui/graphic.h"
 
 namespace sg {
-
-enum class FillMethod { kNone, kHorizontal, kVertical, kRadial360 };
 
 class Image : public Graphic {
  public:

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "audio_test_clips.h"
+#include "platform/audio/audio_test_clips.h"
 #include "platform/audio/open_audio_device.h"
 
 namespace sg {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "audio_test_clips.h"
+#include "platform/audio/audio_test_clips.h"
 #include "platform/audio/open_audio_device.h"
 #include "platform/audio/silent_audio_device.h"
 
