@@ -105,11 +105,11 @@ void AddConfetti() {
   }
 }
 
-// The logo: four rounded tiles in the party colours, each with a game's pictogram, crowned by a
+// The logo: four rounded tiles in the party colours, each with a pictogram, crowned by a
 // star; it pulses gently.
 void AddLogo(GameObject* canvas) {
   GameObject* logo = ui::MakeRect(canvas, "Logo", ui::Box::Centre({0, 250}, {380, 380}));
-  const std::array<const char*, 4> icons = {"car", "tank", "ball", "person"};
+  const std::array<const char*, 4> icons = {"person", "trophy", "heart", "play"};
   for (int i = 0; i < 4; ++i) {
     const Vec2 at{(i % 2 == 0) ? -95.0f : 95.0f, (i < 2) ? 95.0f : -95.0f};
     Image* tile = ui::MakeImage(logo, "Tile", ui::Box::Centre(at, {176, 176}),

@@ -57,7 +57,7 @@ RateScript* AddRatePrompt(GameObject* canvas, RateManager* store) {
              "只需几秒钟，谢谢支持！\nIt only takes a few seconds.", rate->Text2);
 
   Button* now = ui::MakeButton(w, "RateNowButton", ui::Box::Centre({0, -120}, {560, 120}),
-                               "Rate now", theme::kAccent, 54, "star");
+                               "Rate now", theme::kAccent, 54, "heart");
   now->Bind(rate, "RateNow");
   if (store != nullptr)
     now->Bind(store, "rateGame");
