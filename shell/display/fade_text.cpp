@@ -9,8 +9,10 @@
 namespace sg {
 
 void FadeText::OnEnable() {
+  // Disabling the component alone leaves its routine running: never breathe twice.
+  StopCoroutine(breathing_);
   if (gameObject().GetComponent<Text>() != nullptr)
-    StartCoroutine(Breathe());
+    breathing_ = StartCoroutine(Breathe());
 }
 
 Routine FadeText::Breathe() {

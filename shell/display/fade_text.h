@@ -15,6 +15,7 @@ class FadeText : public Component {
  private:
   Routine Breathe();
   Routine Leg(float fromAlpha, float toAlpha);
+  RoutineHandle breathing_;
 };
 
 }  // namespace sg

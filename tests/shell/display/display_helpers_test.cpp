@@ -100,10 +100,15 @@ TEST_F(DisplayHelpersTest, FadeTextBreathesBetweenOpaqueAndTransparentWhite) {
   EXPECT_NEAR(alpha[45], 0.5f, 0.04f);
   EXPECT_NEAR(alpha[60], 1, 0.04f);
 
-  // Switched off and on again, it starts over from opaque.
+  // Switched off and on again (the object, or the component alone), it starts over from opaque.
   text->gameObject().SetActive(false);
   text->gameObject().SetActive(true);
   EXPECT_FLOAT_EQ(text->color.a, 1);
+  Frames(15);
+  EXPECT_NEAR(text->color.a, 0.5f, 1e-3);
+  auto* fade = text->gameObject().GetComponent<FadeText>();
+  fade->SetEnabled(false);
+  fade->SetEnabled(true);
   Frames(15);
   EXPECT_NEAR(text->color.a, 0.5f, 1e-3);
 }
