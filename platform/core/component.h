@@ -43,6 +43,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // Destroy was called on this component and takes effect at the end of the frame.
+  bool isDestroyPending() const { return destroyPending_; }
 
   // Lifecycle hooks.
   virtual void Awake() {}
