@@ -104,6 +104,10 @@ void Physics2DWorld::AfterSceneLoad() {
   tracker_.SetSilent(false);
 }
 
+void Physics2DWorld::BeforeShutdown() {
+  tracker_.SetSilent(true);
+}
+
 void Physics2DWorld::SetLayerMatrix(const LayerCollisionMatrix& matrix) {
   layers_ = matrix;
   for (Collider2D* c : colliders_) {

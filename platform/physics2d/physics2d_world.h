@@ -44,6 +44,7 @@ class Physics2DWorld final : public EngineSystem {
   void FixedStep(float dt) override;
   void BeforeSceneUnload() override;
   void AfterSceneLoad() override;
+  void BeforeShutdown() override;
 
   b2World& world() { return *world_; }
   Physics2DSettings& settings() { return settings_; }
