@@ -59,7 +59,14 @@ Bounds2D Collider2D::bounds() const {
   bool first = true;
   for (const b2Fixture* f : sim_.fixtures) {
     b2AABB piece;
-    f->GetShape()->ComputeAABB(&piece, sim_.body->GetTransform(), 0);
+    const b2Shape& shape = *f->GetShape();
+    shape.ComputeAABB(&piece, sim_.body->GetTransform(), 0);
+    if (shape.GetType() != b2Shape::e_circle) {
+      // Polygons and edges carry a thin collision skin; bounds describe the outline itself.
+      const b2Vec2 skin(shape.m_radius, shape.m_radius);
+      piece.lowerBound += skin;
+      piece.upperBound -= skin;
+    }
     if (first) {
       box = piece;
       first = false;
