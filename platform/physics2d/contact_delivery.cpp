@@ -1,5 +1,6 @@
 #include "platform/physics2d/contact_delivery.h"
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -15,9 +16,35 @@ bool Receives(const GameObject& go) {
   return !go.isDestroyed() && !go.isDestroyPending() && go.activeInHierarchy();
 }
 
+// Delivery runs for every pair in every step and may nest (a callback that ends a contact
+// delivers its exit at once), so its buffers come from a stack of reusable ones.
+struct Scratch {
+  std::vector<Component*> receivers;
+  Collision2D collision;
+};
+
+class ScratchStack {
+ public:
+  Scratch& Push() {
+    if (depth_ == stack_.size())
+      stack_.push_back(std::make_unique<Scratch>());
+    return *stack_[depth_++];
+  }
+  void Pop() { --depth_; }
+
+ private:
+  std::vector<std::unique_ptr<Scratch>> stack_;
+  size_t depth_ = 0;
+};
+
+ScratchStack& Scratches() {
+  static ScratchStack stack;
+  return stack;
+}
+
 // Snapshot first: a handler may add components to the very object being called.
-std::vector<Component*> Receivers(const ContactSide& side) {
-  std::vector<Component*> out;
+void CollectReceivers(const ContactSide& side, std::vector<Component*>& out) {
+  out.clear();
   GameObject* objects[2] = {&side.collider->gameObject(),
                             side.body ? &side.body->gameObject() : nullptr};
   if (objects[1] == objects[0])
@@ -28,16 +55,14 @@ std::vector<Component*> Receivers(const ContactSide& side) {
     for (const auto& c : go->components())
       out.push_back(c.get());
   }
-  return out;
 }
 
 Vec2 StepVelocity(const Rigidbody2D* body) {
   return body ? body->sim().stepVelocity : Vec2{};
 }
 
-Collision2D MakeCollision(const ContactSide& self, const ContactSide& other, bool selfIsA,
-                          const ContactSample* samples, int count) {
-  Collision2D c;
+void FillCollision(Collision2D& c, const ContactSide& self, const ContactSide& other, bool selfIsA,
+                   const ContactSample* samples, int count) {
   c.collider = other.collider;
   c.rigidbody = other.body;
   c.gameObject = other.body ? &other.body->gameObject() : &other.collider->gameObject();
@@ -45,7 +70,7 @@ Collision2D MakeCollision(const ContactSide& self, const ContactSide& other, boo
   c.otherCollider = self.collider;
   c.otherRigidbody = self.body;
   c.relativeVelocity = StepVelocity(other.body) - StepVelocity(self.body);
-  c.contacts.reserve(size_t(count));
+  c.contacts.clear();
   for (int i = 0; i < count; ++i) {
     ContactPoint2D p;
     p.point = samples[i].point;
@@ -58,7 +83,6 @@ Collision2D MakeCollision(const ContactSide& self, const ContactSide& other, boo
     p.otherCollider = self.collider;
     c.contacts.push_back(p);
   }
-  return c;
 }
 
 void CallOne(Component& c, ContactPhase phase, bool trigger, Collider2D& other,
@@ -96,16 +120,18 @@ void CallOne(Component& c, ContactPhase phase, bool trigger, Collider2D& other,
 
 void DeliverSide(ContactPhase phase, const ContactSide& self, const ContactSide& other,
                  bool selfIsA, bool trigger, const ContactSample* samples, int count) {
-  const std::vector<Component*> receivers = Receivers(self);
-  if (receivers.empty())
-    return;
-  Collision2D collision;
-  if (!trigger)
-    collision =
-        MakeCollision(self, other, selfIsA, phase == ContactPhase::kExit ? nullptr : samples,
-                      phase == ContactPhase::kExit ? 0 : count);
-  for (Component* c : receivers)
-    CallOne(*c, phase, trigger, *other.collider, collision);
+  Scratch& scratch = Scratches().Push();
+  CollectReceivers(self, scratch.receivers);
+  if (!scratch.receivers.empty()) {
+    if (!trigger) {
+      const bool exit = phase == ContactPhase::kExit;
+      FillCollision(scratch.collision, self, other, selfIsA, exit ? nullptr : samples,
+                    exit ? 0 : count);
+    }
+    for (Component* c : scratch.receivers)
+      CallOne(*c, phase, trigger, *other.collider, scratch.collision);
+  }
+  Scratches().Pop();
 }
 
 }  // namespace

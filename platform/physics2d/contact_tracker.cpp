@@ -13,7 +13,9 @@ ContactSide ContactTracker::SideOf(Collider2D* collider) {
 }
 
 void ContactTracker::Update(const TouchingSet& now) {
-  std::vector<Pair> previous = std::move(pairs_);
+  // Swap rather than move, so that both buffers keep their capacity from step to step.
+  std::swap(previous_, pairs_);
+  const std::vector<Pair>& previous = previous_;
   pairs_.clear();
   exits_.clear();
   events_.clear();

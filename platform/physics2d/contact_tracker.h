@@ -53,6 +53,7 @@ class ContactTracker {
   void DrainExits();
 
   std::vector<Pair> pairs_;
+  std::vector<Pair> previous_;
   std::vector<Pair> exits_;
   std::vector<Event> events_;
   std::vector<PendingExit> pendingExits_;

@@ -25,6 +25,7 @@ struct Rigidbody2DSim {
   // step to notice writes by game code.
   Vec3 writtenPosition;
   Quat writtenRotation;
+  float writtenAngle = 0;  // the body angle that rotation was made from
 
   // MovePosition / MoveRotation requests for the next step.
   bool hasMovePosition = false;

@@ -23,6 +23,8 @@ float WrapAngle(float a) {
 void RememberWritten(Rigidbody2D& rb) {
   rb.sim().writtenPosition = rb.transform().position();
   rb.sim().writtenRotation = rb.transform().rotation();
+  if (rb.sim().body != nullptr)
+    rb.sim().writtenAngle = rb.sim().body->GetAngle();
 }
 
 void RecordStepStart(Rigidbody2D& rb) {
@@ -216,9 +218,12 @@ void SyncAfterStep(Rigidbody2D& rb) {
   if (current.x != pos.x || current.y != pos.y)
     t.SetPosition({pos.x, pos.y, current.z});
   const Quat currentRotation = t.rotation();
-  const Quat rotation = WithZAngle(currentRotation, b->GetAngle());
-  if (!(rotation == currentRotation))
-    t.SetRotation(rotation);
+  // Most bodies do not turn (frozen rotation, top-down movers): skip the trigonometry then.
+  if (b->GetAngle() != s.writtenAngle || !(currentRotation == s.writtenRotation)) {
+    const Quat rotation = WithZAngle(currentRotation, b->GetAngle());
+    if (!(rotation == currentRotation))
+      t.SetRotation(rotation);
+  }
   RememberWritten(rb);
 }
 

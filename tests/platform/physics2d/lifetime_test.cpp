@@ -166,3 +166,57 @@ TEST_F(LifetimeTest, ChildColliderMovedByAnimationFollows) {
 
 }  // namespace
 }  // namespace sg
+
+namespace sg {
+namespace {
+
+// A scene load destroys the old scene silently; the surviving objects carry on in the new one.
+std::vector<testing::ContactEvent> g_sceneLog;
+int g_sceneStep = 0;
+
+GameObject* SceneZone(const std::string& name) {
+  GameObject* zone = GameObject::Create(name);
+  auto* box = zone->AddComponent<BoxCollider2D>();
+  box->SetSize({4, 4});
+  box->SetIsTrigger(true);
+  return zone;
+}
+
+class SceneLoadTest : public testing::EngineFixture {
+ protected:
+  SceneLoadTest()
+      : EngineFixture(
+            {{"Arena", [] { SceneZone("OldZone"); }}, {"Next", [] { SceneZone("NewZone"); }}}) {
+    g_sceneLog.clear();
+  }
+  void Step() {
+    ++g_sceneStep;
+    engine().RunFrame(0.02);
+  }
+};
+
+TEST_F(SceneLoadTest, UnloadIsSilentAndKeptObjectsMeetTheNewScene) {
+  engine().LoadSceneNow(0);
+  engine().RunFrame(0);
+  GameObject* music = GameObject::Create("Settings");
+  music->DontDestroyOnLoad();
+  music->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::kKinematic);
+  music->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+  music->AddComponent<testing::ContactLog>(g_sceneLog, g_sceneStep);
+  Step();
+  ASSERT_EQ(g_sceneLog.size(), 1u);
+  EXPECT_EQ(g_sceneLog[0].kind, "TriggerEnter");
+
+  SceneManager::LoadScene("Next");
+  Step();  // the load happens at the end of this frame
+  for (const auto& e : g_sceneLog)
+    EXPECT_NE(e.kind, "TriggerExit");
+  g_sceneLog.clear();
+  Step();
+  ASSERT_FALSE(g_sceneLog.empty());
+  EXPECT_EQ(g_sceneLog[0].kind, "TriggerEnter");
+  EXPECT_EQ(g_sceneLog[0].other, "NewZone");
+}
+
+}  // namespace
+}  // namespace sg
