@@ -5,11 +5,13 @@
 
 #include "platform/core/game_object.h"
 #include "platform/engine/engine.h"
+#include "platform/physics2d/box2d_callbacks.h"
 #include "platform/physics2d/box2d_link.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/fixture_builder.h"
 #include "platform/physics2d/kinematic_contacts.h"
 #include "platform/physics2d/rigidbody2d.h"
+#include "platform/physics2d/solver_contacts.h"
 #include "platform/physics2d/transform_sync.h"
 
 namespace sg {
@@ -37,43 +39,10 @@ bool NearlySamePose(const Pose2D& a, const Pose2D& b) {
 
 }  // namespace
 
-// Contacts between colliders whose layers the matrix separates are never made. Layers are read
-// from the objects when a pair is (re)considered; a layer change re-filters the collider.
-class Physics2DWorld::LayerFilter : public b2ContactFilter {
- public:
-  explicit LayerFilter(const LayerCollisionMatrix& layers) : layers_(layers) {}
-  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    return layers_.ShouldCollide(ColliderOf(a)->gameObject().layer(),
-                                 ColliderOf(b)->gameObject().layer());
-  }
-
- private:
-  const LayerCollisionMatrix& layers_;
-};
-
-// A body travelling a transform write would otherwise be braked by friction against the floor
-// it moves along, falling short of where the game put it.
-class Physics2DWorld::MoveFriction : public b2ContactListener {
- public:
-  void PreSolve(b2Contact* contact, const b2Manifold*) override {
-    if (Moving(contact->GetFixtureA()->GetBody()) || Moving(contact->GetFixtureB()->GetBody())) {
-      contact->SetFriction(0);
-    } else {
-      contact->ResetFriction();
-    }
-  }
-
- private:
-  static bool Moving(const b2Body* body) {
-    const Rigidbody2D* rb = RigidbodyOf(body);
-    return rb != nullptr && rb->sim().moved && body->GetType() == b2_dynamicBody;
-  }
-};
-
 Physics2DWorld::Physics2DWorld()
     : world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))),
-      filter_(std::make_unique<LayerFilter>(layers_)),
-      friction_(std::make_unique<MoveFriction>()) {
+      filter_(std::make_unique<LayerContactFilter>(layers_)),
+      friction_(std::make_unique<MoveFrictionListener>()) {
   // Sleeping would keep bodies still when game code changes gravity scale or drag, which Box2D
   // does not treat as a reason to wake; the games are small enough to simulate everything.
   world_->SetAllowSleeping(false);
@@ -348,28 +317,7 @@ void Physics2DWorld::PlaceNew() {
 
 void Physics2DWorld::GatherTouching() {
   touching_.Clear();
-  for (b2Contact* c = world_->GetContactList(); c != nullptr; c = c->GetNext()) {
-    if (!c->IsTouching())
-      continue;
-    const b2Fixture* fa = c->GetFixtureA();
-    const b2Fixture* fb = c->GetFixtureB();
-    const bool trigger = fa->IsSensor() || fb->IsSensor();
-    ContactSample samples[b2_maxManifoldPoints];
-    int count = 0;
-    if (!trigger) {
-      b2WorldManifold wm;
-      c->GetWorldManifold(&wm);
-      const b2Manifold* m = c->GetManifold();
-      for (; count < m->pointCount; ++count) {
-        samples[count].point = FromB2(wm.points[count]);
-        samples[count].normal = FromB2(wm.normal);
-        samples[count].separation = wm.separations[count];
-        samples[count].normalImpulse = m->points[count].normalImpulse;
-        samples[count].tangentImpulse = m->points[count].tangentImpulse;
-      }
-    }
-    touching_.Add(ColliderOf(fa), ColliderOf(fb), trigger, samples, count);
-  }
+  GatherSolverContacts(*world_, touching_);
   GatherKinematicContacts(*world_, bodies_, layers_, touching_);
   touching_.Finish();
 }

@@ -14,6 +14,8 @@ class b2World;
 namespace sg {
 
 class Collider2D;
+class LayerContactFilter;
+class MoveFrictionListener;
 class Rigidbody2D;
 
 struct Physics2DSettings {
@@ -67,9 +69,6 @@ class Physics2DWorld final : public EngineSystem {
   void PlaceNew();
 
  private:
-  class LayerFilter;
-  class MoveFriction;
-
   Rigidbody2D* NearestBody(const Collider2D& collider) const;
   void Attach(Collider2D& collider);
   void DestroyFixtures(Collider2D& collider);
@@ -79,8 +78,8 @@ class Physics2DWorld final : public EngineSystem {
   void GatherTouching();
 
   std::unique_ptr<b2World> world_;
-  std::unique_ptr<LayerFilter> filter_;
-  std::unique_ptr<MoveFriction> friction_;
+  std::unique_ptr<LayerContactFilter> filter_;
+  std::unique_ptr<MoveFrictionListener> friction_;
   Physics2DSettings settings_;
   LayerCollisionMatrix layers_;
   ContactTracker tracker_;

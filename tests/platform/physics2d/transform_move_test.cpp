@@ -67,7 +67,12 @@ TEST_P(TransformWriteTest, BodyMovedThroughItsTransformStopsAtTheWallAndFiresEnt
       go.transform().Translate({speed * 0.02f, 0, 0});
     });
   }
-  Steps(100);  // 2 s at 4 u/s would carry it 8 units, through the wall
+  // 2 s at 4 u/s would carry it 8 units, through the wall. The per-frame writer runs at 60 frames
+  // per second, so some frames have no physics step and others follow one.
+  if (GetParam().perFrame)
+    Frames(120);
+  else
+    Steps(100);
   // Where the physics left it: a per-frame writer has already written the next frame's move.
   const float x = rb->position().x;
   EXPECT_LE(x + 0.5f, kWallFace + 0.02f);
@@ -78,7 +83,7 @@ TEST_P(TransformWriteTest, BodyMovedThroughItsTransformStopsAtTheWallAndFiresEnt
   EXPECT_GT(Count("Mover", "CollisionStay"), 10);
   // The move leaves no velocity behind: pressing on, the body neither drifts back nor gains speed.
   EXPECT_NEAR(rb->velocity().x, 0, 1e-3f);
-  Steps(20);
+  Frames(24);
   EXPECT_NEAR(rb->position().x, x, 0.02f);
 }
 
