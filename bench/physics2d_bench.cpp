@@ -48,8 +48,9 @@ GameObject* Wall(Vec2 at, Vec2 size) {
 
 // `gravity`: a pile settling on the floor (many resting contacts). Without: a top-down arena of
 // bodies bouncing around, a tenth of them moved by transform writes, five kinematic movers and
-// four trigger zones.
-Scene Build(bool gravity, int bodies) {
+// four trigger zones. `tiles`: that many static trigger tiles under one floor object (a painted
+// floor), which the engine polls every step for moves.
+Scene Build(bool gravity, int bodies, int tiles = 0) {
   Scene s;
   s.engine = std::make_unique<Engine>(EngineConfig{});
   s.engine->RunFrame(0);
@@ -91,6 +92,14 @@ Scene Build(bool gravity, int bodies) {
       box->SetIsTrigger(true);
     }
   }
+  GameObject* floor = GameObject::Create("Floor");
+  for (int i = 0; i < tiles; ++i) {
+    GameObject* tile = GameObject::Create("Tile", floor);
+    tile->transform().SetLocalPosition({-9.5f + float(i % 20), -9.5f + float(i / 20 % 20), 0});
+    auto* box = tile->AddComponent<BoxCollider2D>();
+    box->SetSize({0.9f, 0.9f});
+    box->SetIsTrigger(true);
+  }
   s.physics = &s.engine->System<Physics2DWorld>();
   for (int i = 0; i < 120; ++i)  // let it settle into its typical state
     s.engine->RunFrame(0.02);
@@ -113,6 +122,20 @@ void BM_Box2DStepOnly(benchmark::State& state) {
   state.counters["contacts"] = double(s.physics->world().GetContactCount());
 }
 
+// The top-down arena over a floor of 400 trigger tiles.
+void BM_Physics2DFixedStepOnTiledFloor(benchmark::State& state) {
+  Scene s = Build(false, 100, 400);
+  for (auto _ : state)
+    s.physics->FixedStep(0.02f);
+  state.counters["contacts"] = double(s.physics->world().GetContactCount());
+}
+
+void BM_Box2DStepOnlyOnTiledFloor(benchmark::State& state) {
+  Scene s = Build(false, 100, 400);
+  for (auto _ : state)
+    s.physics->world().Step(0.02f, 8, 3);
+}
+
 // A whole engine frame holding one fixed step (FixedUpdate of every component included).
 void BM_EngineFrameWithOneStep(benchmark::State& state) {
   Scene s = Build(state.range(0) != 0, 100);
@@ -122,6 +145,8 @@ void BM_EngineFrameWithOneStep(benchmark::State& state) {
 
 BENCHMARK(BM_Physics2DFixedStep)->ArgName("gravity")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Box2DStepOnly)->ArgName("gravity")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Physics2DFixedStepOnTiledFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Box2DStepOnlyOnTiledFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineFrameWithOneStep)
     ->ArgName("gravity")
     ->Arg(1)

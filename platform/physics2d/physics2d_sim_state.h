@@ -6,6 +6,7 @@
 #include "platform/math/quat.h"
 #include "platform/math/vec.h"
 #include "platform/physics2d/pose2d.h"
+#include "platform/physics2d/transform_chain.h"
 
 class b2Body;
 class b2Fixture;
@@ -54,8 +55,8 @@ struct Collider2DSim {
   // What the fixtures were built from, polled before each step.
   Vec2 builtScale{1, 1};
   Pose2D builtRelativePose;  // collider frame in the body frame (attached colliders)
-  Vec3 builtPosition;        // world pose of a static collider's object
-  Quat builtRotation;
+  // The object's local poses up to the body (or the root when static) at the last build.
+  TransformChain builtChain;
   int builtLayer = 0;
 };
 

@@ -196,9 +196,8 @@ void Physics2DWorld::Attach(Collider2D& c) {
     def.position = ToB2(pose.position);
     def.angle = pose.angle;
     s.body = s.ownStaticBody = world_->CreateBody(&def);
-    s.builtPosition = t.position();
-    s.builtRotation = t.rotation();
   }
+  s.builtChain.Capture(t, rb ? &rb->transform() : nullptr);
   s.attached = rb;
   CreateFixtures(c, *s.body, s.builtRelativePose, s.builtScale);
   if (rb != nullptr)
@@ -266,23 +265,30 @@ void Physics2DWorld::FollowObject(Collider2D& c) {
       f->Refilter();
   }
   const Transform& t = c.transform();
+  const bool onBodyObject = s.attached != nullptr && &s.attached->gameObject() == &go;
+  if (onBodyObject) {
+    if (Scale2(t) != s.builtScale)
+      RebuildCollider(c);
+    return;
+  }
+  const Transform* stop = s.attached ? &s.attached->transform() : nullptr;
+  if (s.builtChain.Matches(t, stop) && (stop == nullptr || Scale2(t) == s.builtScale))
+    return;  // the common case: nothing moved
   if (Scale2(t) != s.builtScale) {
     RebuildCollider(c);
     return;
   }
   if (s.ownStaticBody != nullptr) {
-    const Vec3 p = t.position();
-    const Quat q = t.rotation();
-    if (!(p == s.builtPosition) || !(q == s.builtRotation)) {
-      s.ownStaticBody->SetTransform(ToB2(p.xy()), ZAngle(q));
-      s.builtPosition = p;
-      s.builtRotation = q;
-    }
-  } else if (s.attached != nullptr && &s.attached->gameObject() != &go) {
+    const Pose2D pose = WorldPose2D(t);
+    s.ownStaticBody->SetTransform(ToB2(pose.position), pose.angle);
+  } else {
     const Pose2D relative = WorldPose2D(s.attached->transform()).Inverse() * WorldPose2D(t);
-    if (!NearlySamePose(relative, s.builtRelativePose))
+    if (!NearlySamePose(relative, s.builtRelativePose)) {
       RebuildCollider(c);
+      return;
+    }
   }
+  s.builtChain.Capture(t, stop);
 }
 
 void Physics2DWorld::FollowHierarchy() {
