@@ -212,6 +212,20 @@ TEST_F(ContactEventsTest, DisabledColliderEndsItsPairsAtOnce) {
   EXPECT_EQ(Count("Zone", "TriggerEnter"), 2);
 }
 
+TEST_F(ContactEventsTest, SwitchingToTriggerEndsTheCollisionAndBeginsATrigger) {
+  GameObject* box = Wall("Box", {0, 0}, {1, 1});
+  Log(box);
+  GameObject* ball = Object("Ball", {0.7f, 0});
+  Body(ball);
+  auto* c = Circle(ball, 0.25f);
+  Steps(2);
+  ASSERT_EQ(Count("Box", "CollisionEnter"), 1);
+  c->SetIsTrigger(true);
+  Steps(1);
+  EXPECT_EQ(Count("Box", "CollisionExit"), 1);
+  EXPECT_EQ(Count("Box", "TriggerEnter"), 1);
+}
+
 TEST_F(ContactEventsTest, IsTouchingFollowsTheEvents) {
   GameObject* zone = Object("Zone", {0, 0});
   auto* area = Box(zone, {2, 2}, true);
