@@ -10,3 +10,8 @@ namespace sg {
 std::vector<SceneDefinition> AppBuildList();
 
 }  // namespace sg
+
+namespace sg {
+// Start-up registrations of the games (rewards, back-key queries).
+void RegisterGames();
+}  // namespace sg

@@ -43,7 +43,7 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
-  // Destroy was called on this component and takes effect at the end of the frame.
+  // Destroyed at the end of this frame: it gets no more callbacks, though handles still read it.
   bool isDestroyPending() const { return destroyPending_; }
 
   // Lifecycle hooks.

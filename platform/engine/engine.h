@@ -94,6 +94,7 @@ class Engine {
 
   int targetFrameRate = 60;
   bool quitRequested = false;
+  bool autopilot = false;  // human participants are driven by the games' bot logic
   std::function<void(std::string_view url)> urlOpener;
 
  private:

@@ -37,6 +37,8 @@ class Application {
   // address is refused with a log line.
   static void OpenURL(std::string_view url);
   static bool IsSafeUrl(std::string_view url);
+  // Set by --autopilot: games drive their human participants with their bot logic.
+  static bool autopilot();
 };
 
 }  // namespace sg

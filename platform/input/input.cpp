@@ -80,6 +80,8 @@ void InputState::BeginFrame() {
     }
     pointerPosition_ = e.position;
   }
+  typedFrame_ = std::move(typed_);
+  typed_.clear();
   frameEvents_ = std::move(pointerEvents_);
   pointerEvents_.clear();
   for (int p = 0; p < kMaxPlayers; ++p) {

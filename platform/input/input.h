@@ -38,6 +38,10 @@ class InputState {
   void SetGamepadAxes(int player, Vec2 axes);
   void SetGamepadAction(int player, bool down);
 
+  // Text typed by the keyboard (UTF-8), gathered for the focused input field.
+  void TypeText(std::string_view utf8) { typed_ += utf8; }
+  const std::string& typedThisFrame() const { return typedFrame_; }
+
   // Frame boundaries: edges (down/up this frame) last exactly one frame.
   void BeginFrame();
   void EndFrame();
@@ -72,6 +76,7 @@ class InputState {
   std::set<std::string, std::less<>> held_, down_, up_;
   std::vector<PointerEvent> pointerEvents_;
   std::vector<PointerEvent> frameEvents_;
+  std::string typed_, typedFrame_;
   std::vector<Touch> touches_;
   std::array<Vec2, kMaxPlayers> scripted_{};
   std::array<Vec2, kMaxPlayers> gamepad_{};

@@ -1,0 +1,63 @@
+#include "platform/audio/audio_source.h"
+
+#include <algorithm>
+
+#include "platform/audio/audio_system.h"
+
+namespace sg {
+
+void AudioSource::SetVolume(float volume) {
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  AudioSystem::Get().device().SetVolume(voice_, volume_);
+}
+
+void AudioSource::SetPitch(float pitch) {
+  pitch_ = std::clamp(pitch, 0.0f, kMaxPitch);
+  AudioSystem::Get().device().SetPitch(voice_, pitch_);
+}
+
+void AudioSource::SetLoop(bool value) {
+  loop = value;
+  AudioSystem::Get().device().SetLoop(voice_, value);
+}
+
+void AudioSource::Play() {
+  AudioDevice& device = AudioSystem::Get().device();
+  device.Stop(voice_);
+  voice_ = device.Play(clip, {volume_, pitch_, loop});
+}
+
+void AudioSource::Stop() {
+  AudioSystem::Get().device().Stop(voice_);
+}
+
+void AudioSource::PlayOneShot(const ClipPtr& oneShot, float volumeScale) {
+  if (!isActiveAndEnabled())
+    return;
+  AudioDevice& device = AudioSystem::Get().device();
+  std::erase_if(oneShots_, [&](VoiceId id) { return !device.IsPlaying(id); });
+  oneShots_.push_back(
+      device.Play(oneShot, {std::clamp(volume_ * volumeScale, 0.0f, 1.0f), pitch_, false}));
+}
+
+bool AudioSource::isPlaying() const {
+  return AudioSystem::Get().device().IsPlaying(voice_);
+}
+double AudioSource::time() const {
+  return AudioSystem::Get().device().Position(voice_);
+}
+
+void AudioSource::OnEnable() {
+  if (playOnAwake && clip)
+    Play();
+}
+
+void AudioSource::OnDisable() {
+  AudioDevice& device = AudioSystem::Get().device();
+  device.Stop(voice_);
+  for (VoiceId id : oneShots_)
+    device.Stop(id);
+  oneShots_.clear();
+}
+
+}  // namespace sg

@@ -1,0 +1,42 @@
+#include "platform/audio/audio_system.h"
+
+#include "platform/engine/engine.h"
+
+namespace sg {
+
+namespace {
+AudioOutput g_defaultOutput = AudioOutput::kSilent;
+}
+
+void AudioSystem::SetDefaultOutput(AudioOutput output) {
+  g_defaultOutput = output;
+}
+
+AudioSystem::AudioSystem() : device_(OpenAudioDevice(g_defaultOutput)) {}
+
+AudioSystem& AudioSystem::Get() {
+  return Engine::Current().System<AudioSystem>();
+}
+
+const ClipLibrary& AudioSystem::clips() const {
+  // Synthesized once per process: every engine (and every test) shares the same samples.
+  static const ClipLibrary library = ClipLibrary::Synthesize();
+  return library;
+}
+
+void AudioSystem::AfterLateUpdate() {
+  device_->Update(Engine::Current().time().unscaledDeltaTime);
+}
+
+ClipPtr Clips::Get(std::string_view name) {
+  return AudioSystem::Get().clips().Find(name);
+}
+
+float AudioListener::volume() {
+  return AudioSystem::Get().device().MasterVolume();
+}
+void AudioListener::SetVolume(float volume) {
+  AudioSystem::Get().device().SetMasterVolume(volume);
+}
+
+}  // namespace sg

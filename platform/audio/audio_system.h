@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/clip_library.h"
+#include "platform/audio/open_audio_device.h"
+#include "platform/engine/engine_system.h"
+
+namespace sg {
+
+// The engine's sound: the built-in clip library and the output device, moved on once per frame
+// by the frame's unscaled time. Headless runs and tests are silent but keep the same voice state;
+// the window loop asks for the sound card before the first sound.
+class AudioSystem final : public EngineSystem {
+ public:
+  AudioSystem();
+  static AudioSystem& Get();
+  // Chooses the output for systems created after this call (the window loop's choice).
+  static void SetDefaultOutput(AudioOutput output);
+
+  AudioDevice& device() { return *device_; }
+  const ClipLibrary& clips() const;
+
+  void AfterLateUpdate() override;
+
+ private:
+  std::unique_ptr<AudioDevice> device_;
+};
+
+// Built-in clips by their stable names (platform/audio/clips/clip_names.h); null when unknown.
+class Clips {
+ public:
+  static ClipPtr Get(std::string_view name);
+};
+
+// The global listener volume: 0 mutes every sound of every scene.
+class AudioListener {
+ public:
+  static float volume();
+  static void SetVolume(float volume);
+};
+
+}  // namespace sg

@@ -1,0 +1,153 @@
+#include "platform/audio/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sg {
+
+Mixer::Mixer(int outputRate)
+    : outputRate_(outputRate > 0 ? outputRate : kClipSampleRate), limiter_(outputRate_) {}
+
+Voice* Mixer::Find(VoiceId id) {
+  if (!id.Valid() || id.slot >= slots_.size()) {
+    return nullptr;
+  }
+  Slot& slot = slots_[id.slot];
+  return slot.generation == id.generation ? &slot.voice : nullptr;
+}
+
+const Voice* Mixer::Find(VoiceId id) const {
+  return const_cast<Mixer*>(this)->Find(id);
+}
+
+// The silent slot started longest ago, then one that is only fading out, then the oldest
+// one-shot. Reusing the least recently started slot gives a mirroring mixer on the audio
+// thread, which may trail by a buffer, the most time to finish what played there before.
+int Mixer::ChooseSlot() const {
+  int silent = -1;
+  int fading = -1;
+  int oldestOneShot = -1;
+  for (int i = 0; i < kMaxVoices; ++i) {
+    const Slot& slot = slots_[i];
+    if (!slot.voice.Sounding()) {
+      if (silent < 0 || slot.startOrder < slots_[silent].startOrder) {
+        silent = i;
+      }
+    } else if (!slot.voice.Playing()) {
+      if (fading < 0) {
+        fading = i;
+      }
+    } else if (!slot.voice.Looping() &&
+               (oldestOneShot < 0 || slot.startOrder < slots_[oldestOneShot].startOrder)) {
+      oldestOneShot = i;
+    }
+  }
+  if (silent >= 0) {
+    return silent;
+  }
+  return fading >= 0 ? fading : oldestOneShot;
+}
+
+VoiceId Mixer::Play(const AudioClip* clip, const VoiceParams& params) {
+  if (clip == nullptr || clip->FrameCount() == 0) {
+    return {};
+  }
+  const int index = ChooseSlot();
+  if (index < 0) {
+    return {};
+  }
+  const uint32_t generation = slots_[index].generation + 1 == 0 ? 1 : slots_[index].generation + 1;
+  const VoiceId id{static_cast<uint32_t>(index), generation};
+  Start(id, clip, params);
+  return id;
+}
+
+void Mixer::Start(VoiceId id, const AudioClip* clip, const VoiceParams& params) {
+  if (!id.Valid() || id.slot >= slots_.size()) {
+    return;
+  }
+  Slot& slot = slots_[id.slot];
+  slot.generation = id.generation;
+  slot.startOrder = ++startCount_;
+  slot.voice.Start(clip, params);
+}
+
+void Mixer::Stop(VoiceId id) {
+  if (Voice* voice = Find(id)) {
+    voice->Stop();
+  }
+}
+
+void Mixer::StopAll() {
+  for (Slot& slot : slots_) {
+    slot.voice.Stop();
+  }
+}
+
+void Mixer::SetVolume(VoiceId id, float volume) {
+  if (Voice* voice = Find(id)) {
+    voice->SetVolume(volume);
+  }
+}
+
+void Mixer::SetPitch(VoiceId id, float pitch) {
+  if (Voice* voice = Find(id)) {
+    voice->SetPitch(pitch);
+  }
+}
+
+void Mixer::SetLoop(VoiceId id, bool loop) {
+  if (Voice* voice = Find(id)) {
+    voice->SetLoop(loop);
+  }
+}
+
+bool Mixer::IsPlaying(VoiceId id) const {
+  const Voice* voice = Find(id);
+  return voice != nullptr && voice->Playing();
+}
+
+double Mixer::Position(VoiceId id) const {
+  const Voice* voice = Find(id);
+  return voice != nullptr ? voice->Position() : 0.0;
+}
+
+int Mixer::PlayingCount() const {
+  return static_cast<int>(std::count_if(slots_.begin(), slots_.end(),
+                                        [](const Slot& slot) { return slot.voice.Playing(); }));
+}
+
+bool Mixer::PlaysClip(const AudioClip* clip) const {
+  return clip != nullptr && std::any_of(slots_.begin(), slots_.end(), [clip](const Slot& slot) {
+           return slot.voice.Clip() == clip;
+         });
+}
+
+void Mixer::SetMasterVolume(float volume) {
+  masterTarget_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
+}
+
+void Mixer::Advance(double seconds) {
+  master_ = masterTarget_;
+  for (Slot& slot : slots_) {
+    slot.voice.Advance(seconds);
+  }
+}
+
+void Mixer::Render(float* out, int frames) {
+  std::fill(out, out + frames, 0.0f);
+  for (Slot& slot : slots_) {
+    slot.voice.MixInto(out, frames, outputRate_);
+  }
+  const float masterStep = 1.0f / Voice::kGainRampFrames;
+  for (int i = 0; i < frames; ++i) {
+    if (master_ != masterTarget_) {
+      master_ = master_ < masterTarget_ ? std::min(master_ + masterStep, masterTarget_)
+                                        : std::max(master_ - masterStep, masterTarget_);
+    }
+    out[i] *= master_;
+  }
+  limiter_.Process(out, frames);
+}
+
+}  // namespace sg

@@ -1,0 +1,180 @@
+#include "platform/driver/app_runner.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/driver/script.h"
+#include "platform/driver/transcript.h"
+#include "platform/engine/engine.h"
+#include "platform/host/back_key.h"
+#include "platform/host/desktop_host.h"
+#include "platform/log/log.h"
+#include "platform/prefs/sqlite_pref_backend.h"
+
+namespace sg {
+
+namespace {
+
+WindowLoop& WindowLoopSlot() {
+  static WindowLoop loop;
+  return loop;
+}
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Applies script actions as their time comes, in order.
+class ScriptRunner {
+ public:
+  explicit ScriptRunner(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
+  // Applies every action due by `realtime`; false (with the reason on the transcript) on failure.
+  bool ApplyDue(Engine& engine, Transcript& transcript, double realtime) {
+    while (next_ < actions_.size() && actions_[next_].time <= realtime + 1e-9) {
+      const ScriptAction& a = actions_[next_++];
+      const std::string error = ApplyAction(engine, a);
+      if (!error.empty()) {
+        transcript.Line("error script line " + std::to_string(a.line) + ": " + error);
+        std::fprintf(stderr, "script line %d: %s\n", a.line, error.c_str());
+        return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  std::vector<ScriptAction> actions_;
+  size_t next_ = 0;
+};
+
+bool ReadScript(const std::string& path, std::string& text) {
+  if (path.empty())
+    return true;
+  std::ostringstream buf;
+  if (path == "-") {
+    buf << std::cin.rdbuf();
+  } else {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+      return false;
+    buf << in.rdbuf();
+  }
+  text = buf.str();
+  return true;
+}
+
+}  // namespace
+
+void SetWindowLoop(WindowLoop loop) {
+  WindowLoopSlot() = std::move(loop);
+}
+
+std::unique_ptr<Engine> CreateEngine(const Options& options, const AppDefinition& app) {
+  EngineConfig config;
+  config.seed = options.seed;
+  const std::string dir = options.dataDir.empty() ? DefaultDataDirectory() : options.dataDir;
+  config.prefs = SqlitePrefBackend::Open(dir);
+  if (options.host == "silent") {
+    config.host = std::make_unique<RecordingHost>();
+  } else {
+    config.host = std::make_unique<DesktopHost>(DesktopHostSettings{
+        options.hostLayout, options.hostVideo, options.hostComment, options.hostReward});
+  }
+  if (app.buildList)
+    config.scenes = app.buildList();
+  auto engine = std::make_unique<Engine>(std::move(config));
+  engine->autopilot = options.autopilot;
+  engine->System<BackKeyForwarder>();
+  if (app.registerGames)
+    app.registerGames();
+  return engine;
+}
+
+int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
+  const ParsedOptions parsed = ParseOptions(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "sevengames: %s\n%s", parsed.error.c_str(), UsageText().c_str());
+    return 2;
+  }
+  const Options& options = parsed.options;
+  // Headless runs report log lines on the transcript; keep standard error for real problems.
+  Log::SetStderr(!options.headless);
+  if (options.help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (options.listScenes) {
+    const auto scenes = app.buildList ? app.buildList() : std::vector<SceneDefinition>{};
+    for (size_t i = 0; i < scenes.size(); ++i)
+      std::printf("%zu %s\n", i, scenes[i].name.c_str());
+    return 0;
+  }
+  std::string scriptText;
+  if (!ReadScript(options.scriptPath, scriptText)) {
+    std::fprintf(stderr, "sevengames: cannot read script %s\n", options.scriptPath.c_str());
+    return 2;
+  }
+  ParsedScript script = ParseScript(scriptText);
+  if (!script.error.empty()) {
+    std::fprintf(stderr, "sevengames: %s\n", script.error.c_str());
+    return 2;
+  }
+
+  // Lines logged while the engine starts (a store set aside) belong on the transcript too.
+  std::vector<std::string> startupLog;
+  const int startupSink = Log::AddSink([&](std::string_view l) { startupLog.emplace_back(l); });
+  std::unique_ptr<Engine> engine = CreateEngine(options, app);
+  Log::RemoveSink(startupSink);
+  const int startScene = options.scene.empty() ? 0 : engine->BuildIndexOf(options.scene);
+  if (startScene < 0 || engine->buildList().empty()) {
+    std::fprintf(stderr, "sevengames: no scene named \"%s\" (see --list-scenes)\n",
+                 options.scene.c_str());
+    return 2;
+  }
+  Transcript transcript(*engine, stdout);
+  for (const std::string& line : startupLog) transcript.Line("log " + line);
+  if (auto* host = dynamic_cast<DesktopHost*>(&engine->host().activity())) {
+    host->onToast = [&](const std::string& text) { transcript.Toast(text); };
+    host->onExit = [&] { engine->quitRequested = true; };
+  }
+  ScriptRunner runner(std::move(script.actions));
+  bool scriptFailed = !runner.ApplyDue(*engine, transcript, 0);
+  if (!scriptFailed)
+    engine->LoadSceneNow(startScene);
+  auto beforeFrame = [&](double realtime) {
+    if (!runner.ApplyDue(*engine, transcript, realtime)) {
+      scriptFailed = true;
+      return false;
+    }
+    return true;
+  };
+
+  int code = 0;
+  if (!scriptFailed && !options.headless) {
+    if (!WindowLoopSlot()) {
+      std::fprintf(stderr, "sevengames: this build has no window support; run with --headless\n");
+      return 1;
+    }
+    code = WindowLoopSlot()(*engine, options, beforeFrame);
+    if (code < 0)
+      return 1;
+  } else if (!scriptFailed) {
+    bool first = true;
+    for (;;) {
+      const double next = engine->time().realtime + (first ? 0.0 : kFrame);
+      if (!beforeFrame(next))
+        break;
+      engine->RunFrame(first ? 0.0 : kFrame);
+      first = false;
+      if (engine->quitRequested)
+        break;
+      if (options.seconds && engine->time().realtime >= *options.seconds - 1e-9)
+        break;
+    }
+  }
+  engine->prefs().Flush();
+  transcript.Finish();
+  return scriptFailed ? 3 : code;
+}
+
+}  // namespace sg

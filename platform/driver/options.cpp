@@ -1,0 +1,128 @@
+#include "platform/driver/options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace sg {
+
+namespace {
+
+bool ToDouble(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end == s.c_str() + s.size() && out >= 0;
+}
+
+bool ToInt(const std::string& s, long long& out) {
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return R"(usage: sevengames [options]
+  --headless              run without a window or audio, on a virtual 60 fps clock
+  --seconds S             stop after S seconds (virtual real time when headless)
+  --seed N                seed of the random generator (default 1)
+  --data-dir DIR          where the preference store lives
+  --script FILE|-         timed actions, one per line: TIME ACTION ARGS
+  --scene NAME            start in NAME instead of the loading scene
+  --list-scenes           print the build list and exit
+  --host desktop|silent   the desktop host (default) or one that never answers
+  --host-layout N         desktop host's hub layout answer (default 1)
+  --host-video 0|1        desktop host's rewarded-video flag (default 1)
+  --host-comment 0|1      desktop host's comment-gate flag (default 0)
+  --host-reward true|false  desktop host's answer to videos and review dialogs
+  --screenshot FILE.png   write what the player sees ...
+  --at S                  ... after S seconds (default 0)
+  --autopilot             human participants are driven by the games' bot logic
+  --size WxH              window size
+  --help                  this text
+)";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+  ParsedOptions out;
+  Options& o = out.options;
+  auto fail = [&](std::string why) {
+    out.error = std::move(why);
+    return out;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= args.size())
+        return false;
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    long long n = 0;
+    double d = 0;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--list-scenes") {
+      o.listScenes = true;
+    } else if (a == "--autopilot") {
+      o.autopilot = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--seconds") {
+      if (!value(v) || !ToDouble(v, d))
+        return fail("--seconds needs a number of seconds");
+      o.seconds = d;
+    } else if (a == "--at") {
+      if (!value(v) || !ToDouble(v, d))
+        return fail("--at needs a number of seconds");
+      o.screenshotAt = d;
+    } else if (a == "--seed") {
+      if (!value(v) || !ToInt(v, n) || n < 0)
+        return fail("--seed needs a whole number");
+      o.seed = uint64_t(n);
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir) || o.dataDir.empty())
+        return fail("--data-dir needs a folder");
+    } else if (a == "--script") {
+      if (!value(o.scriptPath) || o.scriptPath.empty())
+        return fail("--script needs a file or -");
+    } else if (a == "--scene") {
+      if (!value(o.scene) || o.scene.empty())
+        return fail("--scene needs a scene name");
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshotPath) || o.screenshotPath.empty()) {
+        return fail("--screenshot needs a file name");
+      }
+    } else if (a == "--host") {
+      if (!value(o.host) || (o.host != "desktop" && o.host != "silent")) {
+        return fail("--host is desktop or silent");
+      }
+    } else if (a == "--host-layout") {
+      if (!value(v) || !ToInt(v, n))
+        return fail("--host-layout needs a number");
+      o.hostLayout = int(n);
+    } else if (a == "--host-video" || a == "--host-comment") {
+      if (!value(v) || !ToInt(v, n) || (n != 0 && n != 1))
+        return fail(a + " is 0 or 1");
+      (a == "--host-video" ? o.hostVideo : o.hostComment) = int(n);
+    } else if (a == "--host-reward") {
+      if (!value(v) || (v != "true" && v != "false"))
+        return fail("--host-reward is true or false");
+      o.hostReward = v == "true";
+    } else if (a == "--size") {
+      const size_t x = value(v) ? v.find('x') : std::string::npos;
+      long long w = 0, h = 0;
+      if (x == std::string::npos || !ToInt(v.substr(0, x), w) || !ToInt(v.substr(x + 1), h) ||
+          w < 100 || h < 100) {
+        return fail("--size is WIDTHxHEIGHT");
+      }
+      o.windowWidth = int(w);
+      o.windowHeight = int(h);
+    } else {
+      return fail("unknown option " + a);
+    }
+  }
+  return out;
+}
+
+}  // namespace sg

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sg {
+
+// The command line of the app. Parsing never exits; errors come back as text.
+struct Options {
+  bool headless = false;
+  std::optional<double> seconds;
+  uint64_t seed = 1;
+  std::string dataDir;           // empty: the user's data folder
+  std::string scriptPath;        // "-" reads standard input
+  std::string host = "desktop";  // or "silent"
+  int hostLayout = 1;
+  int hostVideo = 1;
+  int hostComment = 0;
+  bool hostReward = true;
+  std::string scene;  // start here instead of the loading scene
+  bool listScenes = false;
+  std::string screenshotPath;
+  double screenshotAt = 0;
+  bool autopilot = false;
+  bool help = false;
+  int windowWidth = 0;  // 0: the orientation's default
+  int windowHeight = 0;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // empty when the command line was valid
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace sg

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace sg {
+
+class Engine;
+
+// The driver's transcript on standard output: one event per line, each starting with the virtual
+// real time in seconds with three decimals and a space:
+//   scene NAME INDEX | host METHOD [ARG...] | callback METHOD [TEXT] | log TEXT | toast TEXT
+// and at exit "pref KEY int|float|string VALUE" for every stored key in key order, then "end".
+class Transcript {
+ public:
+  Transcript(Engine& engine, std::FILE* out);
+  ~Transcript();
+  void Line(std::string_view text);
+  void Toast(std::string_view text) { Line("toast " + std::string(text)); }
+  void Finish();
+
+ private:
+  Engine& engine_;
+  std::FILE* out_;
+  int logSink_ = 0;
+};
+
+}  // namespace sg

@@ -1,0 +1,13 @@
+#include "platform/host/back_key.h"
+
+#include "platform/engine/engine.h"
+
+namespace sg {
+
+void BackKeyForwarder::BeforeUpdate() {
+  Engine& e = Engine::Current();
+  if (e.input().GetKeyDown("Escape"))
+    e.host().Post({"GameExit", std::nullopt});
+}
+
+}  // namespace sg

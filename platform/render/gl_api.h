@@ -1,0 +1,6 @@
+#pragma once
+
+// OpenGL 3.3 core entry points. Mesa's libGL exports them directly, so no loader is needed; only
+// sources under platform/render include this.
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/glcorearb.h>

@@ -1,0 +1,185 @@
+#include "platform/render/gpu_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+#include "platform/render/gl_api.h"
+#include "platform/render/gpu_line_pipeline.h"
+#include "platform/render/gpu_mesh_pipeline.h"
+#include "platform/render/gpu_quad_pipeline.h"
+#include "platform/render/render_batches.h"
+
+namespace sg {
+
+struct GpuRenderer::Pipelines {
+  GpuMeshPipeline meshes;
+  GpuQuadPipeline quads;
+  GpuLinePipeline lines;
+  RenderBatches batches;  // reused every pass to keep its memory
+};
+
+GpuRenderer::GpuRenderer(std::unique_ptr<Pipelines> pipelines) : pipelines_(std::move(pipelines)) {}
+
+GpuRenderer::~GpuRenderer() = default;
+
+std::unique_ptr<GpuRenderer> GpuRenderer::Create(std::string* error) {
+  auto pipelines = std::make_unique<Pipelines>();
+  if (!pipelines->meshes.Init(error) || !pipelines->quads.Init(error) ||
+      !pipelines->lines.Init(error)) {
+    return nullptr;
+  }
+  return std::unique_ptr<GpuRenderer>(new GpuRenderer(std::move(pipelines)));
+}
+
+namespace {
+
+struct PixelRect {
+  int x, y, width, height;
+};
+
+PixelRect ToPixels(const ViewportRect& v, int width, int height) {
+  const int x0 = std::clamp(static_cast<int>(std::lround(v.x * width)), 0, width);
+  const int y0 = std::clamp(static_cast<int>(std::lround(v.y * height)), 0, height);
+  const int x1 = std::clamp(static_cast<int>(std::lround((v.x + v.width) * width)), 0, width);
+  const int y1 = std::clamp(static_cast<int>(std::lround((v.y + v.height) * height)), 0, height);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SetBlending(bool on) {
+  if (on) {
+    glEnable(GL_BLEND);
+    // Straight alpha in, and a framebuffer alpha that stays meaningful for screenshots.
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
+  }
+}
+
+}  // namespace
+
+void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebufferHeight) {
+  stats_ = {};
+  if (framebufferWidth <= 0 || framebufferHeight <= 0)
+    return;
+  Pipelines& p = *pipelines_;
+  if (fonts_)
+    p.quads.SyncAtlas(*fonts_);
+
+  glEnable(GL_SCISSOR_TEST);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+
+  std::vector<size_t> order(list.cameras.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return list.cameras[a].depth < list.cameras[b].depth;
+  });
+  for (const size_t index : order) {
+    const CameraPass& pass = list.cameras[index];
+    const PixelRect r = ToPixels(pass.viewport, framebufferWidth, framebufferHeight);
+    if (r.width <= 0 || r.height <= 0)
+      continue;
+    glViewport(r.x, r.y, r.width, r.height);
+    glScissor(r.x, r.y, r.width, r.height);
+    if (pass.clear == ClearMode::kColorAndDepth) {
+      glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
+      glDepthMask(GL_TRUE);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (pass.clear == ClearMode::kDepthOnly) {
+      glDepthMask(GL_TRUE);
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    p.batches.Clear();
+    BuildCameraBatches(list, pass, static_cast<float>(r.height), p.batches);
+    DrawBatches(pass.projection * pass.view, list.light, true);
+    ++stats_.cameraPasses;
+  }
+
+  if (!list.ui.empty()) {
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    glScissor(0, 0, framebufferWidth, framebufferHeight);
+    p.batches.Clear();
+    BuildUiBatches(list.ui, p.batches);
+    const Mat4 pixels = Mat4::Ortho(0, static_cast<float>(framebufferWidth), 0,
+                                    static_cast<float>(framebufferHeight), -1, 1);
+    DrawBatches(pixels, list.light, false);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+void GpuRenderer::DrawBatches(const Mat4& viewProjection, const DirectionalLight& light,
+                              bool depthTest) {
+  Pipelines& p = *pipelines_;
+  const RenderBatches& b = p.batches;
+  if (b.commands.empty())
+    return;
+  if (!b.meshes.empty())
+    p.meshes.Upload(b.meshes);
+  if (!b.quads.empty())
+    p.quads.Upload(b.quads);
+  if (!b.lines.empty())
+    p.lines.Upload(b.lines);
+  if (depthTest) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
+
+  enum class Program { kNone, kMesh, kQuad, kLine };
+  Program program = Program::kNone;
+  std::optional<BatchKind> state;
+  for (const BatchCommand& c : b.commands) {
+    const bool isMesh = c.kind == BatchKind::kOpaqueMesh || c.kind == BatchKind::kTransparentMesh;
+    const Program wanted = isMesh                        ? Program::kMesh
+                           : c.kind == BatchKind::kQuads ? Program::kQuad
+                                                         : Program::kLine;
+    if (wanted != program) {
+      program = wanted;
+      if (program == Program::kMesh)
+        p.meshes.Begin(viewProjection, light);
+      if (program == Program::kQuad)
+        p.quads.Begin(viewProjection);
+      if (program == Program::kLine)
+        p.lines.Begin(viewProjection);
+    }
+    if (state != c.kind) {
+      state = c.kind;
+      // Opaque meshes write depth; everything drawn over them only tests it.
+      const bool opaque = c.kind == BatchKind::kOpaqueMesh;
+      glDepthMask(opaque ? GL_TRUE : GL_FALSE);
+      SetBlending(!opaque);
+      if (isMesh) {
+        glEnable(GL_CULL_FACE);
+      } else {
+        glDisable(GL_CULL_FACE);
+      }
+    }
+    ++stats_.drawCalls;
+    switch (c.kind) {
+      case BatchKind::kOpaqueMesh:
+      case BatchKind::kTransparentMesh:
+        // The built-in meshes wind clockwise as seen from outside once the view flips the
+        // left-handed world; a mirroring model flips that again.
+        glFrontFace(c.mirrored ? GL_CCW : GL_CW);
+        stats_.triangles += p.meshes.Draw(c);
+        stats_.meshInstances += c.count;
+        break;
+      case BatchKind::kQuads:
+        p.quads.Draw(c);
+        stats_.quads += c.count;
+        break;
+      case BatchKind::kLines:
+        p.lines.Draw(c);
+        stats_.lineVertices += c.count;
+        break;
+    }
+  }
+}
+
+}  // namespace sg

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/math/vec.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/polyline_mesh.h"
+
+namespace sg {
+
+// Per-instance data exactly as the shaders read it.
+struct MeshInstanceData {
+  float model[16];
+  Color color;
+  float unlit;
+};
+
+struct QuadInstanceData {
+  Vec3 center;
+  Vec3 axisX;  // half extents, possibly negative (flips)
+  Vec3 axisY;
+  Color color;
+  Color outlineColor;
+  float params[4];  // shape, corner radius, outline width, ring thickness
+  float fill[4];    // method, amount, origin, clockwise
+  float uv[4];
+  float clip[4];
+};
+
+enum class BatchKind : uint8_t { kOpaqueMesh, kTransparentMesh, kQuads, kLines };
+
+// One draw call: `count` instances (meshes, quads) or vertices (lines) from `first`.
+struct BatchCommand {
+  BatchKind kind = BatchKind::kQuads;
+  PrimitiveMesh mesh = PrimitiveMesh::kBox;
+  uint8_t lod = 0;
+  uint8_t variant = 0;    // quads: the program variant (QuadVariantFor)
+  bool mirrored = false;  // the model flips handedness, so the triangle winding is reversed
+  int first = 0;
+  int count = 0;
+};
+
+// A camera pass or the UI turned into instance arrays and draw calls in drawing order.
+struct RenderBatches {
+  std::vector<MeshInstanceData> meshes;
+  std::vector<QuadInstanceData> quads;
+  std::vector<LineVertex> lines;
+  std::vector<BatchCommand> commands;
+
+  void Clear() {
+    meshes.clear();
+    quads.clear();
+    lines.clear();
+    commands.clear();
+  }
+};
+
+// Quads are drawn by one of several programs, each holding only the shapes it can draw, because
+// software rasterizers pay for every shape a program contains.
+inline constexpr int kQuadVariantCount = 2;
+int QuadVariantFor(const QuadStyle& style);
+
+// Where a view matrix puts the camera, and which way it looks, in world space.
+struct CameraFrame {
+  Vec3 position;
+  Vec3 right, up, forward;
+  bool orthographic = false;
+};
+CameraFrame CameraFrameOf(const CameraPass& pass);
+
+// Collects the items the pass's culling mask lets through, in the order the DrawList header
+// describes. Neighbouring items that share a pipeline and mesh become one draw call.
+// viewportHeight (pixels) picks the meshes' levels of detail from their size on screen.
+void BuildCameraBatches(const DrawList& list, const CameraPass& pass, float viewportHeight,
+                        RenderBatches& out);
+
+// The level of detail for an object whose bounding radius covers `radiusPixels` on screen.
+int MeshLodForRadius(float radiusPixels);
+
+// The UI in list order, as quads of one draw call.
+void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out);
+
+}  // namespace sg

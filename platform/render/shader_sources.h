@@ -1,0 +1,19 @@
+#pragma once
+
+namespace sg::shaders {
+
+// Lit and unlit instanced meshes.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+
+// Instanced quads whose shape is a signed-distance function: sprites, particles, UI, glyphs.
+// The fragment source has no #version line: it is compiled after one that also defines
+// WITH_ICONS, once per program variant.
+extern const char* const kQuadVertex;
+extern const char* const kQuadFragment;
+
+// Camera-facing line strips built on the CPU.
+extern const char* const kLineVertex;
+extern const char* const kLineFragment;
+
+}  // namespace sg::shaders

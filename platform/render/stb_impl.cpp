@@ -1,0 +1,6 @@
+// The one translation unit that compiles the stb single-header libraries used by the renderer.
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>

@@ -1,0 +1,125 @@
+#include "platform/ui/event_system.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/pointer_handler.h"
+#include "platform/ui/rect_transform.h"
+
+namespace sg {
+
+namespace {
+
+// Graphics in drawing order: canvases by sorting order (scene order among equals), then each
+// canvas's graphics depth-first, so later entries are drawn on top.
+std::vector<Graphic*> GraphicsInDrawOrder() {
+  std::vector<Canvas*> canvases = GameObject::FindObjectsOfType<Canvas>();
+  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortingOrder < b->sortingOrder;
+  });
+  std::vector<Graphic*> out;
+  for (Canvas* canvas : canvases) {
+    if (!canvas->isActiveAndEnabled())
+      continue;
+    for (Graphic* g : canvas->gameObject().GetComponentsInChildren<Graphic>()) {
+      if (g->gameObject().GetComponentInParent<Canvas>() == canvas)
+        out.push_back(g);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+Graphic* EventSystem::Raycast(Vec2 point) {
+  const std::vector<Graphic*> graphics = GraphicsInDrawOrder();
+  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+    Graphic* g = *it;
+    if (!g->raycastTarget || !g->isActiveAndEnabled())
+      continue;
+    const auto* rt = g->gameObject().GetComponent<RectTransform>();
+    if (rt != nullptr && rt->screenRect().Contains(point))
+      return g;
+  }
+  return nullptr;
+}
+
+PointerHandler* EventSystem::HandlerAt(Vec2 point) {
+  Graphic* g = Raycast(point);
+  if (g == nullptr)
+    return nullptr;
+  for (Transform* t = &g->transform(); t != nullptr; t = t->parent()) {
+    for (PointerHandler* h : t->gameObject().GetComponents<PointerHandler>()) {
+      if (h->isActiveAndEnabled())
+        return h;
+    }
+  }
+  return nullptr;
+}
+
+void EventSystem::SetFocused(InputField* field) {
+  InputField* old = focused_.get();
+  focused_ = field;
+  if (old != nullptr && old != field)
+    old->EndEdit();
+}
+
+void EventSystem::BeforeSceneUnload() {
+  pointers_.clear();
+  focused_ = nullptr;
+}
+
+void EventSystem::BeforeUpdate() {
+  using Kind = InputState::PointerEvent::Kind;
+  const auto events = Engine::Current().input().pointerEventsThisFrame();
+  for (const auto& e : events) {
+    PointerState& state = pointers_[e.id];
+    PointerEventData data{e.id, e.position, state.pressPosition, e.position - state.lastPosition};
+    state.lastPosition = e.position;
+    PointerHandler* under = HandlerAt(e.position);
+    if (under != state.hovered.get()) {
+      if (PointerHandler* old = state.hovered.get())
+        old->OnPointerExit(data);
+      state.hovered = under;
+      if (under != nullptr)
+        under->OnPointerEnter(data);
+    }
+    switch (e.kind) {
+      case Kind::kDown:
+        state.pressPosition = data.pressPosition = e.position;
+        data.delta = {};
+        if (focused_ && under != focused_.get())
+          SetFocused(nullptr);
+        state.pressed = under;
+        if (under != nullptr)
+          under->OnPointerDown(data);
+        break;
+      case Kind::kMove:
+        if (PointerHandler* p = state.pressed.get())
+          p->OnDrag(data);
+        break;
+      case Kind::kUp: {
+        PointerHandler* pressed = state.pressed.get();
+        state.pressed = nullptr;
+        if (pressed != nullptr) {
+          pressed->OnPointerUp(data);
+          if (pressed == under)
+            pressed->OnPointerClick(data);
+        }
+        if (e.id != 0) {
+          if (PointerHandler* h = state.hovered.get())
+            h->OnPointerExit(data);
+          pointers_.erase(e.id);
+        }
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace sg

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+
+#include "platform/core/ref.h"
+#include "platform/engine/engine_system.h"
+#include "platform/math/vec.h"
+
+namespace sg {
+
+class Graphic;
+class PointerHandler;
+class InputField;
+
+// Routes the frame's pointer events to user-interface handlers: each pointer reaches the topmost
+// active raycast-target graphic under it (canvases by sorting order, then later siblings on top)
+// and the nearest PointerHandler at or above that graphic. Created on first use by any canvas.
+class EventSystem final : public EngineSystem {
+ public:
+  void BeforeUpdate() override;
+  void BeforeSceneUnload() override;
+
+  // The topmost raycast-target graphic under a screen point, or null.
+  static Graphic* Raycast(Vec2 screenPoint);
+  static PointerHandler* HandlerAt(Vec2 screenPoint);
+
+  InputField* focusedField() const { return focused_.get(); }
+  void SetFocused(InputField* field);
+
+ private:
+  struct PointerState {
+    Ref<PointerHandler> pressed;
+    Ref<PointerHandler> hovered;
+    Vec2 pressPosition;
+    Vec2 lastPosition;
+  };
+  std::map<int, PointerState> pointers_;
+  Ref<InputField> focused_;
+};
+
+}  // namespace sg

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/pointer_handler.h"
+
+namespace sg {
+
+class Text;
+
+// A one-line text field. A click focuses it; typed text (the window's text input, or the driver's
+// `type` action) is appended; Return or a click elsewhere ends the edit and calls onEndEdit.
+class InputField : public PointerHandler {
+ public:
+  Text* textComponent = nullptr;  // where the text shows
+  int characterLimit = 16;
+  std::function<void(std::string_view)> onEndEdit;
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text);
+  bool isFocused() const { return focused_; }
+  void Focus();
+  void Type(std::string_view utf8);
+  void Backspace();
+  void EndEdit();
+
+  void OnPointerClick(const PointerEventData&) override { Focus(); }
+  void Update() override;
+
+ private:
+  void Refresh();
+  std::string text_;
+  bool focused_ = false;
+};
+
+}  // namespace sg

@@ -1,0 +1,4 @@
+#pragma once
+
+// How game code reaches the host activity: the bridge component and the ad helpers.
+#include "shell/service.h"

@@ -1,0 +1,36 @@
+#include "shell/settings/in_text_language.h"
+
+#include "platform/core/game_object.h"
+#include "platform/prefs/pref_store.h"
+#include "platform/ui/text.h"
+
+namespace sg {
+
+const std::string* InTextLanguage::Field(std::string_view language) const {
+  const std::string* fields[] = {&Russian, &English, &Spanish, &Portuguese, &Turkish, &Japan,
+                                 &Korean,  &Deutsch, &French,  &ChinaS,     &ChinaT};
+  for (size_t i = 0; i < std::size(kLanguageNames); ++i) {
+    if (kLanguageNames[i] == language)
+      return fields[i];
+  }
+  return nullptr;
+}
+
+void InTextLanguage::Start() {
+  Text* text = gameObject().GetComponent<Text>();
+  if (text == nullptr)
+    return;
+  if (const std::string* field = Field(PlayerPrefs::GetString("Language")))
+    text->text = *field;
+}
+
+void IntroLanguage::Awake() {
+  // Every system language ends up the same: the collection speaks Simplified Chinese.
+  PlayerPrefs::SetString("Language", "ChinaS");
+  if (LogoText != nullptr)
+    LogoText->text = title;
+  if (LoadingText != nullptr)
+    LoadingText->text = "载入中......";
+}
+
+}  // namespace sg

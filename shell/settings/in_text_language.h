@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/component.h"
+
+namespace sg {
+
+class Text;
+
+// The language names, in their fixed order.
+inline constexpr std::string_view kLanguageNames[] = {"Russian", "English", "Spanish", "Portuguese",
+                                                      "Turkish", "Japan",   "Korean",  "Deutsch",
+                                                      "French",  "ChinaS",  "ChinaT"};
+
+// One translated label: when its scene starts it shows the field of the stored "Language" (an
+// unset field shows an empty text); any other stored value leaves the label as it is.
+class InTextLanguage : public Component {
+ public:
+  std::string Russian, English, Spanish, Portuguese, Turkish, Japan, Korean, Deutsch, French,
+      ChinaS, ChinaT;
+
+  void Start() override;
+  // The field for a language name, or null for a name that is not one.
+  const std::string* Field(std::string_view language) const;
+
+  // Scene helper: sets the two texts every label of the app carries.
+  InTextLanguage& Texts(std::string chinaS, std::string english) {
+    ChinaS = std::move(chinaS);
+    English = std::move(english);
+    return *this;
+  }
+};
+
+// The party collection's title scene: stores "ChinaS" as the language and sets the title and
+// loading labels.
+class IntroLanguage : public Component {
+ public:
+  Text* LogoText = nullptr;
+  Text* LoadingText = nullptr;
+  std::string title = "派对游戏合集";
+  void Awake() override;
+};
+
+}  // namespace sg

@@ -1,0 +1,62 @@
+#include "platform/audio/audio_source.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/audio/audio_system.h"
+#include "platform/audio/clips/clip_names.h"
+#include "platform/core/game_object.h"
+#include "support/engine_fixture.h"
+
+namespace sg {
+namespace {
+
+class AudioSourceTest : public testing::EngineFixture {
+ protected:
+  void SetUp() override {
+    source = GameObject::Create("speaker")->AddComponent<AudioSource>();
+    Frame();
+  }
+  AudioSource* source = nullptr;
+};
+
+TEST_F(AudioSourceTest, AOneShotClipPlaysForItsLengthScaledByPitch) {
+  source->clip = Clips::Get(clip_names::kLapDing);
+  ASSERT_TRUE(source->clip);
+  const double length = source->clip->Length();
+  source->SetPitch(2);
+  source->Play();
+  EXPECT_TRUE(source->isPlaying());
+  const int halfFrames = int(std::ceil(length / 2 * 60));
+  Frames(halfFrames - 2);
+  EXPECT_TRUE(source->isPlaying());
+  Frames(3);
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, LoopsRunUntilStoppedAndDisablingSilencesEverything) {
+  source->clip = Clips::Get(clip_names::kCarEngine);
+  source->loop = true;
+  source->Play();
+  Frames(600);
+  EXPECT_TRUE(source->isPlaying());
+  source->PlayOneShot(Clips::Get(clip_names::kCheer));
+  EXPECT_EQ(AudioSystem::Get().device().PlayingCount(), 2);
+  source->gameObject().SetActive(false);
+  EXPECT_FALSE(source->isPlaying());
+  EXPECT_EQ(AudioSystem::Get().device().PlayingCount(), 0);
+}
+
+TEST_F(AudioSourceTest, UnknownClipsAndTheListenerVolumeAreHarmless) {
+  EXPECT_EQ(Clips::Get("no such clip"), nullptr);
+  source->clip = nullptr;
+  source->Play();
+  EXPECT_FALSE(source->isPlaying());
+  AudioListener::SetVolume(0);
+  EXPECT_EQ(AudioListener::volume(), 0);
+  AudioListener::SetVolume(1);
+}
+
+}  // namespace
+}  // namespace sg

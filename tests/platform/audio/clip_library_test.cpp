@@ -1,0 +1,150 @@
+#include "platform/audio/clip_library.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "audio_test_clips.h"
+#include "platform/audio/clip_stats.h"
+#include "platform/audio/clips/clip_names.h"
+
+namespace sg {
+namespace {
+
+namespace n = clip_names;
+
+// Built once: every test here reads the same library.
+const ClipLibrary& Library() {
+  static const ClipLibrary library = ClipLibrary::Synthesize();
+  return library;
+}
+
+TEST(ClipLibraryTest, EveryNamedClipIsThere) {
+  const char* names[] = {
+      n::kButtonClick, n::kBackClick,      n::kPanelOpen,   n::kLock,         n::kUnlock,
+      n::kCoin,        n::kCountdownReady, n::kCountdownGo, n::kTimerWarning, n::kWinJingle,
+      n::kLoseSting,   n::kCheer,          n::kCrowdLoop,   n::kConfettiPop,  n::kPowerUp,
+      n::kJump,        n::kLandSoft,       n::kLandHeavy,   n::kLandLight,    n::kSplash,
+      n::kWhistle,     n::kLapDing,        n::kBombFuse,    n::kExplosion,    n::kPunch,
+      n::kHit,         n::kCannonShot,     n::kTankShot,    n::kGunShot,      n::kCarEngine,
+      n::kCarHorn1,    n::kCarHorn2,       n::kCarHorn3,    n::kSkid,         n::kWheelBump1,
+      n::kWheelBump2,  n::kMusicMenu,      n::kMusicRace,   n::kMusicParty,   n::kMusicTension,
+  };
+  std::set<std::string> seen;
+  for (const char* name : names) {
+    const ClipPtr clip = Library().Find(name);
+    ASSERT_NE(clip, nullptr) << name;
+    EXPECT_EQ(clip->Name(), name);
+    EXPECT_GT(clip->FrameCount(), 0) << name;
+    seen.insert(name);
+  }
+  EXPECT_EQ(seen.size(), std::size(names)) << "ids are unique";
+  EXPECT_EQ(Library().All().size(), std::size(names)) << "every clip has a named id";
+}
+
+TEST(ClipLibraryTest, UnknownNamesFindNothing) {
+  for (const char* name : {"", "BUTTON_CLICK", "button_click ", "no_such_clip"}) {
+    EXPECT_EQ(Library().Find(name), nullptr) << '"' << name << '"';
+  }
+  EXPECT_EQ(ClipLibrary().Find(n::kCoin), nullptr);
+}
+
+TEST(ClipLibraryTest, SynthesisIsDeterministicWhateverTheThreadCount) {
+  const ClipLibrary serial = ClipLibrary::Synthesize(1);
+  const ClipLibrary& parallel = Library();
+  ASSERT_EQ(serial.All().size(), parallel.All().size());
+  for (size_t i = 0; i < serial.All().size(); ++i) {
+    const AudioClip& a = *serial.All()[i];
+    const AudioClip& b = *parallel.All()[i];
+    EXPECT_EQ(a.Name(), b.Name());
+    EXPECT_EQ(a.SampleRate(), b.SampleRate());
+    EXPECT_TRUE(a.Samples() == b.Samples()) << a.Name();
+  }
+}
+
+TEST(ClipLibraryTest, EveryClipIsCleanAndClickFree) {
+  for (const ClipPtr& clip : Library().All()) {
+    const ClipStats stats = MeasureClip(*clip);
+    EXPECT_EQ(DescribeProblems(*clip, stats), "") << clip->Name();
+    EXPECT_LE(stats.peak, 1.0f) << clip->Name();
+  }
+}
+
+TEST(ClipLibraryTest, LengthsSuitWhatEachClipIsFor) {
+  struct Case {
+    const char* name;
+    double minSeconds, maxSeconds;
+    bool loopable;
+  };
+  const Case cases[] = {
+      {n::kButtonClick, 0.02, 0.15, false}, {n::kCountdownGo, 0.2, 1.0, false},
+      {n::kWinJingle, 1.0, 3.0, false},     {n::kExplosion, 0.8, 3.0, false},
+      {n::kCarEngine, 0.5, 2.0, true},      {n::kSkid, 0.5, 2.0, true},
+      {n::kBombFuse, 0.5, 3.0, true},       {n::kCrowdLoop, 2.0, 8.0, true},
+      {n::kMusicMenu, 8.0, 16.0, true},     {n::kMusicRace, 8.0, 16.0, true},
+      {n::kMusicParty, 8.0, 16.0, true},    {n::kMusicTension, 8.0, 16.0, true},
+  };
+  for (const Case& c : cases) {
+    const ClipPtr clip = Library().Find(c.name);
+    ASSERT_NE(clip, nullptr) << c.name;
+    EXPECT_GE(clip->Length(), c.minSeconds) << c.name;
+    EXPECT_LE(clip->Length(), c.maxSeconds) << c.name;
+    EXPECT_EQ(clip->Loopable(), c.loopable) << c.name;
+  }
+}
+
+TEST(ClipLibraryTest, HornsAndLandingsAreDistinct) {
+  const std::set<std::string> variants[] = {{n::kCarHorn1, n::kCarHorn2, n::kCarHorn3},
+                                            {n::kLandSoft, n::kLandHeavy, n::kLandLight},
+                                            {n::kWheelBump1, n::kWheelBump2}};
+  for (const auto& group : variants) {
+    std::set<std::vector<float>> samples;
+    for (const std::string& name : group) {
+      samples.insert(Library().Find(name)->Samples());
+    }
+    EXPECT_EQ(samples.size(), group.size());
+  }
+}
+
+TEST(ClipLibraryTest, AddReplacesAClipOfTheSameName) {
+  ClipLibrary library;
+  library.Add(std::make_shared<const AudioClip>("x", std::vector<float>{0.1f}));
+  library.Add(std::make_shared<const AudioClip>("x", std::vector<float>{0.2f, 0.2f}));
+  library.Add(nullptr);
+  ASSERT_EQ(library.All().size(), 1u);
+  EXPECT_EQ(library.Find("x")->FrameCount(), 2);
+}
+
+TEST(ClipStatsTest, FlagsTheFaultsItIsMeantToCatch) {
+  struct Case {
+    const char* what;
+    ClipPtr clip;
+    const char* problems;
+  };
+  const int n = 4410;
+  auto withSamples = [](std::vector<float> s, bool loopable) {
+    return std::make_shared<const AudioClip>("c", std::move(s), kClipSampleRate, loopable);
+  };
+  std::vector<float> nan(n, 0.0f);
+  nan[10] = NAN;
+  nan[100] = 0.5f;
+  std::vector<float> loud(n, 0.0f);
+  loud[100] = 1.5f;
+  std::vector<float> abrupt = test::SineClip(n, 10.25, 0.5f)->Samples();  // ends on a crest
+  const Case cases[] = {
+      {"whole periods loop cleanly", test::SineClip(n, 10, 0.5f, true), ""},
+      {"a quarter period over clicks", test::SineClip(n, 10.25, 0.5f, true), "loop click"},
+      {"one-shot cut off mid-wave", withSamples(abrupt, false), "edge click"},
+      {"nan", withSamples(nan, false), "nan"},
+      {"over full scale", withSamples(loud, false), "clipping"},
+      {"nearly silent", test::SineClip(n, 10, 0.01f, true), "silent"},
+      {"offset", withSamples(std::vector<float>(n, 0.3f), true), "dc"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DescribeProblems(*c.clip, MeasureClip(*c.clip)), c.problems) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace sg

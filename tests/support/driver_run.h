@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sg::testing {
+
+// One run of the real app binary in headless mode, with its transcript split into lines.
+struct DriverRun {
+  int exitCode = -1;
+  std::vector<std::string> lines;
+
+  // Lines of the transcript without their time stamps.
+  std::vector<std::string> Events() const;
+  bool Has(const std::string& event) const;
+  // Time stamp of the first line whose event starts with `prefix`, or -1.
+  double TimeOf(const std::string& prefix) const;
+  int Count(const std::string& prefix) const;
+  // The scenes activated, in order.
+  std::vector<std::string> Scenes() const;
+};
+
+// Runs `sevengames --headless ARGS` with `script` as its script. A fresh data folder is made for
+// every distinct `dataDir` tag so that runs can share a store on purpose.
+DriverRun RunDriver(const std::vector<std::string>& args, const std::string& script = {});
+std::string TempDataDir(const std::string& tag);
+
+}  // namespace sg::testing
