@@ -1,6 +1,5 @@
 #include "shell/display/trigger_cleaner.h"
 
-#if __has_include("platform/physics2d/collider2d.h")
 
 #include "platform/core/game_object.h"
 #include "platform/physics2d/collider2d.h"
@@ -13,4 +12,3 @@ void TriggerCleaner::OnTriggerEnter2D(Collider2D& other) {
 
 }  // namespace sg
 
-#endif

@@ -1,9 +1,5 @@
 #pragma once
 
-// The trigger cleaner needs the 2D collider type, which comes with the 2D physics layer; until that
-// layer is in the tree this header declares nothing.
-#if __has_include("platform/physics2d/collider2d.h")
-
 #include "platform/core/component.h"
 
 namespace sg {
@@ -17,4 +13,3 @@ class TriggerCleaner : public Component {
 
 }  // namespace sg
 
-#endif

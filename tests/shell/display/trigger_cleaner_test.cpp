@@ -1,6 +1,3 @@
-// Runs once the 2D physics layer is in the tree (the cleaner is compiled only then).
-#if __has_include("platform/physics2d/collider2d.h")
-
 #include "shell/display/trigger_cleaner.h"
 
 #include <gtest/gtest.h>
@@ -43,4 +40,3 @@ TEST_F(TriggerCleanerTest, DestroysWhateverEntersItsTriggerAndNothingElse) {
 }  // namespace
 }  // namespace sg
 
-#endif

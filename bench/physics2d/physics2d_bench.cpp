@@ -156,4 +156,3 @@ BENCHMARK(BM_EngineFrameWithOneStep)
 }  // namespace
 }  // namespace sg
 
-BENCHMARK_MAIN();
