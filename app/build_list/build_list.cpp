@@ -3,6 +3,7 @@
 #include <string>
 
 #include "party/framework/party_registration.h"
+#include "party/framework/scenes/intro_scene.h"
 #include "party/framework/scenes/menu_scene.h"
 #include "party/framework/tournament/party_mini_games.h"
 #include "party/framework/tournament/scenes/tournament_table_scene.h"
@@ -49,7 +50,7 @@ std::vector<SceneDefinition> AppBuildList() {
   AddStandIns(list, {"chiji", "LXZZ", "Gameplay", "MainMenu"}, kPortrait);
   AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium", "InGame"}, kPortrait);
   // Party collection.
-  AddStandIns(list, {"Intro"}, kLandscape);
+  list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
   list.push_back({std::string(scenes::kPartyMenu), BuildMenuScene});
   AddPartyStandIns(list, {"Sumo", "SeaBattle", "Ghost", "Bumpercar", "ColorDash", "BoxGame",
                           "Ninja", "ChikkenGame", "BankGame", "BomberGame", "Soccer"});

@@ -9,10 +9,10 @@
 #include "platform/prefs/pref_store.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
+#include "shell/ads/show_ads.h"
 #include "shell/routing.h"
 #include "shell/service.h"
 #include "shell/settings/options_intro.h"
-#include "shell/show_ads.h"
 
 namespace sg {
 

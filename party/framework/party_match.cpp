@@ -13,9 +13,9 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"
 #include "platform/ui/text.h"
+#include "shell/ads/show_ads.h"
 #include "shell/scene_names.h"
 #include "shell/settings/options_intro.h"
-#include "shell/show_ads.h"
 
 namespace sg {
 

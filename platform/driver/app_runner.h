@@ -23,14 +23,14 @@ struct AppDefinition {
 int RunApp(const std::vector<std::string>& args, const AppDefinition& app);
 
 // Creates the engine the way both loops do (store, host, seed), for tests and benchmarks too.
-std::unique_ptr<Engine> CreateEngine(const Options& options, const AppDefinition& app);
+std::unique_ptr<Engine> CreateEngine(const RunOptions& options, const AppDefinition& app);
 
 // The windowed loop, provided by the presentation layer. Returns the exit code, or -1 when no
 // display is available.
 // `beforeFrame` applies the script actions due before the next frame (given its real time) and
 // returns false when the script failed.
 using WindowLoop =
-    std::function<int(Engine&, const Options&, const std::function<bool(double)>& beforeFrame)>;
+    std::function<int(Engine&, const RunOptions&, const std::function<bool(double)>& beforeFrame)>;
 void SetWindowLoop(WindowLoop loop);
 
 }  // namespace sg

@@ -6,6 +6,6 @@ namespace sg {
 
 // Reads the bound read framebuffer's bottom-left width x height pixels into an image. Needs a
 // current OpenGL context.
-Image ReadFramebuffer(int width, int height);
+PixelImage ReadFramebuffer(int width, int height);
 
 }  // namespace sg

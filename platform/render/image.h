@@ -12,7 +12,7 @@ struct Rgba8 {
 };
 
 // An RGBA picture, 8 bits per channel, rows stored top row first (as PNG files hold them).
-struct Image {
+struct PixelImage {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;
 
@@ -22,6 +22,6 @@ struct Image {
 };
 
 // Writes the image as a PNG file. Returns false when it cannot be written.
-bool WritePng(const Image& image, const std::string& path);
+bool WritePng(const PixelImage& image, const std::string& path);
 
 }  // namespace sg

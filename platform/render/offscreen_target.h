@@ -23,7 +23,7 @@ class OffscreenTarget {
   // Makes it the framebuffer that draws go to.
   void Bind() const;
   // The pixels drawn so far, resolved when multisampled. Leaves the target bound.
-  Image Read() const;
+  PixelImage Read() const;
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -52,7 +52,7 @@ class Window {
   // Shows the frame (hidden windows: finishes it).
   void Swap();
   // The frame drawn since BeginFrame; read it before Swap.
-  Image ReadPixels();
+  PixelImage ReadPixels();
 
   // Appends every event that arrived since the last call.
   void PollEvents(std::vector<InputEvent>& out);

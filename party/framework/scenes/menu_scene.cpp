@@ -10,8 +10,8 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
 #include "platform/engine/screen.h"
+#include "shell/ads/show_ads.h"
 #include "shell/service.h"
-#include "shell/show_ads.h"
 
 namespace sg {
 

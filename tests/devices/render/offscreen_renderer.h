@@ -42,7 +42,7 @@ class OffscreenRendererTest : public ::testing::Test {
     window_.reset();
   }
 
-  Image Draw(const DrawList& list) {
+  PixelImage Draw(const DrawList& list) {
     window_->BeginFrame();
     renderer_->Render(list, window_->width(), window_->height());
     return window_->ReadPixels();

@@ -9,9 +9,9 @@
 #include "platform/audio/clips/clip_names.h"
 #include "platform/core/game_object.h"
 #include "platform/engine/screen.h"
+#include "shell/ads/show_ads.h"
 #include "shell/scenes/shell_scenes.h"
 #include "shell/service.h"
-#include "shell/show_ads.h"
 
 namespace sg::testing {
 

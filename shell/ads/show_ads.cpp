@@ -1,4 +1,4 @@
-#include "shell/show_ads.h"
+#include "shell/ads/show_ads.h"
 
 #include "platform/core/game_object.h"
 #include "shell/service.h"
