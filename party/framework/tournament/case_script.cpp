@@ -7,7 +7,7 @@
 #include "platform/core/game_object.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/scene/scene_manager.h"
-#include "shell/show_ads.h"
+#include "shell/ads/show_ads.h"
 
 namespace sg {
 

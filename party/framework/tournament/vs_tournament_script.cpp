@@ -1,6 +1,6 @@
 #include "party/framework/tournament/vs_tournament_script.h"
 
-#include "shell/show_ads.h"
+#include "shell/ads/show_ads.h"
 
 namespace sg {
 

@@ -17,8 +17,8 @@
 #include "platform/audio/clips/clip_names.h"
 #include "platform/engine/screen.h"
 #include "platform/graphics/animator.h"
+#include "shell/ads/show_ads.h"
 #include "shell/service.h"
-#include "shell/show_ads.h"
 
 namespace sg {
 
