@@ -1,5 +1,7 @@
 #include "party/framework/tournament/tournament_script_vs.h"
 
+#include <algorithm>
+
 #include "party/framework/party_keys.h"
 #include "party/framework/party_slots.h"
 #include "party/framework/tournament/table_rules.h"
@@ -66,6 +68,16 @@ void TournamentScriptVS::EndTournament() {
   if (blue >= red)
     winners.insert(winners.end(), {1, 2});
   FinishStep(TableRules::StepAfterMatch(TournamentLevelCount, false), winners);
+}
+
+ChampionNames TournamentScriptVS::Champions(const std::vector<int>& leaders) const {
+  const bool red = std::find(leaders.begin(), leaders.end(), 0) != leaders.end();
+  const bool blue = std::find(leaders.begin(), leaders.end(), 1) != leaders.end();
+  if (red && blue)
+    return {"红队、蓝队", "Red team & Blue team", 2};
+  if (red)
+    return {"红队", "Red team", 1};
+  return {"蓝队", "Blue team", 1};
 }
 
 }  // namespace sg

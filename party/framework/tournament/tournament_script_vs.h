@@ -17,6 +17,7 @@ class TournamentScriptVS : public TournamentTable {
  protected:
   void RevealGroup(const std::vector<int>& slots) override;
   void EndTournament() override;
+  ChampionNames Champions(const std::vector<int>& leaders) const override;
 
  private:
   int TeamTotal(int team) const;

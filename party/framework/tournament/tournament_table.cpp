@@ -148,22 +148,31 @@ void TournamentTable::FinishStep(const TournamentStep& step, const std::vector<i
   Invoke("ShowMenuButton", kMenuButtonDelay);
 }
 
+ChampionNames TournamentTable::Champions(const std::vector<int>& leaders) const {
+  ChampionNames names;
+  for (int slot : leaders) {
+    if (!names.english.empty()) {
+      names.chinese += "、";
+      names.english += " & ";
+    }
+    names.chinese += PartySlots::ChineseColourName(slot);
+    names.english += PartySlots::ColourName(slot);
+  }
+  names.count = int(leaders.size());
+  return names;
+}
+
 void TournamentTable::Crown(const std::vector<int>& leaders) {
-  std::string chinese, english;
   for (int slot : leaders) {
     if (Anim[slot])
       Anim[slot]->Play("Winner");
     SetActive(Confetti[slot], true);
-    if (!english.empty()) {
-      chinese += "、";
-      english += " & ";
-    }
-    chinese += PartySlots::ChineseColourName(slot);
-    english += PartySlots::ColourName(slot);
   }
   if (ChampionText && !leaders.empty()) {
-    english += leaders.size() == 1 ? " wins the tournament!" : " win the tournament!";
-    ChampionText->text = English() ? english : chinese + " 夺冠！ " + english;
+    const ChampionNames names = Champions(leaders);
+    const std::string english =
+        names.english + (names.count == 1 ? " wins the tournament!" : " win the tournament!");
+    ChampionText->text = English() ? english : names.chinese + " 夺冠！ " + english;
   }
   SetActive(ChampionBanner, !leaders.empty());
 }

@@ -18,6 +18,12 @@ class GameObject;
 class Text;
 struct TournamentStep;
 
+// Who the champion banner names, in both languages; `count` decides "wins" or "win".
+struct ChampionNames {
+  std::string chinese, english;
+  int count = 0;
+};
+
 // What the two tournament tables share: per colour slot a figure, its dimming cover, the marks
 // of a match won, the confetti and the total label; the reveal of a colour's points, the
 // tournament step and the final result. TournamentScript (four colours) and TournamentScriptVS
@@ -78,6 +84,8 @@ class TournamentTable : public Component {
   // final result.
   void FinishStep(const TournamentStep& step, const std::vector<int>& leaders);
   void Crown(const std::vector<int>& leaders);
+  // The leaders' colours; the team table names its teams instead.
+  virtual ChampionNames Champions(const std::vector<int>& leaders) const;
   void PlaySound(const ClipPtr& clip);
 
  private:

@@ -217,14 +217,35 @@ TEST_F(TableTest, TheFinalResultCrownsEveryTiedLeaderThenOffersTheMenu) {
     int players, needBot;
     std::array<int, 4> totals, won;
     const char* winners;
+    const char* banner;
   };
   const Case cases[] = {
-      {4, 0, {4, 3, 6, 1}, {0, 3, 0, 0}, "-BG-"},
-      {4, 0, {2, 2, 2, 2}, {0, 0, 0, 0}, "RBGY"},
-      {1, 0, {7, 3, 6, 1}, {0, 0, 1, 0}, "R-G-"},
-      {3, 1, {0, 8, 2, 5}, {0, 0, 0, 3}, "-B-Y"},
+      {4,
+       0,
+       {4, 3, 6, 1},
+       {0, 3, 0, 0},
+       "-BG-",
+       "蓝色、绿色 夺冠！ Blue & Green win the tournament!"},
+      {4,
+       0,
+       {2, 2, 2, 2},
+       {0, 0, 0, 0},
+       "RBGY",
+       "红色、蓝色、绿色、黄色 夺冠！ Red & Blue & Green & Yellow win the tournament!"},
+      {1,
+       0,
+       {7, 3, 6, 1},
+       {0, 0, 1, 0},
+       "R-G-",
+       "红色、绿色 夺冠！ Red & Green win the tournament!"},
+      {3, 1, {0, 8, 2, 5}, {0, 0, 0, 4}, "---Y", "黄色 夺冠！ Yellow wins the tournament!"},
       // Colours that sat the series out are not crowned with the players.
-      {2, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, "RB--"},
+      {2,
+       0,
+       {0, 0, 0, 0},
+       {0, 0, 0, 0},
+       "RB--",
+       "红色、蓝色 夺冠！ Red & Blue win the tournament!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.winners);
@@ -246,6 +267,7 @@ TEST_F(TableTest, TheFinalResultCrownsEveryTiedLeaderThenOffersTheMenu) {
     }
     EXPECT_EQ(crowned, c.winners);
     EXPECT_TRUE(Shown(table().ChampionBanner));
+    EXPECT_EQ(table().ChampionText->text, c.banner);
     RunUntil(step + 1.9);
     EXPECT_FALSE(Shown(table().ButtonMenu));
     RunUntil(step + 2.1);

@@ -94,8 +94,12 @@ TEST_F(TeamTableTest, TheFinalCrownsTheLeadingTeamOrBothOnEqualTotals) {
   struct Case {
     int red, blue, redWon, blueWon;
     const char* winners;
+    const char* banner;
   };
-  const Case cases[] = {{6, 3, 0, 0, "R--Y"}, {3, 3, 0, 3, "-BG-"}, {3, 6, 3, 0, "RBGY"}};
+  const Case cases[] = {
+      {6, 3, 0, 0, "R--Y", "红队 夺冠！ Red team wins the tournament!"},
+      {3, 3, 0, 3, "-BG-", "蓝队 夺冠！ Blue team wins the tournament!"},
+      {3, 6, 3, 0, "RBGY", "红队、蓝队 夺冠！ Red team & Blue team win the tournament!"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.winners);
     Teams(2, c.red, c.blue, c.redWon, c.blueWon);
@@ -109,6 +113,7 @@ TEST_F(TeamTableTest, TheFinalCrownsTheLeadingTeamOrBothOnEqualTotals) {
       crowned += winner ? "RBGY"[slot] : '-';
     }
     EXPECT_EQ(crowned, c.winners);
+    EXPECT_EQ(table().ChampionText->text, c.banner);
     EXPECT_EQ(table().ProgressText->text, "第 3 场 / 共 3 场 · Match 3 of 3");
     RunUntil(6.6);
     EXPECT_FALSE(Shown(table().ButtonMenu));
