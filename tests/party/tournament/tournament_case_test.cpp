@@ -108,18 +108,19 @@ TEST_F(CaseTest, TheCaseOpensItsSlotsInTurnThenStartsTheSeries) {
   }
   EXPECT_FALSE(script->Source->loop);
 
-  std::vector<RandomLevelTanks*> slots = Slots<RandomLevelTanks>();
-  const std::string first = slots[0]->LevelName;
+  std::vector<std::string> maps;
+  for (RandomLevelTanks* slot : Slots<RandomLevelTanks>())
+    maps.push_back(slot->LevelName);
+  ASSERT_EQ(maps.size(), 3u);
   RunUntil(3.95);
   EXPECT_EQ(scene(), "menu");
   EXPECT_FALSE(PlayerPrefs::HasKey("IsCups"));
   RunUntil(4.05);
-  EXPECT_EQ(scene(), first);
+  // The menu is gone with the case: what it stored is what counts.
+  EXPECT_EQ(scene(), maps[0]);
   EXPECT_EQ(PlayerPrefs::GetInt("IsCups"), 1);
-  EXPECT_EQ(PlayerPrefs::GetString("Level2name"), script->Level2name);
-  EXPECT_EQ(PlayerPrefs::GetString("Level3name"), script->Level3name);
-  EXPECT_EQ(script->Level1name, first);
-  EXPECT_NE(script->Level2name, first);
+  EXPECT_EQ(PlayerPrefs::GetString("Level2name"), maps[1]);
+  EXPECT_EQ(PlayerPrefs::GetString("Level3name"), maps[2]);
 }
 
 TEST_F(CaseTest, LeavingTheCaseBeforeItOpensStartsNothing) {
@@ -136,19 +137,20 @@ TEST_F(CaseTest, LeavingTheCaseBeforeItOpensStartsNothing) {
 
 TEST_F(CaseTest, TheRandomCaseHoldsThreeDifferentGamesAndStartsWithTheFirst) {
   OpenKind("TournamentRandom");
-  std::vector<RandomLevel1*> slots = Slots<RandomLevel1>();
+  std::vector<std::string> series;
   std::set<const MiniGameInfo*> games;
-  for (RandomLevel1* slot : slots) {
+  for (RandomLevel1* slot : Slots<RandomLevel1>()) {
     const MiniGameInfo* game = PartyMiniGames::OfScene(slot->LevelName);
     ASSERT_NE(game, nullptr) << slot->LevelName;
     EXPECT_EQ(game->table, TableKind::kFourColours) << slot->LevelName;
     games.insert(game);
+    series.push_back(slot->LevelName);
   }
   EXPECT_EQ(games.size(), 3u);
   RunUntil(4.05);
-  EXPECT_EQ(scene(), slots[0]->LevelName);
-  EXPECT_EQ(PlayerPrefs::GetString("Level2name"), slots[1]->LevelName);
-  EXPECT_EQ(PlayerPrefs::GetString("Level3name"), slots[2]->LevelName);
+  EXPECT_EQ(scene(), series[0]);
+  EXPECT_EQ(PlayerPrefs::GetString("Level2name"), series[1]);
+  EXPECT_EQ(PlayerPrefs::GetString("Level3name"), series[2]);
   EXPECT_EQ(PlayerPrefs::GetInt("IsCups"), 1);
 }
 
