@@ -9,7 +9,9 @@
 #include "party/framework/party_keys.h"
 #include "party/support/ui_queries.h"
 #include "party/tournament/tournament_fixture.h"
+#include "platform/engine/screen.h"
 #include "platform/graphics/animator.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace sg {
@@ -276,6 +278,45 @@ TEST_F(TableTest, TheFinalResultCrownsEveryTiedLeaderThenOffersTheMenu) {
   ASSERT_TRUE(testing::Press("MainMenuButton"));
   Frame();
   EXPECT_EQ(scene(), "menu");
+}
+
+}  // namespace
+}  // namespace sg
+
+namespace sg {
+namespace {
+
+ScreenRect RectOf(GameObject& object) {
+  return object.GetComponent<RectTransform>()->screenRect();
+}
+
+// Both tables at their final result: everything on screen, nothing on top of a figure's card.
+TEST_F(TableTest, TheFinalTableFitsTheScreenWithoutOverlaps) {
+  for (const char* tableScene : {"TournamentScene", "TournamentSceneVS"}) {
+    SCOPED_TRACE(tableScene);
+    SetUpMatch(4, 0, 2);
+    Open(tableScene);
+    RunUntil(11);
+    const ScreenRect screen{{0, 0}, {float(Screen::width()), float(Screen::height())}};
+    auto* table = GameObject::FindObjectOfType<TournamentTable>();
+    ASSERT_NE(table, nullptr);
+    std::vector<ScreenRect> cards;
+    for (int slot = 0; slot < 4; ++slot)
+      cards.push_back(RectOf(table->BlackLight[slot]->transform().parent()->gameObject()));
+    const ScreenRect others[] = {RectOf(*table->ChampionBanner), RectOf(*table->ButtonMenu),
+                                 RectOf(table->ProgressText->gameObject())};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_TRUE(testing::Inside(cards[i], screen)) << i;
+      for (int j = i + 1; j < 4; ++j)
+        EXPECT_FALSE(testing::Overlap(cards[i], cards[j])) << i << " " << j;
+      for (const ScreenRect& other : others)
+        EXPECT_FALSE(testing::Overlap(cards[i], other)) << i;
+    }
+    for (const ScreenRect& other : others)
+      EXPECT_TRUE(testing::Inside(other, screen));
+    EXPECT_FALSE(testing::Overlap(others[0], others[2])) << "banner and progress";
+    EXPECT_EQ(testing::LayoutProblems(), std::vector<std::string>{});
+  }
 }
 
 }  // namespace
