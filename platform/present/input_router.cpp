@@ -20,6 +20,20 @@ void InputRouter::Publish(int player, InputState& input) const {
   input.SetGamepadAxes(player, {std::clamp(axes.x, -1.0f, 1.0f), std::clamp(axes.y, -1.0f, 1.0f)});
 }
 
+void InputRouter::Connect(int device) {
+  if (PlayerOfController(device) >= 0 ||
+      std::find(waiting_.begin(), waiting_.end(), device) != waiting_.end())
+    return;
+  for (Pad& pad : pads_) {
+    if (pad.device < 0) {
+      pad = Pad{};
+      pad.device = device;
+      return;
+    }
+  }
+  waiting_.push_back(device);
+}
+
 int InputRouter::PointerForFinger(int64_t finger) {
   if (auto it = fingers_.find(finger); it != fingers_.end())
     return it->second;
@@ -93,21 +107,19 @@ void InputRouter::Apply(const InputEvent& e, InputState& input) {
       }
       break;
     case T::kControllerAdded:
-      if (PlayerOfController(e.device) >= 0)
-        break;
-      for (Pad& pad : pads_) {
-        if (pad.device < 0) {
-          pad = Pad{};
-          pad.device = e.device;
-          break;
-        }
-      }
+      Connect(e.device);
       break;
     case T::kControllerRemoved:
+      std::erase(waiting_, e.device);
       if (const int p = PlayerOfController(e.device); p >= 0) {
         pads_[size_t(p)] = Pad{};
         input.SetGamepadAxes(p, {});
         input.SetGamepadAction(p, false);
+        if (!waiting_.empty()) {
+          const int next = waiting_.front();
+          waiting_.erase(waiting_.begin());
+          Connect(next);
+        }
       }
       break;
     case T::kControllerAxis:

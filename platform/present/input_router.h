@@ -17,9 +17,9 @@ namespace sg {
 //   - the left mouse button as pointer 0 (mouse moves too, for hover), other buttons ignored;
 //   - touches as pointers 1 and up, each finger keeping its number from down to up, the lowest
 //     free number first;
-//   - game controllers in connection order as players 0 to 3 (a fifth pad is ignored until a
-//     slot frees up): left stick plus d-pad as the player's axes, the A (south) button as the
-//     player's action. A pad that goes away releases its player.
+//   - game controllers in connection order as players 0 to 3: left stick plus d-pad as the
+//     player's axes, the A (south) button as the player's action. A pad that goes away releases
+//     its player, and the longest-waiting extra pad (a fifth one) takes the free slot.
 // Mouse and finger moves are merged per pointer until the next press or release of that pointer
 // (or Flush), so a fast mouse costs one hit test per frame, not one per event.
 class InputRouter {
@@ -40,11 +40,13 @@ class InputRouter {
     bool up = false, down = false, left = false, right = false;
   };
   void Publish(int player, InputState& input) const;
+  void Connect(int device);
   int PointerForFinger(int64_t finger);
   void QueueMove(int pointer, Vec2 position);
   void FlushPointer(int pointer, InputState& input);
 
   std::array<Pad, kMaxPlayers> pads_;
+  std::vector<int> waiting_;  // pads beyond four, in connection order
   std::map<int64_t, int> fingers_;
   std::map<int, Vec2> pendingMoves_;
 };

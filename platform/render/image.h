@@ -23,5 +23,7 @@ struct Image {
 
 // Writes the image as a PNG file. Returns false when it cannot be written.
 bool WritePng(const Image& image, const std::string& path);
+// Reads a PNG file as RGBA. An empty image (width 0) when it cannot be read.
+Image ReadPng(const std::string& path);
 
 }  // namespace sg
