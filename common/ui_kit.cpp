@@ -52,14 +52,15 @@ Button* MakeButton(GameObject* parent, std::string name, const Box& box, std::st
   GameObject* go = &bg->gameObject();
   auto* button = go->AddComponent<Button>();
   const float iconSize = box.size.y * 0.6f;
-  if (!icon.empty()) {
+  const bool hasIcon = !icon.empty();
+  if (hasIcon) {
     Image* pic =
         MakeImage(go, "Icon", Box::At({0, 0.5f}, {box.size.y * 0.5f, 0}, {iconSize, iconSize}),
                   theme::kPaper, Sprite::Icon(std::move(icon)));
     pic->raycastTarget = false;
   }
   Text* text = MakeText(go, "Label", Box::Fill(), std::move(label), fontSize, theme::kPaper);
-  if (!icon.empty()) {
+  if (hasIcon) {
     text->gameObject().GetComponent<RectTransform>()->Stretch({box.size.y * 0.9f, 0}, {0, 0});
   }
   text->bold = true;

@@ -69,15 +69,18 @@ std::string Quote(const std::string& s) {
 }
 }  // namespace
 
-DriverRun RunDriver(const std::vector<std::string>& args, const std::string& script) {
+namespace {
+
+DriverRun Run(const std::vector<std::string>& args, const std::string& script, bool headless) {
   static int counter = 0;
-  const fs::path scriptPath = fs::temp_directory_path() /
-                              ("sg-e2e-script-" + std::to_string(getpid()) + "-" +
-                               std::to_string(counter++) + ".txt");
+  const std::string stem = "sg-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+  const fs::path scriptPath = fs::temp_directory_path() / (stem + "-script.txt");
+  const fs::path errorPath = fs::temp_directory_path() / (stem + "-stderr.txt");
   std::ofstream(scriptPath) << script;
-  std::string command = Quote(std::string(SG_TEST_BINARY_DIR) + "/app/sevengames") + " --headless";
+  std::string command = Quote(std::string(SG_TEST_BINARY_DIR) + "/app/sevengames");
+  if (headless) command += " --headless";
   for (const auto& a : args) command += " " + Quote(a);
-  command += " --script " + Quote(scriptPath.string()) + " 2>/dev/null";
+  command += " --script " + Quote(scriptPath.string()) + " 2>" + Quote(errorPath.string());
   DriverRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -88,8 +91,22 @@ DriverRun RunDriver(const std::vector<std::string>& args, const std::string& scr
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+  std::ostringstream errors;
+  errors << std::ifstream(errorPath).rdbuf();
+  run.errors = errors.str();
   fs::remove(scriptPath);
+  fs::remove(errorPath);
   return run;
+}
+
+}  // namespace
+
+DriverRun RunDriver(const std::vector<std::string>& args, const std::string& script) {
+  return Run(args, script, true);
+}
+
+DriverRun RunDriverInWindow(const std::vector<std::string>& args, const std::string& script) {
+  return Run(args, script, false);
 }
 
 }  // namespace sg::testing
