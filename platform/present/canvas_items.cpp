@@ -25,8 +25,8 @@ namespace {
 constexpr float kHeldShade = 0.8f;
 constexpr float kDisabledAlpha = 0.55f;
 // Text weights as outline widths, in fractions of the font size.
-constexpr float kBoldWidth = 0.045f;
-constexpr float kOutlineWidth = 0.09f;
+constexpr float kBoldWidth = 0.03f;
+constexpr float kOutlineWidth = 0.08f;
 
 struct Tint {
   float shade = 1;

@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace sg::testing {
 
@@ -33,6 +34,8 @@ SceneLayout LayoutOfScene(std::string_view sceneName) {
       layout.rects[path] = rt->screenRect();
       if (const auto* image = go.GetComponent<Image>())
         layout.colors[path] = image->color;
+      if (const auto* text = go.GetComponent<Text>())
+        layout.colors[path] = text->color;
     }
     return false;
   });

@@ -11,7 +11,7 @@ namespace sg::testing {
 
 // Where a scene's user-interface elements are on the default screen, computed in-process from
 // the same scene builder the app runs: every object with a RectTransform by its path
-// ("Canvas/Human/Label"), and the colour of those that carry an Image.
+// ("Canvas/Human/Label"), and the colour of those that carry an Image or a Text.
 struct SceneLayout {
   std::map<std::string, ScreenRect> rects;
   std::map<std::string, Color> colors;

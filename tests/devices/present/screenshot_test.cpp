@@ -59,12 +59,13 @@ class ScreenshotTest : public ::testing::Test {
     GTEST_SKIP() << "no OpenGL context for a hidden window here";  \
   ASSERT_GT(image.width, 0)
 
-// Every tile shows its own colour, away from the background, with its caption drawn in the
-// label colour inside it.
+// Every tile shows its own colour, away from the background, with its title drawn in the
+// title's colour inside it.
 void ExpectHubTiles(const Image& image, const SceneLayout& layout, Color background) {
   ASSERT_EQ(image.width, layout.screenWidth);
   ASSERT_EQ(image.height, layout.screenHeight);
-  const Rgba8 backgroundPixel = PixelAt(image, {3, 3});
+  // The left margin at mid-height is bare background in both layouts.
+  const Rgba8 backgroundPixel = PixelAt(image, {8, float(image.height) / 2});
   EXPECT_TRUE(testing::Near(backgroundPixel, background, 6));
   for (const char* name : kHubButtons) {
     const std::string path = std::string("Canvas/") + name;
@@ -75,7 +76,8 @@ void ExpectHubTiles(const Image& image, const SceneLayout& layout, Color backgro
     if (std::string(name) != "Party") {
       EXPECT_TRUE(testing::Near(PixelAt(image, plain), layout.colors.at(path), 8)) << name;
     }
-    const int caption = CountNear(image, layout.Rect(path + "/Label"), theme::kPaper, 30);
+    const int caption =
+        CountNear(image, layout.Rect(path + "/Label"), layout.colors.at(path + "/Label"), 30);
     EXPECT_GT(caption, 150) << name << " has no caption";
 
   }
@@ -116,7 +118,7 @@ TEST_F(ScreenshotTest, BothHubLayoutsShowSevenTilesWithCaptionsAndDiffer) {
   }
   EXPECT_EQ(moved, 7);
   const ScreenRect screen{{0, 0}, {float(first.width), float(first.height)}};
-  EXPECT_GT(FractionDiffering(first, screen, PixelAt(second, {3, 3}), 20), 0.5f);
+  EXPECT_GT(FractionDiffering(first, screen, PixelAt(second, {8, 480}), 20), 0.5f);
 }
 
 TEST_F(ScreenshotTest, ThePartyLockShowsExactlyWhileGated) {
