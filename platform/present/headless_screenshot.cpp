@@ -13,7 +13,7 @@ namespace sg {
 namespace {
 
 // Draws one list in a hidden window of the screen's size and reads it back.
-bool DrawHidden(const DrawList& list, FontAtlas& fonts, int width, int height, Image* image,
+bool DrawHidden(const DrawList& list, FontAtlas& fonts, int width, int height, Bitmap* image,
                 std::string* error) {
   WindowOptions options;
   options.hidden = true;
@@ -41,7 +41,7 @@ void CaptureHeadlessScreenshot(Engine& engine, const Options& options, Screensho
   SceneRenderer& scene = engine.System<SceneRenderer>();
   scene.SetOutput(
       [request, &engine, &scene, &result](const DrawList& list) {
-        Image image;
+        Bitmap image;
         std::string error;
         if (!DrawHidden(list, scene.fonts(), engine.screen().width, engine.screen().height,
                         &image, &error)) {

@@ -2,7 +2,7 @@
 
 namespace sg {
 
-bool ScreenshotRequest::Write(const Image& image) {
+bool ScreenshotRequest::Write(const Bitmap& image) {
   done_ = true;
   written_ = WritePng(image, path_);
   if (!written_)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 namespace sg {
 
 // Reads the bound read framebuffer's bottom-left width x height pixels into an image. Needs a
 // current OpenGL context.
-Image ReadFramebuffer(int width, int height);
+Bitmap ReadFramebuffer(int width, int height);
 
 }  // namespace sg

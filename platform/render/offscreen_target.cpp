@@ -87,7 +87,7 @@ void OffscreenTarget::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
-Image OffscreenTarget::Read() const {
+Bitmap OffscreenTarget::Read() const {
   if (samples_ > 1) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
@@ -97,7 +97,7 @@ Image OffscreenTarget::Read() const {
   } else {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   }
-  Image image = ReadFramebuffer(width_, height_);
+  Bitmap image = ReadFramebuffer(width_, height_);
   Bind();
   return image;
 }

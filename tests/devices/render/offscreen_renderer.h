@@ -8,7 +8,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/gpu_renderer.h"
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/window.h"
 
 namespace sg::testing_support {
@@ -42,7 +42,7 @@ class OffscreenRendererTest : public ::testing::Test {
     window_.reset();
   }
 
-  Image Draw(const DrawList& list) {
+  Bitmap Draw(const DrawList& list) {
     window_->BeginFrame();
     renderer_->Render(list, window_->width(), window_->height());
     return window_->ReadPixels();

@@ -56,11 +56,11 @@ class CanvasDrawListTest : public testing::EngineFixture {
     return label;
   }
 
-  static std::vector<const UiQuad*> WithColor(const DrawList& list, Color color) {
-    std::vector<const UiQuad*> out;
+  static std::vector<UiQuad> WithColor(const DrawList& list, Color color) {
+    std::vector<UiQuad> out;
     for (const UiQuad& q : list.ui) {
       if (q.style.color == color)
-        out.push_back(&q);
+        out.push_back(q);
     }
     return out;
   }
@@ -119,14 +119,14 @@ TEST_F(CanvasDrawListTest, TextGlyphsSitInsideTheirRectAtTheCanvasScale) {
   Image* box = AddImage(canvas, "Box", kB, {0, 0}, {600, 200});
   AddText(&box->gameObject(), "Hi 你好", kA);
 
-  const std::vector<const UiQuad*> glyphs = WithColor(Build(), kA);
+  const std::vector<UiQuad> glyphs = WithColor(Build(), kA);
   ASSERT_EQ(glyphs.size(), 4u);  // every character but the space
   const ScreenRect r = box->gameObject().GetComponent<RectTransform>()->screenRect();
   float tallest = 0;
-  for (const UiQuad* g : glyphs) {
-    EXPECT_EQ(g->style.shape, QuadShape::kGlyph);
-    EXPECT_TRUE(r.Contains(g->center)) << g->center.x << "," << g->center.y;
-    tallest = std::max(tallest, g->size.y);
+  for (const UiQuad& g : glyphs) {
+    EXPECT_EQ(g.style.shape, QuadShape::kGlyph);
+    EXPECT_TRUE(r.Contains(g.center)) << g.center.x << "," << g.center.y;
+    tallest = std::max(tallest, g.size.y);
   }
   // 40 reference units at half scale: glyphs about 20 pixels tall, not 40.
   EXPECT_GT(tallest, 10);
@@ -135,8 +135,8 @@ TEST_F(CanvasDrawListTest, TextGlyphsSitInsideTheirRectAtTheCanvasScale) {
   // A pulse scaling the label's parent shrinks the glyphs with it.
   box->transform().SetLocalScale({0.5f, 0.5f, 1});
   float shrunk = 0;
-  for (const UiQuad* g : WithColor(Build(), kA))
-    shrunk = std::max(shrunk, g->size.y);
+  for (const UiQuad& g : WithColor(Build(), kA))
+    shrunk = std::max(shrunk, g.size.y);
   EXPECT_NEAR(shrunk, tallest * 0.5f, 1.5f);
 }
 
@@ -196,12 +196,12 @@ TEST_F(CanvasDrawListTest, TheFocusedInputFieldShowsACaretAfterItsText) {
   EXPECT_EQ(WithColor(Build(), kA).size(), 2u);
 
   field->Focus();
-  const std::vector<const UiQuad*> quads = WithColor(Build(), kA);
+  const std::vector<UiQuad> quads = WithColor(Build(), kA);
   ASSERT_EQ(quads.size(), 3u);
-  const UiQuad* caret = quads.back();
-  EXPECT_EQ(caret->style.shape, QuadShape::kRect);
-  EXPECT_GT(caret->center.x, quads[1]->center.x);
-  EXPECT_GT(caret->size.y, caret->size.x * 3);
+  const UiQuad& caret = quads.back();
+  EXPECT_EQ(caret.style.shape, QuadShape::kRect);
+  EXPECT_GT(caret.center.x, quads[1].center.x);
+  EXPECT_GT(caret.size.y, caret.size.x * 3);
 }
 
 TEST_F(CanvasDrawListTest, HostNoticesAndToastsComeLastOverTheUi) {

@@ -12,7 +12,9 @@ struct Rgba8 {
 };
 
 // An RGBA picture, 8 bits per channel, rows stored top row first (as PNG files hold them).
-struct Image {
+// Not called Image: that is the user-interface component (platform/ui/image.h), and one program
+// holds both, so the names must differ.
+struct Bitmap {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;
 
@@ -22,8 +24,8 @@ struct Image {
 };
 
 // Writes the image as a PNG file. Returns false when it cannot be written.
-bool WritePng(const Image& image, const std::string& path);
+bool WritePng(const Bitmap& image, const std::string& path);
 // Reads a PNG file as RGBA. An empty image (width 0) when it cannot be read.
-Image ReadPng(const std::string& path);
+Bitmap ReadPng(const std::string& path);
 
 }  // namespace sg

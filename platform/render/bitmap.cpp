@@ -1,4 +1,4 @@
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -7,22 +7,22 @@
 
 namespace sg {
 
-Rgba8 Image::Pixel(int x, int y) const {
+Rgba8 Bitmap::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height)
     return {};
   const size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 4;
   return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
-bool WritePng(const Image& image, const std::string& path) {
+bool WritePng(const Bitmap& image, const std::string& path) {
   if (image.width <= 0 || image.height <= 0)
     return false;
   return stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
                         image.width * 4) != 0;
 }
 
-Image ReadPng(const std::string& path) {
-  Image image;
+Bitmap ReadPng(const std::string& path) {
+  Bitmap image;
   int channels = 0;
   stbi_uc* pixels = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4);
   if (pixels == nullptr) {
