@@ -92,8 +92,8 @@ Button* MakeTile(GameObject* parent, std::string name, const Box& box, std::stri
   circle->raycastTarget = false;
   Box iconBox = badgeBox;
   iconBox.size = iconBox.size * 0.62f;
-  MakeImage(go, "Icon", iconBox, Shade(color, 0.1f), Sprite::Icon(std::move(icon)))
-      ->raycastTarget = false;
+  MakeImage(go, "Icon", iconBox, Shade(color, 0.1f), Sprite::Icon(std::move(icon)))->raycastTarget =
+      false;
 
   // Light tiles (yellow) take dark writing; every other tile white.
   const float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
@@ -105,14 +105,17 @@ Button* MakeTile(GameObject* parent, std::string name, const Box& box, std::stri
   if (card) {
     label = MakeText(go, "Label", Box::At({0.5f, 0}, {0, h * 0.3f}, {box.size.x - 30, h * 0.22f}),
                      std::move(title), titleSize, ink);
-    small = MakeText(go, "Caption", Box::At({0.5f, 0}, {0, h * 0.12f}, {box.size.x - 30, h * 0.16f}),
-                     std::move(caption), captionSize, ink);
+    small =
+        MakeText(go, "Caption", Box::At({0.5f, 0}, {0, h * 0.12f}, {box.size.x - 30, h * 0.16f}),
+                 std::move(caption), captionSize, ink);
   } else {
     const float left = h * 1.05f;
     const float width = box.size.x - left - h * 0.8f;
-    label = MakeText(go, "Label", Box::At({0, 0.5f}, {left + width / 2, h * 0.14f}, {width, h * 0.42f}),
-                     std::move(title), titleSize, ink, TextAnchor::kMiddleLeft);
-    small = MakeText(go, "Caption", Box::At({0, 0.5f}, {left + width / 2, -h * 0.22f}, {width, h * 0.3f}),
+    label =
+        MakeText(go, "Label", Box::At({0, 0.5f}, {left + width / 2, h * 0.14f}, {width, h * 0.42f}),
+                 std::move(title), titleSize, ink, TextAnchor::kMiddleLeft);
+    small = MakeText(go, "Caption",
+                     Box::At({0, 0.5f}, {left + width / 2, -h * 0.22f}, {width, h * 0.3f}),
                      std::move(caption), captionSize, ink, TextAnchor::kMiddleLeft);
     MakeImage(go, "Go", Box::At({1, 0.5f}, {-h * 0.5f, 0}, {h * 0.32f, h * 0.32f}),
               ink.WithAlpha(0.75f), Sprite::Icon("play"))

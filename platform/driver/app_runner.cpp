@@ -159,7 +159,8 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
     return 2;
   }
   Transcript transcript(*engine, stdout);
-  for (const std::string& line : startupLog) transcript.Line("log " + line);
+  for (const std::string& line : startupLog)
+    transcript.Line("log " + line);
   if (auto* host = dynamic_cast<DesktopHost*>(&engine->host().activity())) {
     host->onToast = [&](const std::string& text) { transcript.Toast(text); };
     host->onExit = [&] { engine->quitRequested = true; };

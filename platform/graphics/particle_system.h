@@ -54,9 +54,9 @@ class ParticleSystem : public Component {
   float startLifetime = 1;
   float startSpeed = 3;
   float startSize = 0.2f;
-  float variation = 0.3f;      // each start value varies by up to this fraction either way
-  float gravityModifier = 0;   // multiple of the 3D gravity
-  float rateOverTime = 0;      // particles per second while emitting
+  float variation = 0.3f;     // each start value varies by up to this fraction either way
+  float gravityModifier = 0;  // multiple of the 3D gravity
+  float rateOverTime = 0;     // particles per second while emitting
   std::vector<ParticleBurst> bursts;
   int maxParticles = 1000;
   ParticleShape shape = ParticleShape::kSphere;

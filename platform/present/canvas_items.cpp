@@ -188,10 +188,10 @@ class CanvasBuilder {
           : style.alignH == TextAlignH::kCenter ? layout.boxSize.x * 0.5f
                                                 : layout.boxSize.x;
       const float height = m.ascent - m.descent;
-      baseline = style.alignV == TextAlignV::kTop      ? layout.boxSize.y - m.ascent
-                 : style.alignV == TextAlignV::kBottom ? -m.descent
-                                                       : (layout.boxSize.y - height) * 0.5f -
-                                                             m.descent;
+      baseline = style.alignV == TextAlignV::kTop ? layout.boxSize.y - m.ascent
+                 : style.alignV == TextAlignV::kBottom
+                     ? -m.descent
+                     : (layout.boxSize.y - height) * 0.5f - m.descent;
     }
     UiQuad q;
     q.size = {std::max(2.0f, layout.fontSize * 0.07f), m.ascent - m.descent};

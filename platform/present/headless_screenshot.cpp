@@ -43,8 +43,8 @@ void CaptureHeadlessScreenshot(Engine& engine, const Options& options, Screensho
       [request, &engine, &scene, &result](const DrawList& list) {
         Bitmap image;
         std::string error;
-        if (!DrawHidden(list, scene.fonts(), engine.screen().width, engine.screen().height,
-                        &image, &error)) {
+        if (!DrawHidden(list, scene.fonts(), engine.screen().width, engine.screen().height, &image,
+                        &error)) {
           request->Fail(error);
         } else {
           request->Write(image);

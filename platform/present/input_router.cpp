@@ -38,8 +38,8 @@ int InputRouter::PointerForFinger(int64_t finger) {
   if (auto it = fingers_.find(finger); it != fingers_.end())
     return it->second;
   int id = 1;
-  while (std::any_of(fingers_.begin(), fingers_.end(),
-                     [&](const auto& f) { return f.second == id; }))
+  while (
+      std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == id; }))
     ++id;
   fingers_[finger] = id;
   return id;

@@ -41,8 +41,8 @@ void AppendHostNotices(DrawList& list, FontAtlas& fonts, const std::vector<HostN
                        Vec2 screen) {
   const float unit = std::min(screen.x, screen.y) / 540.0f;
   const float font = 24 * unit;
-  const bool anyCard = std::any_of(notices.begin(), notices.end(),
-                                   [](const HostNotice& n) { return !n.toast; });
+  const bool anyCard =
+      std::any_of(notices.begin(), notices.end(), [](const HostNotice& n) { return !n.toast; });
   if (anyCard) {
     UiQuad dim = Panel(screen * 0.5f, screen, kDim, 0);
     dim.style.shape = QuadShape::kRect;

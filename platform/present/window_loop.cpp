@@ -104,7 +104,8 @@ bool PrepareWindow(const Options& options) {
   std::string error;
   OpenWindow() = Window::Open(wo, &error);
   if (!OpenWindow()) {
-    std::fprintf(stderr, "sevengames: cannot open a window (%s); use --headless to run without one\n",
+    std::fprintf(stderr,
+                 "sevengames: cannot open a window (%s); use --headless to run without one\n",
                  error.c_str());
     return false;
   }
@@ -183,10 +184,9 @@ int RunWindowLoop(Engine& engine, const Options& options,
   renderer.reset();
   OpenWindow().reset();
   if (screenshot.requested() && !screenshot.written()) {
-    std::fprintf(stderr, "sevengames: no screenshot written to %s: %s\n",
-                 screenshot.path().c_str(),
-                 screenshot.error().empty() ? "the run ended before --at"
-                                            : screenshot.error().c_str());
+    std::fprintf(
+        stderr, "sevengames: no screenshot written to %s: %s\n", screenshot.path().c_str(),
+        screenshot.error().empty() ? "the run ended before --at" : screenshot.error().c_str());
     return kScreenshotFailed;
   }
   return 0;

@@ -124,8 +124,8 @@ class ItemBuilder {
       line.points.push_back(head);
       line.colors.push_back(trail.startColor);
     }
-    line.startWidth = trail.endWidth + (trail.startWidth - trail.endWidth) *
-                                           freshness(points.front().age);
+    line.startWidth =
+        trail.endWidth + (trail.startWidth - trail.endWidth) * freshness(points.front().age);
     line.endWidth = trail.startWidth;
     line.layer = layer;
     line.sortingLayer = int16_t(trail.sortingLayer);
@@ -145,8 +145,7 @@ class ItemBuilder {
     batch.particles.reserve(system.particles().size());
     for (const ParticleSystem::Particle& p : system.particles()) {
       Particle out;
-      out.position =
-          system.simulateInWorldSpace ? p.position : local.TransformPoint(p.position);
+      out.position = system.simulateInWorldSpace ? p.position : local.TransformPoint(p.position);
       out.size = system.SizeOf(p);
       out.rotationDeg = p.rotationDeg;
       out.color = system.ColorOf(p);

@@ -219,7 +219,8 @@ Bitmap Window::ReadPixels() {
 void Window::RumbleControllers(float strength, int milliseconds) {
   const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
   for (auto& [id, controller] : impl_->controllers)
-    SDL_GameControllerRumble(controller, level, level, static_cast<Uint32>(std::max(0, milliseconds)));
+    SDL_GameControllerRumble(controller, level, level,
+                             static_cast<Uint32>(std::max(0, milliseconds)));
 }
 
 void Window::PollEvents(std::vector<InputEvent>& out) {

@@ -20,9 +20,9 @@ class GameObject;
 class Joystick : public PointerHandler {
  public:
   int player = 0;
-  Ref<GameObject> knob;      // a child drawn at the stick's position (optional)
-  float handleRange = 1;     // knob travel as a fraction of the base's radius
-  float deadZone = 0;        // drags shorter than this fraction of the travel read as 0
+  Ref<GameObject> knob;   // a child drawn at the stick's position (optional)
+  float handleRange = 1;  // knob travel as a fraction of the base's radius
+  float deadZone = 0;     // drags shorter than this fraction of the travel read as 0
   std::string horizontalAxis = "Horizontal";  // names game code asks GetAxis for
   std::string verticalAxis = "Vertical";
 

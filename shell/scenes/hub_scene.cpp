@@ -32,8 +32,8 @@ constexpr std::array<GameTile, 7> kTiles = {{
 
 Button* AddTile(GameObject* canvas, LoadScene* hub, const GameTile& tile, const ui::Box& box,
                 bool card) {
-  Button* button =
-      ui::MakeTile(canvas, tile.handler, box, tile.title, tile.caption, tile.color, tile.icon, card);
+  Button* button = ui::MakeTile(canvas, tile.handler, box, tile.title, tile.caption, tile.color,
+                                tile.icon, card);
   button->Bind(hub, tile.handler);
   return button;
 }
@@ -46,8 +46,8 @@ GameObject* AddLock(GameObject* partyButton, bool card) {
   shade->raycastTarget = false;
   const ui::Box where = card ? ui::Box::At({1, 1}, {-70, -70}, {100, 100})
                              : ui::Box::At({1, 0.5f}, {-90, 0}, {110, 110});
-  Image* icon = ui::MakeImage(&shade->gameObject(), "LockIcon", where, theme::kGold,
-                              Sprite::Icon("lock"));
+  Image* icon =
+      ui::MakeImage(&shade->gameObject(), "LockIcon", where, theme::kGold, Sprite::Icon("lock"));
   icon->raycastTarget = false;
   return &shade->gameObject();
 }
@@ -58,7 +58,7 @@ void AddScenery(GameObject* canvas, int layout) {
     struct Cloud {
       Vec2 at;
       float size;
-    } clouds[] = {{{-380, 860}, 220}, {{-250, 900}, 160}, {{330, 780}, 200},
+    } clouds[] = {{{-380, 860}, 220}, {{-250, 900}, 160},  {{330, 780}, 200},
                   {{440, 820}, 150},  {{-470, -880}, 260}, {{420, -900}, 300}};
     for (const Cloud& c : clouds) {
       ui::MakeImage(canvas, "Cloud", ui::Box::Centre(c.at, {c.size * 1.6f, c.size}),
@@ -67,9 +67,8 @@ void AddScenery(GameObject* canvas, int layout) {
     }
     return;
   }
-  const Vec2 stars[] = {{-470, 880}, {-120, 900}, {90, 830}, {280, 910},
-                        {460, 760}, {-500, 560}, {500, 600}, {380, -860},
-                        {-420, -900}, {0, -920}};
+  const Vec2 stars[] = {{-470, 880}, {-120, 900}, {90, 830},   {280, 910},   {460, 760},
+                        {-500, 560}, {500, 600},  {380, -860}, {-420, -900}, {0, -920}};
   for (size_t i = 0; i < std::size(stars); ++i) {
     const float size = i % 3 == 0 ? 44.0f : 28.0f;
     ui::MakeImage(canvas, "Star", ui::Box::Centre(stars[i], {size, size}),

@@ -53,8 +53,8 @@ void BuildLoadingScene() {
   ui::MakeImage(canvas, "Glow", ui::Box::Centre({0, 290}, {640, 640}),
                 theme::kViolet.WithAlpha(0.18f), Sprite::Circle())
       ->raycastTarget = false;
-  Text* title = ui::MakeText(canvas, "Title", ui::Box::Centre({0, 260}, {1000, 200}),
-                             "Seven Games", 120, theme::kPaper);
+  Text* title = ui::MakeText(canvas, "Title", ui::Box::Centre({0, 260}, {1000, 200}), "Seven Games",
+                             120, theme::kPaper);
   title->bold = true;
   title->outlineColor = theme::kViolet;
   ui::MakeText(canvas, "Subtitle", ui::Box::Centre({0, 120}, {1000, 90}), "七合一 · 小游戏合集", 56,
@@ -62,8 +62,9 @@ void BuildLoadingScene() {
 
   auto* bar = canvas->AddComponent<LoadingBar>();
   for (int i = 0; i < 4; ++i) {
-    Image* dot = ui::MakeImage(canvas, "Dot", ui::Box::Centre({-165 + 110 * float(i), -60}, {70, 70}),
-                               party_colors::kBySlot[i], Sprite::Circle());
+    Image* dot =
+        ui::MakeImage(canvas, "Dot", ui::Box::Centre({-165 + 110 * float(i), -60}, {70, 70}),
+                      party_colors::kBySlot[i], Sprite::Circle());
     dot->raycastTarget = false;
     bar->dots[i] = dot->gameObject().GetComponent<RectTransform>();
   }

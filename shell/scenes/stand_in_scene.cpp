@@ -22,8 +22,8 @@ void AddTape(GameObject* canvas, const char* name, float y, float width) {
                               theme::kGold, Sprite::Rect());
   band->raycastTarget = false;
   for (float x = -width / 2 + 40; x < width / 2; x += 90) {
-    Image* stripe = ui::MakeImage(&band->gameObject(), "Stripe",
-                                  ui::Box::Centre({x, 0}, {34, 66}), theme::kInk, Sprite::Rect());
+    Image* stripe = ui::MakeImage(&band->gameObject(), "Stripe", ui::Box::Centre({x, 0}, {34, 66}),
+                                  theme::kInk, Sprite::Rect());
     stripe->raycastTarget = false;
     stripe->transform().SetLocalEulerAngles({0, 0, -30});
   }

@@ -53,10 +53,10 @@ class ScreenshotTest : public ::testing::Test {
   bool skipped_ = false;
 };
 
-#define SHOOT_OR_SKIP(image, ...)                                  \
-  const Bitmap image = Shoot(__VA_ARGS__);                          \
-  if (skipped_)                                                    \
-    GTEST_SKIP() << "no OpenGL context for a hidden window here";  \
+#define SHOOT_OR_SKIP(image, ...)                                 \
+  const Bitmap image = Shoot(__VA_ARGS__);                        \
+  if (skipped_)                                                   \
+    GTEST_SKIP() << "no OpenGL context for a hidden window here"; \
   ASSERT_GT(image.width, 0)
 
 // Every tile shows its own colour, away from the background, with its title drawn in the
@@ -79,7 +79,6 @@ void ExpectHubTiles(const Bitmap& image, const SceneLayout& layout, Color backgr
     const int caption =
         CountNear(image, layout.Rect(path + "/Label"), layout.colors.at(path + "/Label"), 30);
     EXPECT_GT(caption, 150) << name << " has no caption";
-
   }
 }
 
@@ -148,8 +147,7 @@ TEST_F(ScreenshotTest, StandInsShowTheirNameAndABackButtonInTheirOrientation) {
     SHOOT_OR_SKIP(image, c.scene, 0.5, {"--scene", c.scene});
     EXPECT_EQ(image.width, c.width) << c.scene;
     EXPECT_EQ(image.height, c.height) << c.scene;
-    EXPECT_GT(CountNear(image, layout.Rect("Canvas/SceneName"), theme::kPaper, 30), 300)
-        << c.scene;
+    EXPECT_GT(CountNear(image, layout.Rect("Canvas/SceneName"), theme::kPaper, 30), 300) << c.scene;
     EXPECT_GT(CountNear(image, layout.Rect("Canvas/NotBuilt"), theme::kInk, 40), 200) << c.scene;
     const ScreenRect back = layout.Rect("Canvas/BackToHub");
     EXPECT_GT(CountNear(image, back, theme::kAccent, 10), int(back.size().x * back.size().y * 0.4f))

@@ -64,7 +64,8 @@ TEST_F(WindowInputTest, ClicksByNameAndTheBackKeyRouteAlikeInALandscapeScene) {
   const auto [headless, window] = RunBoth("click", script, {"--seconds", "5.5"});
   ASSERT_EQ(headless.exitCode, 0) << headless.errors;
   ASSERT_EQ(window.exitCode, 0) << window.errors;
-  EXPECT_EQ(window.Scenes(), (std::vector<std::string>{"Loading", "GameMain", "Intro", "GameMain"}));
+  EXPECT_EQ(window.Scenes(),
+            (std::vector<std::string>{"Loading", "GameMain", "Intro", "GameMain"}));
   EXPECT_EQ(window.Events(), headless.Events());
 }
 

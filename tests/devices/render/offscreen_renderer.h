@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/bitmap.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/gpu_renderer.h"
-#include "platform/render/bitmap.h"
 #include "platform/render/window.h"
 
 namespace sg::testing_support {

@@ -19,13 +19,13 @@ TEST(MotionKindForName, CommonParameterAndClipNames) {
     const char* name;
     MotionKind kind;
   } cases[] = {
-      {"idle", MotionKind::kIdle},        {"Idle", MotionKind::kIdle},
-      {"walk", MotionKind::kWalk},        {"IsMove", MotionKind::kWalk},
-      {"run", MotionKind::kRun},          {"Running", MotionKind::kRun},
-      {"Dance", MotionKind::kCelebrate},  {"Winner", MotionKind::kCelebrate},
+      {"idle", MotionKind::kIdle},         {"Idle", MotionKind::kIdle},
+      {"walk", MotionKind::kWalk},         {"IsMove", MotionKind::kWalk},
+      {"run", MotionKind::kRun},           {"Running", MotionKind::kRun},
+      {"Dance", MotionKind::kCelebrate},   {"Winner", MotionKind::kCelebrate},
       {"Victory", MotionKind::kCelebrate}, {"Sad", MotionKind::kSad},
-      {"Lose", MotionKind::kSad},         {"Die", MotionKind::kSad},
-      {"Jump", MotionKind::kNone},        {"Shoot", MotionKind::kNone},
+      {"Lose", MotionKind::kSad},          {"Die", MotionKind::kSad},
+      {"Jump", MotionKind::kNone},         {"Shoot", MotionKind::kNone},
   };
   for (const Case& c : cases)
     EXPECT_EQ(MotionKindForName(c.name), c.kind) << c.name;
@@ -93,7 +93,7 @@ TEST_F(AnimatorMotionTest, TheLatestStateTriggerWinsAndBoolsOutrankIt) {
 TEST_F(AnimatorMotionTest, AnOtherTriggerSquashesForAQuarterSecond) {
   motion_.LocalMotion(*animator_, 10);
   animator_->SetTrigger("Jump");
-  motion_.LocalMotion(*animator_, 10);  // seen here: the squash starts
+  motion_.LocalMotion(*animator_, 10);                            // seen here: the squash starts
   const Mat4 squashed = motion_.LocalMotion(*animator_, 10.125);  // mid-squash
   EXPECT_LT(squashed.m[1][1], 0.8f);
   EXPECT_GT(squashed.m[0][0], 1.05f);

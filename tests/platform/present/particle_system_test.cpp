@@ -41,7 +41,7 @@ TEST_F(ParticleSystemTest, BurstsComeOutOnTimeAndDieAfterTheirLifetime) {
   p->bursts = {{0, 10}, {0.5f, 5}};
   p->Play();
   EXPECT_EQ(p->particleCount(), 10);  // the time-0 burst at once
-  Frame();  // the first frame has no time
+  Frame();                            // the first frame has no time
   RunSeconds(0.45);
   EXPECT_EQ(p->particleCount(), 10);
   RunSeconds(0.1);

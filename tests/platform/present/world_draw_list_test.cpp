@@ -110,7 +110,7 @@ TEST_F(WorldDrawListTest, MeshesCarryMaterialColourLayerAndLighting) {
   EXPECT_FALSE(list.meshes[0].unlit);
   EXPECT_FLOAT_EQ(list.meshes[1].color.a, 0.4f);
   EXPECT_TRUE(list.meshes[2].unlit);
-  EXPECT_TRUE(list.meshes[3].unlit);  // full emission glows regardless of the light
+  EXPECT_TRUE(list.meshes[3].unlit);     // full emission glows regardless of the light
   EXPECT_GT(list.meshes[3].color.r, 0);  // and brightens towards white
 }
 
