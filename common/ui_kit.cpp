@@ -7,6 +7,20 @@
 
 namespace sg::ui {
 
+namespace {
+
+// Keeps a drop shadow the size of what casts it, so pulses and press feedback shrink both.
+class ShadowOf : public Component {
+ public:
+  Ref<GameObject> caster;
+  void LateUpdate() override {
+    if (GameObject* c = caster.get())
+      transform().SetLocalScale(c->transform().localScale());
+  }
+};
+
+}  // namespace
+
 GameObject* MakeCanvas(std::string name, Vec2 referenceResolution, int sortingOrder) {
   GameObject* go = GameObject::Create(std::move(name));
   go->SetLayer(5);
@@ -79,10 +93,12 @@ Button* MakeTile(GameObject* parent, std::string name, const Box& box, std::stri
                  std::string caption, Color color, std::string icon, bool card) {
   Box shadowBox = box;
   shadowBox.position.y -= 14;
-  MakeImage(parent, name + "Shadow", shadowBox, Shade(color, 0.3f), Sprite::Rounded(0.25f))
-      ->raycastTarget = false;
+  Image* shadow =
+      MakeImage(parent, name + "Shadow", shadowBox, Shade(color, 0.3f), Sprite::Rounded(0.25f));
+  shadow->raycastTarget = false;
   Image* bg = MakeImage(parent, name, box, color, Sprite::Rounded(0.25f));
   GameObject* go = &bg->gameObject();
+  shadow->gameObject().AddComponent<ShadowOf>()->caster = go;
   auto* button = go->AddComponent<Button>();
   const float h = box.size.y;
   const float badge = card ? h * 0.5f : h * 0.7f;
@@ -140,6 +156,13 @@ Joystick* MakeJoystick(GameObject* parent, std::string name, const Box& box, int
   knob->outlineWidth = box.size.x * 0.025f;
   stick->knob = &knob->gameObject();
   return stick;
+}
+
+Modal MakeModal(GameObject* parent, std::string name, Vec2 cardSize, Color shade, Color card) {
+  Image* layer = MakeImage(parent, std::move(name), Box::Fill(), shade, Sprite::Rect());
+  Image* front = MakeImage(&layer->gameObject(), "Card", Box::Centre({0, 0}, cardSize), card,
+                           Sprite::Rounded(0.08f));
+  return {&layer->gameObject(), &front->gameObject()};
 }
 
 GameObject* MakeMainCamera(Color background) {

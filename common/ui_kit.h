@@ -56,6 +56,13 @@ Joystick* MakeJoystick(GameObject* parent, std::string name, const Box& box, int
                        Color color);
 // Darker (amount > 0) or lighter (amount < 0) by a fraction, alpha kept.
 Color Shade(Color color, float amount);
+// A modal layer over everything built before it: a full-screen shade that catches every pointer
+// (`layer`, what to show and hide) with a rounded card on top (returned).
+struct Modal {
+  GameObject* layer;
+  GameObject* card;
+};
+Modal MakeModal(GameObject* parent, std::string name, Vec2 cardSize, Color shade, Color card);
 // The object named "Main Camera", tagged "MainCamera", with a camera.
 GameObject* MakeMainCamera(Color background);
 

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "party/framework/party_registration.h"
+#include "party/framework/scenes/intro_scene.h"
+#include "party/framework/scenes/menu_scene.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -34,7 +37,8 @@ std::vector<SceneDefinition> AppBuildList() {
   AddStandIns(list, {"chiji", "LXZZ", "Gameplay", "MainMenu"}, kPortrait);
   AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium", "InGame"}, kPortrait);
   // Party collection.
-  AddStandIns(list, {"Intro", "menu"}, kLandscape);
+  list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
+  list.push_back({std::string(scenes::kPartyMenu), BuildMenuScene});
   AddStandIns(list,
               {"Sumo", "SeaBattle", "Ghost", "Bumpercar", "ColorDash", "BoxGame", "Ninja",
                "ChikkenGame", "BankGame", "BomberGame", "Soccer"},
@@ -50,6 +54,8 @@ std::vector<SceneDefinition> AppBuildList() {
   return list;
 }
 
-void RegisterGames() {}
+void RegisterGames() {
+  RegisterPartyGames();
+}
 
 }  // namespace sg

@@ -43,6 +43,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled and its object active in the hierarchy.
   bool isActiveAndEnabled() const;
+  // Destroyed at the end of this frame: it gets no more callbacks, though handles still read it.
+  bool isDestroyPending() const { return destroyPending_; }
 
   // Lifecycle hooks.
   virtual void Awake() {}

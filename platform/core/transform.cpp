@@ -6,6 +6,21 @@
 
 namespace sg {
 
+namespace {
+uint64_t g_transformWrites = 0;
+}
+
+void Transform::Touch() {
+  stamp_ = ++g_transformWrites;
+}
+
+uint64_t Transform::changeStamp() const {
+  uint64_t stamp = stamp_;
+  for (const Transform* t = parent_; t != nullptr; t = t->parent_)
+    stamp = std::max(stamp, t->stamp_);
+  return stamp;
+}
+
 Mat4 Transform::localToWorldMatrix() const {
   const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
   return parent_ ? parent_->localToWorldMatrix() * local : local;
@@ -17,6 +32,7 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Touch();
 }
 
 Quat Transform::rotation() const {
@@ -25,6 +41,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(Quat q) {
   localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q.Normalized();
+  Touch();
 }
 
 Vec3 Transform::lossyScale() const {
@@ -41,6 +58,7 @@ void Transform::Rotate(Vec3 eulerDeg, Space space) {
   const Quat r = Quat::Euler(eulerDeg);
   if (space == Space::kSelf) {
     localRotation_ = (localRotation_ * r).Normalized();
+    Touch();
   } else {
     SetRotation(r * rotation());
   }
@@ -77,6 +95,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   std::erase(SiblingList(), this);
   parent_ = parent;
   SiblingList().push_back(this);
+  Touch();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);

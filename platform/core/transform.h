@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +19,7 @@ enum class Space { kSelf, kWorld };
 // always current; writes of world values are converted into the local frame.
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(owner) {}
+  explicit Transform(GameObject& owner) : owner_(owner) { Touch(); }
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -26,13 +27,25 @@ class Transform {
 
   // Local pose, relative to the parent.
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Touch();
+  }
   Quat localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quat q) { localRotation_ = q.Normalized(); }
+  void SetLocalRotation(Quat q) {
+    localRotation_ = q.Normalized();
+    Touch();
+  }
   Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-  void SetLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::Euler(deg); }
+  void SetLocalEulerAngles(Vec3 deg) {
+    localRotation_ = Quat::Euler(deg);
+    Touch();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Touch();
+  }
 
   // World pose.
   Vec3 position() const;
@@ -76,9 +89,16 @@ class Transform {
   void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
   bool IsChildOf(const Transform& other) const;
 
+  // A number that grows whenever this transform's world pose or scale may have changed: the
+  // largest write stamp along the parent chain. Every pose write and re-parenting takes a fresh
+  // stamp from one app-wide counter, so an unchanged value means nothing up the chain was
+  // written. Lets systems that mirror transforms (physics) skip the unchanged ones cheaply.
+  uint64_t changeStamp() const;
+
  private:
   friend class World;
   std::vector<Transform*>& SiblingList();
+  void Touch();
 
   GameObject& owner_;
   Transform* parent_ = nullptr;
@@ -86,6 +106,7 @@ class Transform {
   Vec3 localPosition_{};
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
+  uint64_t stamp_ = 0;
 };
 
 }  // namespace sg

@@ -64,7 +64,13 @@ class World {
   void OnComponentAttached(Component& component);
   void OnActiveChanged(GameObject& object, bool wasActiveInHierarchy);
   void OnEnabledChanged(Component& component);
-  void OnHierarchyChanged() { orderDirty_ = true; }
+  void OnHierarchyChanged() {
+    orderDirty_ = true;
+    ++hierarchyVersion_;
+  }
+  // Grows whenever an object is re-parented or reordered, so that systems caching something
+  // derived from the hierarchy (which body a collider belongs to) know when to look again.
+  uint64_t hierarchyVersion() const { return hierarchyVersion_; }
   std::vector<Transform*>& mutableRoots() { return roots_; }
   size_t objectCount() const { return objects_.size(); }
 
@@ -92,6 +98,7 @@ class World {
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Component*> ordered_;
   bool orderDirty_ = true;
+  uint64_t hierarchyVersion_ = 0;
   int batchDepth_ = 0;
 };
 

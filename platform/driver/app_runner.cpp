@@ -7,6 +7,7 @@
 
 #include "platform/driver/script.h"
 #include "platform/driver/transcript.h"
+#include "platform/driver/url_opener.h"
 #include "platform/engine/engine.h"
 #include "platform/host/back_key.h"
 #include "platform/host/desktop_host.h"
@@ -87,7 +88,7 @@ void SetHeadlessScreenshot(HeadlessScreenshot capture) {
   HeadlessScreenshotSlot() = std::move(capture);
 }
 
-std::unique_ptr<Engine> CreateEngine(const Options& options, const AppDefinition& app) {
+std::unique_ptr<Engine> CreateEngine(const RunOptions& options, const AppDefinition& app) {
   EngineConfig config;
   config.seed = options.seed;
   const std::string dir = options.dataDir.empty() ? DefaultDataDirectory() : options.dataDir;
@@ -102,6 +103,7 @@ std::unique_ptr<Engine> CreateEngine(const Options& options, const AppDefinition
     config.scenes = app.buildList();
   auto engine = std::make_unique<Engine>(std::move(config));
   engine->autopilot = options.autopilot;
+  engine->urlOpener = options.headless ? LoggingUrlOpener() : SystemUrlOpener();
   engine->System<BackKeyForwarder>();
   if (app.registerGames)
     app.registerGames();
@@ -114,7 +116,7 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
     std::fprintf(stderr, "sevengames: %s\n%s", parsed.error.c_str(), UsageText().c_str());
     return 2;
   }
-  const Options& options = parsed.options;
+  const RunOptions& options = parsed.options;
   // Headless runs report log lines on the transcript; keep standard error for real problems.
   Log::SetStderr(!options.headless);
   if (options.help) {

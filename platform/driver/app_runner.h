@@ -23,21 +23,21 @@ struct AppDefinition {
 int RunApp(const std::vector<std::string>& args, const AppDefinition& app);
 
 // Creates the engine the way both loops do (store, host, seed), for tests and benchmarks too.
-std::unique_ptr<Engine> CreateEngine(const Options& options, const AppDefinition& app);
+std::unique_ptr<Engine> CreateEngine(const RunOptions& options, const AppDefinition& app);
 
 // The windowed loop, provided by the presentation layer. Returns the exit code, or -1 when no
 // display is available.
 // `beforeFrame` applies the script actions due before the next frame (given its real time) and
 // returns false when the script failed.
 using WindowLoop =
-    std::function<int(Engine&, const Options&, const std::function<bool(double)>& beforeFrame)>;
+    std::function<int(Engine&, const RunOptions&, const std::function<bool(double)>& beforeFrame)>;
 void SetWindowLoop(WindowLoop loop);
 
 // Runs in window mode before the engine starts, so that the first scene already finds what the
 // window brings (the presentation layer opens its window and picks the sound card here).
 // Returns false, having printed one line saying why, when no window can be shown; the run then
 // ends with exit code 1 without starting.
-using WindowPreparation = std::function<bool(const Options&)>;
+using WindowPreparation = std::function<bool(const RunOptions&)>;
 void SetWindowPreparation(WindowPreparation prepare);
 
 // Headless runs with --screenshot: called once before the first frame, so that the presentation
@@ -47,7 +47,8 @@ struct ScreenshotResult {
   bool written = false;
   std::string error;  // why not, when it is known
 };
-using HeadlessScreenshot = std::function<void(Engine&, const Options&, ScreenshotResult& result)>;
+using HeadlessScreenshot =
+    std::function<void(Engine&, const RunOptions&, ScreenshotResult& result)>;
 void SetHeadlessScreenshot(HeadlessScreenshot capture);
 
 // Exit code of a run whose --screenshot could not be written.

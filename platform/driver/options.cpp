@@ -44,7 +44,7 @@ std::string UsageText() {
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
   ParsedOptions out;
-  Options& o = out.options;
+  RunOptions& o = out.options;
   auto fail = [&](std::string why) {
     out.error = std::move(why);
     return out;

@@ -6,8 +6,9 @@
 
 namespace sg {
 
-// The command line of the app. Parsing never exits; errors come back as text.
-struct Options {
+// The command line of the app. Parsing never exits; errors come back as text. (Not "Options":
+// that name belongs to the games' options panel component.)
+struct RunOptions {
   bool headless = false;
   std::optional<double> seconds;
   uint64_t seed = 1;
@@ -29,7 +30,7 @@ struct Options {
 };
 
 struct ParsedOptions {
-  Options options;
+  RunOptions options;
   std::string error;  // empty when the command line was valid
 };
 

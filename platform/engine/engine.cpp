@@ -49,6 +49,7 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
+  ForEachSystem([](EngineSystem& s) { s.BeforeShutdown(); });
   world_.DestroyAll();
   world_.ReleaseGraveyard();
   scheduler_.Clear();

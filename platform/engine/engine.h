@@ -95,6 +95,8 @@ class Engine {
   int targetFrameRate = 60;
   bool quitRequested = false;
   bool autopilot = false;  // human participants are driven by the games' bot logic
+  // Receives the addresses Application::OpenURL lets through. The driver installs the desktop
+  // opener (platform/driver/url_opener.h), or a log line in headless runs; unset, nothing opens.
   std::function<void(std::string_view url)> urlOpener;
 
  private:

@@ -17,6 +17,9 @@ class EngineSystem {
   virtual void Render() {}
   virtual void BeforeSceneUnload() {}
   virtual void AfterSceneLoad() {}
+  // The engine is about to destroy every object and then the systems: game code must not be
+  // called back from the teardown (the physics would otherwise report contacts ending).
+  virtual void BeforeShutdown() {}
 };
 
 }  // namespace sg

@@ -13,7 +13,7 @@ namespace sg {
 namespace {
 
 // Draws one list in a hidden window of the screen's size and reads it back.
-bool DrawHidden(const DrawList& list, FontAtlas& fonts, int width, int height, Bitmap* image,
+bool DrawHidden(const DrawList& list, FontAtlas& fonts, int width, int height, PixelImage* image,
                 std::string* error) {
   WindowOptions options;
   options.hidden = true;
@@ -36,12 +36,13 @@ bool DrawHidden(const DrawList& list, FontAtlas& fonts, int width, int height, B
 
 }  // namespace
 
-void CaptureHeadlessScreenshot(Engine& engine, const Options& options, ScreenshotResult& result) {
+void CaptureHeadlessScreenshot(Engine& engine, const RunOptions& options,
+                               ScreenshotResult& result) {
   auto request = std::make_shared<ScreenshotRequest>(options.screenshotPath, options.screenshotAt);
   SceneRenderer& scene = engine.System<SceneRenderer>();
   scene.SetOutput(
       [request, &engine, &scene, &result](const DrawList& list) {
-        Bitmap image;
+        PixelImage image;
         std::string error;
         if (!DrawHidden(list, scene.fonts(), engine.screen().width, engine.screen().height, &image,
                         &error)) {

@@ -2,7 +2,7 @@
 
 namespace sg {
 
-bool ScreenshotRequest::Write(const Bitmap& image) {
+bool ScreenshotRequest::Write(const PixelImage& image) {
   done_ = true;
   written_ = WritePng(image, path_);
   if (!written_)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/render/bitmap.h"
+#include "platform/render/image.h"
 
 namespace sg {
 
@@ -15,7 +15,7 @@ class ScreenshotRequest {
   bool requested() const { return !path_.empty(); }
   bool DueAt(double realtime) const { return requested() && !done_ && realtime + 1e-9 >= at_; }
   // Writes the picture; afterwards nothing is due any more, whatever the outcome.
-  bool Write(const Bitmap& image);
+  bool Write(const PixelImage& image);
   void Fail(std::string why);
 
   bool done() const { return done_; }

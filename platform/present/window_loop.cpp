@@ -36,7 +36,7 @@ struct Size {
 };
 
 // The window size for an orientation: the long and short side of --size, or the defaults.
-Size SizeFor(ScreenOrientation orientation, const Options& options) {
+Size SizeFor(ScreenOrientation orientation, const RunOptions& options) {
   int longSide = kLongSide, shortSide = kShortSide;
   if (options.windowWidth > 0 && options.windowHeight > 0) {
     longSide = std::max(options.windowWidth, options.windowHeight);
@@ -51,7 +51,7 @@ Size SizeFor(ScreenOrientation orientation, const Options& options) {
 // turned to landscape is not handed its old portrait size for a frame.
 class ScreenFollower {
  public:
-  ScreenFollower(Window& window, const Options& options) : window_(window), options_(options) {}
+  ScreenFollower(Window& window, const RunOptions& options) : window_(window), options_(options) {}
 
   void Update(ScreenState& screen) {
     if (screen.orientationVersion != seenVersion_ || first_) {
@@ -74,7 +74,7 @@ class ScreenFollower {
 
  private:
   Window& window_;
-  const Options& options_;
+  const RunOptions& options_;
   int seenVersion_ = 0;
   bool first_ = true;
   Size pending_;
@@ -96,7 +96,7 @@ void FollowTextFocus(Engine& engine, Window& window, bool& textOn) {
 
 }  // namespace
 
-bool PrepareWindow(const Options& options) {
+bool PrepareWindow(const RunOptions& options) {
   WindowOptions wo;
   const Size size = SizeFor(ScreenOrientation::kPortrait, options);
   wo.width = size.width;
@@ -118,7 +118,7 @@ void RumbleGamepads(float strength, int milliseconds) {
     window->RumbleControllers(strength, milliseconds);
 }
 
-int RunWindowLoop(Engine& engine, const Options& options,
+int RunWindowLoop(Engine& engine, const RunOptions& options,
                   const std::function<bool(double)>& beforeFrame) {
   if (!OpenWindow() && !PrepareWindow(options))
     return -1;

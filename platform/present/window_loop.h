@@ -26,11 +26,11 @@ namespace sg {
 //   5. the frame is shown; the loop sleeps to Application::targetFrameRate (vsync is on too).
 // The run ends on window close, Application::Quit, the host's exit or --seconds; the runner
 // then flushes the store.
-int RunWindowLoop(Engine& engine, const Options& options,
+int RunWindowLoop(Engine& engine, const RunOptions& options,
                   const std::function<bool(double)>& beforeFrame);
 
 // Opens the window ahead of the engine (see above); false when there is no display.
-bool PrepareWindow(const Options& options);
+bool PrepareWindow(const RunOptions& options);
 
 // A short rumble on the gamepads, while a window is open (the settings' haptic hook).
 void RumbleGamepads(float strength, int milliseconds);

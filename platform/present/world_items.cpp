@@ -76,13 +76,18 @@ class ItemBuilder {
   }
 
   void AddSprite(GameObject& go, const SpriteRenderer& renderer, uint8_t layer) {
-    if (renderer.color.a <= 0)
+    Color color = renderer.color;
+    if (const Material* m = renderer.material.get()) {
+      const Color tint = m->color();
+      color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    }
+    if (color.a <= 0)
       return;
     SpriteQuad s;
     s.model = DrawMatrix(go);
     s.size = {renderer.flipX ? -renderer.size.x : renderer.size.x,
               renderer.flipY ? -renderer.size.y : renderer.size.y};
-    s.style = StyleForSprite(renderer.sprite, renderer.color, renderer.size);
+    s.style = StyleForSprite(renderer.sprite, color, renderer.size);
     s.layer = layer;
     s.sortingLayer = int16_t(renderer.sortingLayer);
     s.sortingOrder = renderer.sortingOrder;

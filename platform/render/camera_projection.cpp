@@ -49,7 +49,7 @@ Vec3 ScreenToWorldPoint(const CameraPass& pass, Vec2 framebuffer, Vec3 screen) {
   return UnprojectAtDistance(pass, ndcX, ndcY, screen.z);
 }
 
-Ray ScreenPointToRay(const CameraPass& pass, Vec2 framebuffer, Vec2 screen) {
+ScreenRay ScreenPointToRay(const CameraPass& pass, Vec2 framebuffer, Vec2 screen) {
   const PixelViewport v = ViewportPixels(pass, framebuffer);
   const float ndcX = (screen.x - v.x) / v.width * 2 - 1;
   const float ndcY = (screen.y - v.y) / v.height * 2 - 1;

@@ -16,12 +16,12 @@ Vec3 WorldToScreenPoint(const CameraPass& pass, Vec2 framebuffer, Vec3 world);
 // The world point under pixel (screen.x, screen.y) at distance screen.z in front of the camera.
 Vec3 ScreenToWorldPoint(const CameraPass& pass, Vec2 framebuffer, Vec3 screen);
 
-struct Ray {
+struct ScreenRay {
   Vec3 origin;
   Vec3 direction;  // unit length
 };
 
 // The ray from the camera through a pixel, starting on the near plane.
-Ray ScreenPointToRay(const CameraPass& pass, Vec2 framebuffer, Vec2 screen);
+ScreenRay ScreenPointToRay(const CameraPass& pass, Vec2 framebuffer, Vec2 screen);
 
 }  // namespace sg

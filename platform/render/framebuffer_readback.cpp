@@ -6,8 +6,8 @@
 
 namespace sg {
 
-Bitmap ReadFramebuffer(int width, int height) {
-  Bitmap image;
+PixelImage ReadFramebuffer(int width, int height) {
+  PixelImage image;
   if (width <= 0 || height <= 0)
     return image;
   image.width = width;

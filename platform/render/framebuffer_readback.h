@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/render/bitmap.h"
+#include "platform/render/image.h"
 
 namespace sg {
 
 // Reads the bound read framebuffer's bottom-left width x height pixels into an image. Needs a
 // current OpenGL context.
-Bitmap ReadFramebuffer(int width, int height);
+PixelImage ReadFramebuffer(int width, int height);
 
 }  // namespace sg

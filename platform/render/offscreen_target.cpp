@@ -87,7 +87,7 @@ void OffscreenTarget::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
-Bitmap OffscreenTarget::Read() const {
+PixelImage OffscreenTarget::Read() const {
   if (samples_ > 1) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
@@ -97,7 +97,7 @@ Bitmap OffscreenTarget::Read() const {
   } else {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   }
-  Bitmap image = ReadFramebuffer(width_, height_);
+  PixelImage image = ReadFramebuffer(width_, height_);
   Bind();
   return image;
 }

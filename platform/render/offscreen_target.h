@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/bitmap.h"
+#include "platform/render/image.h"
 
 namespace sg {
 
@@ -23,7 +23,7 @@ class OffscreenTarget {
   // Makes it the framebuffer that draws go to.
   void Bind() const;
   // The pixels drawn so far, resolved when multisampled. Leaves the target bound.
-  Bitmap Read() const;
+  PixelImage Read() const;
 
   int width() const { return width_; }
   int height() const { return height_; }

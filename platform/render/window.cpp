@@ -208,7 +208,7 @@ void Window::Swap() {
   }
 }
 
-Bitmap Window::ReadPixels() {
+PixelImage Window::ReadPixels() {
   if (impl_->offscreen)
     return impl_->offscreen->Read();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

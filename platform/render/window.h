@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/bitmap.h"
+#include "platform/render/image.h"
 #include "platform/render/input_event.h"
 
 namespace sg {
@@ -52,7 +52,7 @@ class Window {
   // Shows the frame (hidden windows: finishes it).
   void Swap();
   // The frame drawn since BeginFrame; read it before Swap.
-  Bitmap ReadPixels();
+  PixelImage ReadPixels();
 
   // A short rumble on every connected controller that has a motor (strength 0..1).
   void RumbleControllers(float strength, int milliseconds);

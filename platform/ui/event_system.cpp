@@ -34,6 +34,18 @@ std::vector<Graphic*> GraphicsInDrawOrder() {
   return out;
 }
 
+// Every enabled handler on the object of `primary` gets the event, as several behaviours on one
+// button may react to the same press (a click handler and a press-feedback scaler).
+template <class Call>
+void SendToObject(PointerHandler* primary, Call&& call) {
+  if (primary == nullptr)
+    return;
+  for (PointerHandler* h : primary->gameObject().GetComponents<PointerHandler>()) {
+    if (!h->isDestroyed() && h->isActiveAndEnabled())
+      call(*h);
+  }
+}
+
 }  // namespace
 
 Graphic* EventSystem::Raycast(Vec2 point) {
@@ -83,11 +95,9 @@ void EventSystem::BeforeUpdate() {
     state.lastPosition = e.position;
     PointerHandler* under = HandlerAt(e.position);
     if (under != state.hovered.get()) {
-      if (PointerHandler* old = state.hovered.get())
-        old->OnPointerExit(data);
+      SendToObject(state.hovered.get(), [&](PointerHandler& h) { h.OnPointerExit(data); });
       state.hovered = under;
-      if (under != nullptr)
-        under->OnPointerEnter(data);
+      SendToObject(under, [&](PointerHandler& h) { h.OnPointerEnter(data); });
     }
     switch (e.kind) {
       case Kind::kDown:
@@ -96,24 +106,19 @@ void EventSystem::BeforeUpdate() {
         if (focused_ && under != focused_.get())
           SetFocused(nullptr);
         state.pressed = under;
-        if (under != nullptr)
-          under->OnPointerDown(data);
+        SendToObject(under, [&](PointerHandler& h) { h.OnPointerDown(data); });
         break;
       case Kind::kMove:
-        if (PointerHandler* p = state.pressed.get())
-          p->OnDrag(data);
+        SendToObject(state.pressed.get(), [&](PointerHandler& h) { h.OnDrag(data); });
         break;
       case Kind::kUp: {
         PointerHandler* pressed = state.pressed.get();
         state.pressed = nullptr;
-        if (pressed != nullptr) {
-          pressed->OnPointerUp(data);
-          if (pressed == under)
-            pressed->OnPointerClick(data);
-        }
+        SendToObject(pressed, [&](PointerHandler& h) { h.OnPointerUp(data); });
+        if (pressed != nullptr && pressed == under)
+          SendToObject(pressed, [&](PointerHandler& h) { h.OnPointerClick(data); });
         if (e.id != 0) {
-          if (PointerHandler* h = state.hovered.get())
-            h->OnPointerExit(data);
+          SendToObject(state.hovered.get(), [&](PointerHandler& h) { h.OnPointerExit(data); });
           pointers_.erase(e.id);
         }
         break;

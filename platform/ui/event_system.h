@@ -14,7 +14,8 @@ class InputField;
 
 // Routes the frame's pointer events to user-interface handlers: each pointer reaches the topmost
 // active raycast-target graphic under it (canvases by sorting order, then later siblings on top)
-// and the nearest PointerHandler at or above that graphic. Created on first use by any canvas.
+// and the nearest object at or above that graphic that carries a PointerHandler; every enabled
+// handler on that object gets the event. Created on first use by any canvas.
 class EventSystem final : public EngineSystem {
  public:
   void BeforeUpdate() override;

@@ -27,10 +27,10 @@ void InTextLanguage::Start() {
 void IntroLanguage::Awake() {
   // Every system language ends up the same: the collection speaks Simplified Chinese.
   PlayerPrefs::SetString("Language", "ChinaS");
-  if (LogoText != nullptr)
-    LogoText->text = title;
-  if (LoadingText != nullptr)
-    LoadingText->text = "载入中......";
+  if (Text* logo = LogoText.get())
+    logo->text = title;
+  if (Text* loading = LoadingText.get())
+    loading->text = "载入中......";
 }
 
 }  // namespace sg

@@ -2,12 +2,13 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/ui/text.h"
 
 namespace sg {
-
-class Text;
 
 // The language names, in their fixed order.
 inline constexpr std::string_view kLanguageNames[] = {"Russian", "English", "Spanish", "Portuguese",
@@ -34,11 +35,12 @@ class InTextLanguage : public Component {
 };
 
 // The party collection's title scene: stores "ChinaS" as the language and sets the title and
-// loading labels.
+// loading labels. It acts on awake, so that the translated labels of its scene, which read the
+// language when they start, already see it.
 class IntroLanguage : public Component {
  public:
-  Text* LogoText = nullptr;
-  Text* LoadingText = nullptr;
+  Ref<Text> LogoText;
+  Ref<Text> LoadingText;
   std::string title = "派对游戏合集";
   void Awake() override;
 };

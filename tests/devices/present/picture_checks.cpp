@@ -22,11 +22,11 @@ bool Near(Rgba8 p, Color c, int tolerance) {
          std::abs(p.b - Channel(c.b)) <= tolerance;
 }
 
-Rgba8 PixelAt(const Bitmap& image, Vec2 point) {
+Rgba8 PixelAt(const PixelImage& image, Vec2 point) {
   return image.Pixel(int(point.x), int(point.y));
 }
 
-int CountNear(const Bitmap& image, const ScreenRect& rect, Color color, int tolerance) {
+int CountNear(const PixelImage& image, const ScreenRect& rect, Color color, int tolerance) {
   int n = 0;
   for (int y = int(rect.min.y); y < int(rect.max.y); ++y) {
     for (int x = int(rect.min.x); x < int(rect.max.x); ++x)
@@ -35,7 +35,7 @@ int CountNear(const Bitmap& image, const ScreenRect& rect, Color color, int tole
   return n;
 }
 
-float FractionDiffering(const Bitmap& image, const ScreenRect& rect, Rgba8 reference,
+float FractionDiffering(const PixelImage& image, const ScreenRect& rect, Rgba8 reference,
                         int tolerance) {
   int differing = 0, total = 0;
   for (int y = int(rect.min.y); y < int(rect.max.y); ++y) {

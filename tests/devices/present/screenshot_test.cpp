@@ -10,7 +10,7 @@
 #include "devices/present/scene_layout.h"
 #include "platform/driver/app_runner.h"
 #include "platform/math/color.h"
-#include "platform/render/bitmap.h"
+#include "platform/render/image.h"
 #include "support/driver_run.h"
 
 namespace sg {
@@ -30,7 +30,7 @@ constexpr std::array<const char*, 7> kHubButtons = {"Human", "Hero",  "City", "P
 // the test when no OpenGL context can be had at all.
 class ScreenshotTest : public ::testing::Test {
  protected:
-  Bitmap Shoot(const std::string& tag, double at, std::vector<std::string> args = {}) {
+  PixelImage Shoot(const std::string& tag, double at, std::vector<std::string> args = {}) {
     const std::string path =
         (fs::temp_directory_path() / ("sg-shot-" + std::to_string(getpid()) + "-" + tag + ".png"))
             .string();
@@ -44,7 +44,7 @@ class ScreenshotTest : public ::testing::Test {
       return {};
     }
     EXPECT_EQ(run.exitCode, 0) << run.errors;
-    Bitmap image = ReadPng(path);
+    PixelImage image = ReadPng(path);
     EXPECT_GT(image.width, 0) << "no picture at " << path;
     fs::remove(path);
     return image;
@@ -54,14 +54,14 @@ class ScreenshotTest : public ::testing::Test {
 };
 
 #define SHOOT_OR_SKIP(image, ...)                                 \
-  const Bitmap image = Shoot(__VA_ARGS__);                        \
+  const PixelImage image = Shoot(__VA_ARGS__);                        \
   if (skipped_)                                                   \
     GTEST_SKIP() << "no OpenGL context for a hidden window here"; \
   ASSERT_GT(image.width, 0)
 
 // Every tile shows its own colour, away from the background, with its title drawn in the
 // title's colour inside it.
-void ExpectHubTiles(const Bitmap& image, const SceneLayout& layout, Color background) {
+void ExpectHubTiles(const PixelImage& image, const SceneLayout& layout, Color background) {
   ASSERT_EQ(image.width, layout.screenWidth);
   ASSERT_EQ(image.height, layout.screenHeight);
   // The left margin at mid-height is bare background in both layouts.
@@ -86,7 +86,7 @@ TEST_F(ScreenshotTest, TheLoadingSceneShowsItsTitleAndAGrowingBar) {
   const SceneLayout layout = testing::LayoutOfScene("Loading");
   const ScreenRect bar = layout.Rect("Canvas/BarFill");
   // The filled part along the bar's middle row, as a fraction of the bar.
-  auto filled = [&](const Bitmap& image) {
+  auto filled = [&](const PixelImage& image) {
     int n = 0;
     for (int x = int(bar.min.x); x < int(bar.max.x); ++x)
       n += testing::Near(image.Pixel(x, int(bar.center().y)), theme::kAccent, 12) ? 1 : 0;
@@ -97,7 +97,7 @@ TEST_F(ScreenshotTest, TheLoadingSceneShowsItsTitleAndAGrowingBar) {
   EXPECT_GT(CountNear(early, layout.Rect("Canvas/Title"), theme::kPaper, 30), 800);
   EXPECT_GT(CountNear(early, layout.Rect("Canvas/Subtitle"), theme::kGold, 30), 200);
   EXPECT_TRUE(testing::Near(PixelAt(early, {3, 3}), theme::kNight, 6));
-  const Bitmap later = Shoot("loading-2", 2.0);
+  const PixelImage later = Shoot("loading-2", 2.0);
   EXPECT_NEAR(filled(later), 2 / 3.0f, 0.06f);
 }
 
@@ -106,7 +106,7 @@ TEST_F(ScreenshotTest, BothHubLayoutsShowSevenTilesWithCaptionsAndDiffer) {
   const SceneLayout two = testing::LayoutOfScene("GameMain1");
   SHOOT_OR_SKIP(first, "hub-1", 3.5);
   ExpectHubTiles(first, one, theme::kSky);
-  const Bitmap second = Shoot("hub-2", 3.5, {"--host-layout", "2"});
+  const PixelImage second = Shoot("hub-2", 3.5, {"--host-layout", "2"});
   ExpectHubTiles(second, two, theme::kNight);
 
   int moved = 0;
@@ -132,7 +132,7 @@ TEST_F(ScreenshotTest, ThePartyLockShowsExactlyWhileGated) {
   const Rgba8 shaded = PixelAt(gated, plain);
   EXPECT_LT(shaded.r + shaded.g + shaded.b, int((tile.r + tile.g + tile.b) * 255 * 0.7f));
 
-  const Bitmap open = Shoot("open", 3.5, {"--host-comment", "0"});
+  const PixelImage open = Shoot("open", 3.5, {"--host-comment", "0"});
   EXPECT_EQ(CountNear(open, lock, theme::kGold, 25), 0);
   EXPECT_TRUE(testing::Near(PixelAt(open, plain), tile, 8));
 }
@@ -141,7 +141,7 @@ TEST_F(ScreenshotTest, StandInsShowTheirNameAndABackButtonInTheirOrientation) {
   struct Case {
     const char* scene;
     int width, height;
-  } cases[] = {{"chiji", 540, 960}, {"Intro", 960, 540}};
+  } cases[] = {{"chiji", 540, 960}, {"RaceMap1", 960, 540}};
   for (const Case& c : cases) {
     const SceneLayout layout = testing::LayoutOfScene(c.scene);
     SHOOT_OR_SKIP(image, c.scene, 0.5, {"--scene", c.scene});

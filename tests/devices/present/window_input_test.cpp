@@ -54,18 +54,20 @@ TEST_F(WindowInputTest, ATapOnAHubTileLoadsTheSameSceneAsHeadless) {
   EXPECT_EQ(window.Events(), headless.Events());
 }
 
-TEST_F(WindowInputTest, ClicksByNameAndTheBackKeyRouteAlikeInALandscapeScene) {
+TEST_F(WindowInputTest, ClicksAndTheBackKeyRouteAlikeThroughLandscapeScenes) {
+  // The window turns to landscape for the party title and its menu, and back for the hub.
   const std::string script =
-      "3.5 click Games\n"  // to the party title, a landscape stand-in
+      "3.5 click Games\n"
       "4.0 expect scene Intro\n"
       "4.2 key Escape\n"  // ignored on the title screen
-      "4.5 click BackToHub\n"
-      "5.0 expect scene GameMain\n";
-  const auto [headless, window] = RunBoth("click", script, {"--seconds", "5.5"});
+      "7.5 expect scene menu\n"
+      "7.7 key Escape\n"  // the menu's back key returns to the hub
+      "8.2 expect scene GameMain\n";
+  const auto [headless, window] = RunBoth("click", script, {"--seconds", "8.4"});
   ASSERT_EQ(headless.exitCode, 0) << headless.errors;
   ASSERT_EQ(window.exitCode, 0) << window.errors;
   EXPECT_EQ(window.Scenes(),
-            (std::vector<std::string>{"Loading", "GameMain", "Intro", "GameMain"}));
+            (std::vector<std::string>{"Loading", "GameMain", "Intro", "menu", "GameMain"}));
   EXPECT_EQ(window.Events(), headless.Events());
 }
 

@@ -49,7 +49,7 @@ TEST_F(GpuRendererTest, ARedBoxInTheMiddleOverTheClearColour) {
   box.model = Mat4::TRS({0, 0, 0}, Quat::Euler(0, 30, 0), {1, 1, 1});
   box.color = Color{1, 0, 0, 1};
   list.meshes.push_back(box);
-  const Bitmap lit = Draw(list);
+  const PixelImage lit = Draw(list);
   const Rgba8 centre = lit.Pixel(kCx, kCy);
   EXPECT_GT(centre.r, 150) << Str(centre);
   EXPECT_LT(centre.g, 40) << Str(centre);
@@ -113,7 +113,7 @@ TEST_F(GpuRendererTest, ACircleSpriteLeavesItsQuadCornersToTheBackground) {
   circle.style.shape = QuadShape::kCircle;
   circle.style.color = Color{1, 0, 0, 1};
   list.sprites.push_back(circle);
-  const Bitmap image = Draw(list);
+  const PixelImage image = Draw(list);
   EXPECT_EQ(image.Pixel(kCx, kCy), kRed8);
   // Corners of the sprite's square, just inside it.
   const int half = kHeight / 2;
@@ -162,7 +162,7 @@ TEST_F(GpuRendererTest, CamerasDrawInDepthOrderIntoTheirViewports) {
   CameraPass full = Camera(true, kAspect);
   full.clearColor = Color{1, 0, 0, 1};
   list.cameras = {right, full};  // listed out of order on purpose
-  const Bitmap image = Draw(list);
+  const PixelImage image = Draw(list);
   EXPECT_EQ(image.Pixel(10, kCy), kRed8);
   EXPECT_EQ(image.Pixel(kWidth - 10, kCy), (Rgba8{0, 255, 0, 255}));
 }
@@ -181,7 +181,7 @@ TEST_F(GpuRendererTest, UiUsesPixelsFromTheBottomLeftAndFills) {
   bar.style.fill = FillMethod::kHorizontal;
   bar.style.fillAmount = 0.5f;
   list.ui = {corner, bar};
-  const Bitmap image = Draw(list);
+  const PixelImage image = Draw(list);
   EXPECT_EQ(image.Pixel(4, 4), kRed8);
   EXPECT_EQ(image.Pixel(4, kHeight - 5), kBackground8) << "y grows upwards";
   EXPECT_EQ(image.Pixel(kWidth / 2 - 10, kHeight - 8), kRed8) << "filled half";
@@ -207,7 +207,7 @@ TEST_F(GpuRendererTest, LinesAndText) {
   TextLook look;
   look.color = Color::White();
   AppendUiText(fonts_, layout, look, boxMin, list.ui);
-  const Bitmap image = Draw(list);
+  const PixelImage image = Draw(list);
 
   EXPECT_EQ(image.Pixel(kCx, kHeight / 4), kRed8);
   EXPECT_EQ(image.Pixel(kCx, kHeight / 4 + 8), (Rgba8{0, 0, 0, 255}));
@@ -229,7 +229,7 @@ TEST_F(GpuRendererTest, LinesAndText) {
 TEST_F(GpuRendererTest, ScreenshotsAreWrittenAsPng) {
   DrawList list;
   list.cameras.push_back(Camera(true, kAspect));
-  const Bitmap image = Draw(list);
+  const PixelImage image = Draw(list);
   ASSERT_EQ(image.width, kWidth);
   ASSERT_EQ(image.height, kHeight);
   const auto path = std::filesystem::temp_directory_path() /

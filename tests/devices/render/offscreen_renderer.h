@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/bitmap.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font_atlas.h"
 #include "platform/render/gpu_renderer.h"
+#include "platform/render/image.h"
 #include "platform/render/window.h"
 
 namespace sg::testing_support {
@@ -42,7 +42,7 @@ class OffscreenRendererTest : public ::testing::Test {
     window_.reset();
   }
 
-  Bitmap Draw(const DrawList& list) {
+  PixelImage Draw(const DrawList& list) {
     window_->BeginFrame();
     renderer_->Render(list, window_->width(), window_->height());
     return window_->ReadPixels();

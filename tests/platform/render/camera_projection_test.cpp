@@ -34,7 +34,7 @@ TEST(CameraProjection, WorldPointsRoundTripThroughTheScreen) {
     for (const Vec3& p : points) {
       const Vec3 screen = WorldToScreenPoint(pass, kScreen, p);
       ExpectNear(ScreenToWorldPoint(pass, kScreen, screen), p, 2e-3f, "round trip");
-      const Ray ray = ScreenPointToRay(pass, kScreen, screen.xy());
+      const ScreenRay ray = ScreenPointToRay(pass, kScreen, screen.xy());
       const Vec3 toPoint = p - ray.origin;
       const Vec3 closest = ray.origin + ray.direction * Vec3::Dot(toPoint, ray.direction);
       ExpectNear(closest, p, 2e-3f, "ray passes through the point");

@@ -1,0 +1,89 @@
+#include "party/framework/scenes/match_screen.h"
+
+#include <string>
+
+#include "common/theme.h"
+#include "party/framework/banner_stack.h"
+#include "party/framework/party_match.h"
+#include "party/framework/party_slots.h"
+#include "party/framework/scenes/party_ui.h"
+#include "party/framework/start_banner.h"
+
+namespace sg::party_ui {
+
+namespace {
+
+constexpr Vec2 kBannerSize{1000, 130};
+
+GameObject* AddBanner(GameObject* stack, const std::string& name, Color color,
+                      const std::string& chinese, const std::string& english) {
+  Image* banner = ui::MakeImage(stack, name, ui::Box::Centre({0, 0}, kBannerSize), color,
+                                Sprite::Rounded(0.3f));
+  banner->raycastTarget = false;
+  GameObject* go = &banner->gameObject();
+  ui::MakeImage(go, "Trophy", ui::Box::At({0, 0.5f}, {95, 0}, {100, 100}), theme::kPaper,
+                Sprite::Icon("trophy"))
+      ->raycastTarget = false;
+  Label(go, "Text", ui::Box::Centre({50, 0}, {820, 110}), chinese, english, 60, theme::kPaper)
+      ->bold = true;
+  go->SetActive(false);
+  return go;
+}
+
+}  // namespace
+
+GameObject* BuildResultScreen(GameObject* canvas, PartyMatch& match) {
+  Image* shade =
+      ui::MakeImage(canvas, "GameOverPanel", ui::Box::Fill(), theme::kShade, Sprite::Rect());
+  GameObject* panel = &shade->gameObject();
+  Label(panel, "Title", ui::Box::Centre({0, 430}, {1200, 110}), "比赛结束 · Game Over", "Game Over",
+        72, theme::kPaper)
+      ->bold = true;
+
+  GameObject* stack = ui::MakeRect(panel, "Banners", ui::Box::Centre({0, 60}, {1000, 620}));
+  stack->AddComponent<BannerStack>()->spacing = 16;
+  for (int slot = 0; slot < PartySlots::kCount; ++slot) {
+    const std::string colour(PartySlots::ColourName(slot));
+    match.WinObject[slot] =
+        AddBanner(stack, "Win" + colour, PartySlots::Colour(slot),
+                  std::string(PartySlots::ChineseColourName(slot)) + "获胜！ " + colour + " wins!",
+                  colour + " wins!");
+  }
+  match.GameOverTie = AddBanner(stack, "GameOverTie", theme::kGrey, "平局！ Draw!", "Draw!");
+
+  GameObject* buttons =
+      ui::MakeRect(panel, "GameOverButtons", ui::Box::Centre({0, -380}, {1000, 160}));
+  ActionButton(buttons, "RestartButton", ui::Box::Centre({-260, 0}, {460, 140}), "再来一局 Again",
+               "Play again", theme::kMint, &match, "RestartButton", 48, "play");
+  ActionButton(buttons, "MainMenuButton", ui::Box::Centre({260, 0}, {460, 140}), "菜单 Menu",
+               "Menu", theme::kAccent, &match, "MainMenuButton", 48, "back");
+  buttons->SetActive(false);
+  match.GameOverButtons = buttons;
+
+  match.GameOverPanel = panel;
+  panel->SetActive(false);
+  return panel;
+}
+
+GameObject* BuildStartBanner(GameObject* canvas, PartyMatch& match) {
+  Image* back = ui::MakeImage(canvas, "TimerAnimation", ui::Box::Centre({0, 0}, {900, 220}),
+                              Color::Rgb8(0, 0, 0, 120), Sprite::Rounded(0.4f));
+  back->raycastTarget = false;
+  GameObject* go = &back->gameObject();
+  auto* banner = go->AddComponent<StartBanner>();
+  Text* text = ui::MakeText(go, "Text", ui::Box::Fill(), "", 110, theme::kGold);
+  text->bold = true;
+  banner->label = text;
+  go->SetActive(false);
+  match.TimerAnimation = go;
+  return go;
+}
+
+Text* BuildClockLabel(GameObject* parent, PartyMatch& match, const ui::Box& box) {
+  Text* label = ui::MakeText(parent, "TimerText", box, "00 : 00", box.size.y * 0.7f, theme::kPaper);
+  label->bold = true;
+  match.TimerText.emplace_back(label);
+  return label;
+}
+
+}  // namespace sg::party_ui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/ui_kit.h"
+
+namespace sg {
+class PartyMatch;
+}
+
+namespace sg::party_ui {
+
+// The parts of a mini-game scene's screen that every match shares, wired into its PartyMatch.
+
+// The result screen, hidden until the end of the match: a shade over the game ("GameOverPanel")
+// with one banner per colour in its colour ("WinObject", several winners stack), the draw banner
+// ("GameOverTie") and the restart and menu buttons ("GameOverButtons", shown later).
+GameObject* BuildResultScreen(GameObject* canvas, PartyMatch& match);
+// The start countdown ("TimerAnimation"), shown by "StartAnimation".
+GameObject* BuildStartBanner(GameObject* canvas, PartyMatch& match);
+// One clock label; timed games show the remaining time in every label they build.
+Text* BuildClockLabel(GameObject* parent, PartyMatch& match, const ui::Box& box);
+
+}  // namespace sg::party_ui

@@ -1,0 +1,143 @@
+#include <array>
+#include <string>
+
+#include "common/theme.h"
+#include "party/framework/game_tile.h"
+#include "party/framework/help_panel.h"
+#include "party/framework/lock_button.h"
+#include "party/framework/menu_controller.h"
+#include "party/framework/scenes/game_icons.h"
+#include "party/framework/scenes/menu_scene_parts.h"
+#include "party/framework/scenes/party_ui.h"
+
+namespace sg::menu_scene {
+
+namespace {
+
+// One tile of the game list. `object` is the game button's object name: for the thirteen games a
+// rewarded video can unlock it is the name their unlock mark is stored under (soccer "FootBall",
+// car race "RacingCar", sumo "PushBady", color dash "Colors", bank "BankGame", button box "Mora",
+// chicken crossing "ChickenGame", tanks "Tanks", sea battle "SeaBattle", bomber "BombGame", ninja
+// "NinjaGame", stickman run "RunAnte", bumper cars "TanBall"); ghost is always open.
+struct TileData {
+  const char* object;
+  const char* handler;
+  const char* chinese;
+  const char* english;
+  Color color;
+  bool maps;
+};
+
+const std::array<TileData, 14> kTiles = {{
+    {"RacingCar", "RaceGameButton", "赛车", "Car Race", party_colors::kRed, true},
+    {"Tanks", "TankGameButton", "坦克大战", "Tanks", Color::Rgb8(90, 120, 70), true},
+    {"RunAnte", "StickmanRun", "火柴人跑酷", "Stickman Run", party_colors::kBlue, true},
+    {"FootBall", "SoccerGameButton", "足球", "Soccer", party_colors::kGreen, false},
+    {"PushBady", "SumoGameButton", "相扑", "Sumo", theme::kAccent, false},
+    {"SeaBattle", "SeaBattleGameButton", "海战", "Sea Battle", Color::Rgb8(40, 110, 170), false},
+    {"GhostGame", "GhostGameButton", "抓鬼", "Ghost", theme::kViolet, false},
+    {"TanBall", "BumperGameButton", "碰碰车", "Bumper Cars", theme::kPink, false},
+    {"Colors", "ColorGameButton", "颜色冲刺", "Color Dash", theme::kMint, false},
+    {"Mora", "BoxGameButton", "按钮大战", "Button Box", Color::Rgb8(200, 80, 80), false},
+    {"NinjaGame", "NinjaGameButton", "忍者", "Ninja", Color::Rgb8(70, 70, 90), false},
+    {"ChickenGame", "ChickenGameButton", "小鸡过马路", "Chicken Crossing",
+     Color::Rgb8(230, 170, 30), false},
+    {"BankGame", "BankGameButton", "金库", "Bank", Color::Rgb8(60, 150, 110), false},
+    {"BombGame", "BombGameButton", "炸弹人", "Bomber", Color::Rgb8(120, 90, 180), false},
+}};
+
+// The grid: five columns, three rows of 336 x 270 tiles with 30-unit gaps, below the title bar.
+constexpr int kColumns = 5;
+constexpr Vec2 kTileSize{336, 270};
+constexpr float kGap = 30;
+constexpr float kTopRowY = 220;
+
+ui::Box TileBox(int index) {
+  const int column = index % kColumns;
+  const int row = index / kColumns;
+  const float pitchX = kTileSize.x + kGap;
+  const float pitchY = kTileSize.y + kGap;
+  return ui::Box::Centre({(float(column) - 2) * pitchX, kTopRowY - float(row) * pitchY}, kTileSize);
+}
+
+void AddCaption(GameObject* tile, const char* chinese, const char* english) {
+  Text* name = party_ui::Label(tile, "Name", ui::Box::Centre({0, -12}, {320, 54}), chinese, english,
+                               44, theme::kPaper);
+  name->bold = true;
+  // The English subtitle shows under the Chinese name; in English the name says it already.
+  party_ui::Label(tile, "Subtitle", ui::Box::Centre({0, -54}, {320, 34}), english, "", 28,
+                  Color::Rgb8(255, 255, 255, 210));
+}
+
+// Chips for one to four players at the tile's foot.
+void AddPlayerChips(GameObject* tile, MenuController& menu, const TileData& data) {
+  auto* chooser = tile->AddComponent<GameTile>();
+  chooser->menu = &menu;
+  chooser->gameHandler = data.handler;
+  for (int players = 1; players <= 4; ++players) {
+    const ui::Box box = ui::Box::Centre({-108 + float(players - 1) * 72, -103}, {62, 46});
+    Button* chip = ui::MakeButton(tile, "Players" + std::to_string(players), box,
+                                  std::to_string(players) + "P", Color::Rgb8(0, 0, 0, 90), 26);
+    if (players == 1)
+      chip->Bind(&menu, data.handler);
+    else
+      chip->Bind(chooser, "Choose" + std::to_string(players));
+  }
+}
+
+void AddLock(GameObject* tile) {
+  GameObject* lock = ui::MakeRect(tile, "Lock", ui::Box::Fill());
+  auto* lockButton = lock->AddComponent<LockButton>();
+  Image* cover = ui::MakeImage(lock, "Cover", ui::Box::Fill(), Color::Rgb8(20, 24, 36, 200),
+                               Sprite::Rounded(0.25f));
+  cover->gameObject().AddComponent<Button>();
+  ui::MakeImage(&cover->gameObject(), "LockIcon", ui::Box::Centre({0, 40}, {90, 90}), theme::kGold,
+                Sprite::Icon("lock"))
+      ->raycastTarget = false;
+  party_ui::Label(&cover->gameObject(), "Unlock", ui::Box::Centre({0, -50}, {320, 80}),
+                  "看视频解锁\nWatch a video", "Watch a video\nto unlock", 30, theme::kPaper);
+  lockButton->cover = &cover->gameObject();
+}
+
+void AddTile(GameObject* panel, MenuController& menu, const TileData& tile, int index) {
+  Button* button = ui::MakeButton(panel, tile.object, TileBox(index), "", tile.color);
+  GameObject* go = &button->gameObject();
+  button->Bind(&menu, tile.handler);
+  party_ui::GameIcon(go, tile.handler, ui::Box::Centre({0, 66}, {104, 104}));
+  AddCaption(go, tile.chinese, tile.english);
+  if (tile.maps) {
+    party_ui::Label(go, "MapsHint", ui::Box::Centre({0, -103}, {300, 40}), "选择地图 ▸ Maps",
+                    "Choose a map ▸", 26, theme::kGold);
+  } else {
+    AddPlayerChips(go, menu, tile);
+  }
+  if (MenuController::IsLockableName(tile.object))
+    AddLock(go);
+}
+
+void AddTournamentTile(GameObject* panel, MenuController& menu, int index) {
+  Button* tile = ui::MakeButton(panel, "TournamentButton", TileBox(index), "", theme::kGold);
+  tile->Bind(&menu, "TournamentButton");
+  GameObject* go = &tile->gameObject();
+  party_ui::GameIcon(go, "Tournament", ui::Box::Centre({0, 66}, {104, 104}));
+  AddCaption(go, "锦标赛", "Tournament");
+  party_ui::Label(go, "Hint", ui::Box::Centre({0, -103}, {300, 40}), "连赛几场 ▸ Series",
+                  "A series of games ▸", 26, theme::kInk);
+}
+
+}  // namespace
+
+GameObject* BuildGameList(GameObject* canvas, MenuController& menu, HelpPanel& help) {
+  GameObject* panel =
+      party_ui::Panel(canvas, "GameList", "派对游戏 · Party Games", "Party Games", theme::kNight);
+  party_ui::ActionButton(panel, "BackToHub", ui::Box::At({0, 1}, {150, -75}, {230, 100}), "大厅",
+                         "Hub", theme::kAccent, &menu, "BackToHub", 40, "back");
+  party_ui::ActionButton(panel, "OpenHelp", ui::Box::At({1, 1}, {-160, -75}, {250, 100}),
+                         "帮助 Help", "Help", theme::kViolet, &help, "OpenHelp", 40);
+  for (size_t i = 0; i < kTiles.size(); ++i)
+    AddTile(panel, menu, kTiles[i], int(i));
+  AddTournamentTile(panel, menu, int(kTiles.size()));
+  return panel;
+}
+
+}  // namespace sg::menu_scene

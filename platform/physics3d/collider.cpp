@@ -1,0 +1,52 @@
+#include "platform/physics3d/collider.h"
+
+#include "platform/core/game_object.h"
+#include "platform/engine/engine.h"
+#include "platform/physics3d/physics_world.h"
+#include "platform/physics3d/rigidbody.h"
+
+namespace sg {
+
+Collider::~Collider() {
+  // Normally gone through OnDisable; an engine shutting down may skip it.
+  if (record_ != nullptr && Engine::CurrentOrNull() != nullptr) {
+    if (auto* world = Engine::Current().FindSystem<physics3d::PhysicsWorld>())
+      world->Remove(*this);
+  }
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+  isTrigger_ = trigger;
+}
+
+void Collider::SetCenter(Vec3 center) {
+  center_ = center;
+  ShapeChanged();
+}
+
+void Collider::SetMaterial(const PhysicMaterial& material) {
+  material_ = material;
+  ShapeChanged();
+}
+
+void Collider::ShapeChanged() {
+  ++shapeVersion_;
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
+    if (Rigidbody* body = t->gameObject().GetComponent<Rigidbody>(); body && body->isInWorld())
+      return body;
+  }
+  return nullptr;
+}
+
+void Collider::OnEnable() {
+  physics3d::PhysicsWorld::Current().Add(*this);
+}
+
+void Collider::OnDisable() {
+  physics3d::PhysicsWorld::Current().Remove(*this);
+}
+
+}  // namespace sg

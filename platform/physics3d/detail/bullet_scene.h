@@ -1,0 +1,106 @@
+#pragma once
+
+// The Bullet world behind PhysicsWorld and the records that tie it to components.
+// Internal to platform/physics3d.
+#include <btBulletDynamicsCommon.h>
+
+#include <chrono>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/physics3d/collider.h"
+#include "platform/physics3d/detail/contact_tracker.h"
+#include "platform/physics3d/detail/layer_matrix.h"
+#include "platform/physics3d/detail/pair_rules.h"
+#include "platform/physics3d/detail/records.h"
+#include "platform/physics3d/physics.h"
+#include "platform/physics3d/physics_world.h"
+
+namespace sg::physics3d {
+
+class BulletScene {
+ public:
+  BulletScene();
+  ~BulletScene();
+  BulletScene(const BulletScene&) = delete;
+  BulletScene& operator=(const BulletScene&) = delete;
+
+  btDiscreteDynamicsWorld& world() { return *world_; }
+  PhysicsStats stats;
+  // Runs a call into Bullet, adding its duration to `stats`.
+  template <class Call>
+  void Timed(Call&& call) {
+    const auto start = std::chrono::steady_clock::now();
+    std::forward<Call>(call)();
+    stats.bulletSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++stats.bulletCalls;
+  }
+  LayerMatrix& layers() { return layers_; }
+  bool queriesHitTriggers = false;
+  bool queriesHitControllers = false;
+
+  ColliderRecord* Add(Collider& collider);
+  void Remove(ColliderRecord* record);
+  BodyRecord* Add(Rigidbody& body);
+  void Remove(BodyRecord* record);
+  JointRecord* Add(Joint& joint);
+  void Remove(JointRecord* record);
+
+  // Brings Bullet up to date with components, layers and transforms. Cheap when nothing changed.
+  void Sync();
+  // One fixed step: sync, step, write back, events.
+  void Step(float dt);
+
+  // Queries (physics_queries.cpp).
+  bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
+               QueryTriggerInteraction triggers, RaycastHit* hit);
+  std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
+                                     QueryTriggerInteraction triggers);
+  bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, uint32_t mask,
+                  QueryTriggerInteraction triggers, RaycastHit* hit);
+  std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t mask,
+                                       QueryTriggerInteraction triggers);
+  bool HitsTriggers(QueryTriggerInteraction triggers) const {
+    return triggers == QueryTriggerInteraction::kCollide ||
+           (triggers == QueryTriggerInteraction::kUseGlobal && queriesHitTriggers);
+  }
+  // A length that covers the whole world from `origin`, for unlimited rays.
+  float ReachFrom(Vec3 origin) const;
+
+ private:
+  void Classify(ColliderRecord& c);
+  void RebuildBody(BodyRecord& b);
+  void BuildStandalone(ColliderRecord& c);
+  void DestroyBody(BodyRecord& b);
+  void DestroyStandalone(ColliderRecord& c);
+  void PlaceBody(BodyRecord& b);
+  void PlaceStandalone(ColliderRecord& c);
+  void UpdateChildPoses(BodyRecord& b);
+  void PrepareBodies(float dt);
+  void WriteBack();
+  BodyRecord* FindAttachedBody(const Collider& collider) const;
+  // Joints (joints.cpp).
+  void SyncJoints();
+  void BuildJoint(JointRecord& j, BodyRecord& body, BodyRecord* connected);
+  void DestroyJoint(JointRecord& j);
+  void DestroyJointsOf(const BodyRecord& b);
+
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  LayerMatrix layers_;
+  PairFilter filter_{layers_};
+  ContactTracker tracker_;
+
+  std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+  std::vector<std::unique_ptr<BodyRecord>> bodies_;
+  std::vector<std::unique_ptr<JointRecord>> joints_;
+  bool attachmentsDirty_ = true;
+  uint64_t layersVersion_ = 0;
+};
+
+}  // namespace sg::physics3d

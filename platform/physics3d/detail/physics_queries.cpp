@@ -1,0 +1,232 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/physics3d/collider.h"
+#include "platform/physics3d/detail/bullet_scene.h"
+#include "platform/physics3d/detail/convert.h"
+#include "platform/physics3d/detail/query_filter.h"
+#include "platform/physics3d/detail/shapes.h"
+
+namespace sg::physics3d {
+
+btTransform ShapeWorldPose(const ColliderRecord& c) {
+  if (c.object)
+    return c.object->getWorldTransform();
+  if (c.owner != nullptr && c.owner->rb && c.owner->compound)
+    return c.owner->rb->getWorldTransform() * c.owner->compound->getChildTransform(c.childIndex);
+  return ShapePose(*c.collider);
+}
+
+namespace {
+
+int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
+  return info != nullptr ? info->m_triangleIndex : -1;
+}
+
+bool StartsInside(const ColliderRecord& c, const btVector3& origin) {
+  return c.shape && ShapeContains(*c.shape, ShapeWorldPose(c).inverse() * origin);
+}
+
+// Collects the nearest hit per collider along a ray; `all` keeps going past the first.
+class RayCollector final : public btCollisionWorld::RayResultCallback {
+ public:
+  RayCollector(const QueryFilter& filter, btVector3 from, bool all)
+      : filter_(filter), from_(from), all_(all) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter_.MayAccept(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    ColliderRecord* c = ColliderOf(*r.m_collisionObject, ChildIndex(r.m_localShapeInfo));
+    if (c == nullptr || !filter_.Accepts(*c) || StartsInside(*c, from_))
+      return m_closestHitFraction;
+    const btVector3 normal =
+        normalInWorldSpace
+            ? r.m_hitNormalLocal
+            : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    auto [it, inserted] = hits.try_emplace(c->id, Hit{c, r.m_hitFraction, normal});
+    if (!inserted && r.m_hitFraction < it->second.fraction)
+      it->second = Hit{c, r.m_hitFraction, normal};
+    m_collisionObject = r.m_collisionObject;
+    if (!all_)
+      m_closestHitFraction = std::min(m_closestHitFraction, r.m_hitFraction);
+    return m_closestHitFraction;
+  }
+
+  struct Hit {
+    ColliderRecord* collider;
+    float fraction;
+    btVector3 normal;
+  };
+  std::map<uint64_t, Hit> hits;
+
+ private:
+  QueryFilter filter_;
+  btVector3 from_;
+  bool all_;
+};
+
+class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
+ public:
+  explicit SweepCollector(const QueryFilter& filter) : filter_(filter) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter_.MayAccept(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                           bool normalInWorldSpace) override {
+    ColliderRecord* c = ColliderOf(*r.m_hitCollisionObject, ChildIndex(r.m_localShapeInfo));
+    // A sweep that starts touching a collider does not report it.
+    if (c == nullptr || !filter_.Accepts(*c) || r.m_hitFraction <= 0)
+      return m_closestHitFraction;
+    if (r.m_hitFraction >= m_closestHitFraction && collider != nullptr)
+      return m_closestHitFraction;
+    collider = c;
+    m_closestHitFraction = r.m_hitFraction;
+    point = r.m_hitPointLocal;
+    normal = normalInWorldSpace
+                 ? r.m_hitNormalLocal
+                 : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    return m_closestHitFraction;
+  }
+
+  ColliderRecord* collider = nullptr;
+  btVector3 point{0, 0, 0};
+  btVector3 normal{0, 0, 0};
+
+ private:
+  QueryFilter filter_;
+};
+
+class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
+ public:
+  OverlapCollector(const QueryFilter& filter, const btCollisionObject& probe)
+      : filter_(filter), probe_(probe) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter_.MayAccept(*static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+
+  btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int index0,
+                           const btCollisionObjectWrapper* w1, int, int index1) override {
+    const bool probeFirst = w0->getCollisionObject() == &probe_;
+    const btCollisionObject* other =
+        probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    ColliderRecord* c = ColliderOf(*other, probeFirst ? index1 : index0);
+    if (c != nullptr && filter_.Accepts(*c))
+      found.emplace(c->id, c->collider);
+    return 0;
+  }
+
+  std::map<uint64_t, Collider*> found;
+
+ private:
+  QueryFilter filter_;
+  const btCollisionObject& probe_;
+};
+
+}  // namespace
+
+bool BulletScene::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
+                          QueryTriggerInteraction triggers, RaycastHit* hit) {
+  const Vec3 dir = direction.Normalized();
+  if (dir.SqrLength() == 0 || !(maxDistance > 0))
+    return false;
+  Sync();
+  const float length = std::isfinite(maxDistance) ? maxDistance : ReachFrom(origin);
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  const QueryFilter filter{
+      .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
+  RayCollector collector(filter, from, false);
+  Timed([&] { world_->rayTest(from, to, collector); });
+  if (collector.hits.empty())
+    return false;
+  const auto best = std::min_element(
+      collector.hits.begin(), collector.hits.end(),
+      [](const auto& a, const auto& b) { return a.second.fraction < b.second.fraction; });
+  if (hit != nullptr) {
+    const auto& h = best->second;
+    hit->collider = h.collider->collider;
+    hit->distance = h.fraction * length;
+    hit->point = origin + dir * hit->distance;
+    hit->normal = ToVec3(h.normal).Normalized();
+  }
+  return true;
+}
+
+std::vector<RaycastHit> BulletScene::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                                uint32_t mask, QueryTriggerInteraction triggers) {
+  std::vector<RaycastHit> out;
+  const Vec3 dir = direction.Normalized();
+  if (dir.SqrLength() == 0 || !(maxDistance > 0))
+    return out;
+  Sync();
+  const float length = std::isfinite(maxDistance) ? maxDistance : ReachFrom(origin);
+  const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
+  const QueryFilter filter{
+      .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
+  RayCollector collector(filter, from, true);
+  Timed([&] { world_->rayTest(from, to, collector); });
+  for (const auto& [id, h] : collector.hits) {
+    RaycastHit r;
+    r.collider = h.collider->collider;
+    r.distance = h.fraction * length;
+    r.point = origin + dir * r.distance;
+    r.normal = ToVec3(h.normal).Normalized();
+    out.push_back(r);
+  }
+  // Map order is creation order; a stable sort keeps it among equal distances.
+  std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance < b.distance;
+  });
+  return out;
+}
+
+bool BulletScene::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                             uint32_t mask, QueryTriggerInteraction triggers, RaycastHit* hit) {
+  const Vec3 dir = direction.Normalized();
+  if (dir.SqrLength() == 0 || !(maxDistance > 0) || !(radius > 0))
+    return false;
+  Sync();
+  const float length = std::isfinite(maxDistance) ? maxDistance : ReachFrom(origin);
+  const QueryFilter filter{
+      .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
+  SweepCollector collector(filter);
+  btSphereShape sphere(radius);
+  const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+  const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+  Timed([&] { world_->convexSweepTest(&sphere, from, to, collector); });
+  if (collector.collider == nullptr)
+    return false;
+  if (hit != nullptr) {
+    hit->collider = collector.collider->collider;
+    hit->distance = collector.m_closestHitFraction * length;
+    hit->point = ToVec3(collector.point);
+    hit->normal = ToVec3(collector.normal).Normalized();
+  }
+  return true;
+}
+
+std::vector<Collider*> BulletScene::OverlapSphere(Vec3 center, float radius, uint32_t mask,
+                                                  QueryTriggerInteraction triggers) {
+  std::vector<Collider*> out;
+  if (!(radius >= 0))
+    return out;
+  Sync();
+  const QueryFilter filter{
+      .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  btCollisionObject probe;
+  probe.setCollisionShape(&sphere);
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+  OverlapCollector collector(filter, probe);
+  Timed([&] { world_->contactTest(&probe, collector); });
+  for (const auto& [id, collider] : collector.found)
+    out.push_back(collider);
+  return out;
+}
+
+}  // namespace sg::physics3d

@@ -1,0 +1,87 @@
+#pragma once
+
+// What the physics world keeps per collider and per body next to the Bullet objects that stand
+// for them. Internal to platform/physics3d.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math/vec.h"
+
+namespace sg {
+class Collider;
+class Joint;
+class Rigidbody;
+}  // namespace sg
+
+namespace sg::physics3d {
+
+struct BodyRecord;
+
+// Tags in btCollisionObject::getUserIndex() telling what the user pointer holds.
+enum ObjectTag : int { kBodyObject = 1, kColliderObject = 2 };
+
+struct ColliderRecord {
+  Collider* collider = nullptr;
+  uint64_t id = 0;  // the collider's instance id: creation order, used to order events
+  bool isController = false;
+
+  // The body this collider moves with (for events and filtering), and whether it is part of
+  // that body's compound shape (non-trigger colliders) or has an object of its own.
+  BodyRecord* attached = nullptr;
+  BodyRecord* owner = nullptr;
+  bool wantsChild = false;
+  int childIndex = -1;
+  btTransform localInBody = btTransform::getIdentity();  // relative to the body's object
+
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btCollisionShape> innerShape;       // wrapped by `shape` (scaled triangle meshes)
+  std::unique_ptr<btStridingMeshInterface> meshData;  // triangles of `innerShape`
+  std::unique_ptr<btCollisionObject> object;          // static colliders, triggers, controllers
+  float volume = 0;
+
+  // What the Bullet side was built from; a difference means rebuild or move.
+  int layer = 0;
+  bool trigger = false;
+  uint32_t shapeVersion = 0;
+  Vec3 scale{1, 1, 1};
+  uint64_t stamp = 0;
+  bool dirty = true;
+};
+
+struct BodyRecord {
+  Rigidbody* body = nullptr;
+  uint64_t id = 0;
+  std::unique_ptr<btRigidBody> rb;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCollisionShape> empty;  // stands in for a body without colliders
+  std::vector<ColliderRecord*> children;    // in compound child order
+  btVector3 centerOfMass{0, 0, 0};          // in the body object's unscaled local frame
+  uint32_t layerBits = 0;                   // layers of the children
+  uint32_t collideMask = 0;                 // layers any child may touch
+  bool builtKinematic = false;
+  uint64_t stamp = 0;
+  bool dirty = true;
+
+  // Kept across rebuilds so that adding a collider does not stop a moving body.
+  btVector3 savedLinear{0, 0, 0};
+  btVector3 savedAngular{0, 0, 0};
+  Vec3 preStepVelocity{};
+  btVector3 lastStepOrigin{0, 0, 0};
+};
+
+struct JointRecord {
+  Joint* joint = nullptr;
+  std::unique_ptr<btTypedConstraint> constraint;
+  // What the constraint was made between; a rebuilt body means a new constraint.
+  BodyRecord* body = nullptr;
+  BodyRecord* connected = nullptr;
+  const btRigidBody* bodyRb = nullptr;
+  const btRigidBody* connectedRb = nullptr;
+  uint32_t version = 0;
+  bool dirty = true;
+};
+
+}  // namespace sg::physics3d
