@@ -39,7 +39,11 @@ class ScreenshotTest : public ::testing::Test {
     args.insert(args.end(), {"--data-dir", ::sg::testing::TempDataDir("shot-" + tag), "--seconds",
                              seconds, "--screenshot", path, "--at", std::to_string(at)});
     const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(args);
-    if (run.exitCode == kScreenshotFailed) {
+    // No window system at all is a reason to skip; a renderer that fails once it has a
+    // context is a failure.
+    const bool noContext = run.errors.find("display") != std::string::npos ||
+                           run.errors.find("cannot create") != std::string::npos;
+    if (run.exitCode == kScreenshotFailed && noContext) {
       skipped_ = true;
       return {};
     }
@@ -54,7 +58,7 @@ class ScreenshotTest : public ::testing::Test {
 };
 
 #define SHOOT_OR_SKIP(image, ...)                                 \
-  const PixelImage image = Shoot(__VA_ARGS__);                        \
+  const PixelImage image = Shoot(__VA_ARGS__);                    \
   if (skipped_)                                                   \
     GTEST_SKIP() << "no OpenGL context for a hidden window here"; \
   ASSERT_GT(image.width, 0)
