@@ -3,8 +3,12 @@
 
 #include "app/build_list/build_list.h"
 #include "platform/driver/app_runner.h"
+#include "platform/present/window_loop.h"
+#include "shell/settings/options_intro.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  sg::InstallWindowPresentation();
+  sg::OptionsIntro::rumble = sg::RumbleGamepads;
   return sg::RunApp(args, {sg::AppBuildList, sg::RegisterGames});
 }

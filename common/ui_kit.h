@@ -9,6 +9,7 @@
 #include "platform/math/vec.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -44,6 +45,17 @@ Text* MakeText(GameObject* parent, std::string name, const Box& box, std::string
 // A rounded, coloured button with a centred label (and an optional icon on its left).
 Button* MakeButton(GameObject* parent, std::string name, const Box& box, std::string label,
                    Color color, float fontSize = 48, std::string icon = {});
+// A big game tile: a white badge with the icon in the tile's colour, a bold title ("Label") and a
+// smaller caption ("Caption") under it, over a darker drop shadow drawn just below the tile
+// (a sibling named after the tile plus "Shadow", so it never catches a pointer). `card` stacks
+// badge, title and caption vertically; otherwise they sit in a row.
+Button* MakeTile(GameObject* parent, std::string name, const Box& box, std::string title,
+                 std::string caption, Color color, std::string icon, bool card);
+// An on-screen stick for `player`: a round base catching the pointer and a knob that follows it.
+Joystick* MakeJoystick(GameObject* parent, std::string name, const Box& box, int player,
+                       Color color);
+// Darker (amount > 0) or lighter (amount < 0) by a fraction, alpha kept.
+Color Shade(Color color, float amount);
 // A modal layer over everything built before it: a full-screen shade that catches every pointer
 // (`layer`, what to show and hide) with a rounded card on top (returned).
 struct Modal {

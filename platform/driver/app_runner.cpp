@@ -23,6 +23,16 @@ WindowLoop& WindowLoopSlot() {
   return loop;
 }
 
+WindowPreparation& WindowPreparationSlot() {
+  static WindowPreparation prepare;
+  return prepare;
+}
+
+HeadlessScreenshot& HeadlessScreenshotSlot() {
+  static HeadlessScreenshot capture;
+  return capture;
+}
+
 constexpr double kFrame = 1.0 / 60.0;
 
 // Applies script actions as their time comes, in order.
@@ -68,6 +78,14 @@ bool ReadScript(const std::string& path, std::string& text) {
 
 void SetWindowLoop(WindowLoop loop) {
   WindowLoopSlot() = std::move(loop);
+}
+
+void SetWindowPreparation(WindowPreparation prepare) {
+  WindowPreparationSlot() = std::move(prepare);
+}
+
+void SetHeadlessScreenshot(HeadlessScreenshot capture) {
+  HeadlessScreenshotSlot() = std::move(capture);
 }
 
 std::unique_ptr<Engine> CreateEngine(const RunOptions& options, const AppDefinition& app) {
@@ -122,6 +140,15 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
     return 2;
   }
 
+  if (!options.headless) {
+    if (!WindowLoopSlot()) {
+      std::fprintf(stderr, "sevengames: this build has no window support; run with --headless\n");
+      return 1;
+    }
+    if (WindowPreparationSlot() && !WindowPreparationSlot()(options))
+      return 1;
+  }
+
   // Lines logged while the engine starts (a store set aside) belong on the transcript too.
   std::vector<std::string> startupLog;
   const int startupSink = Log::AddSink([&](std::string_view l) { startupLog.emplace_back(l); });
@@ -153,11 +180,15 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
   };
 
   int code = 0;
+  ScreenshotResult screenshot;
+  const bool headlessScreenshot = options.headless && !options.screenshotPath.empty();
+  if (headlessScreenshot) {
+    if (HeadlessScreenshotSlot())
+      HeadlessScreenshotSlot()(*engine, options, screenshot);
+    else
+      screenshot.error = "this build cannot draw";
+  }
   if (!scriptFailed && !options.headless) {
-    if (!WindowLoopSlot()) {
-      std::fprintf(stderr, "sevengames: this build has no window support; run with --headless\n");
-      return 1;
-    }
     code = WindowLoopSlot()(*engine, options, beforeFrame);
     if (code < 0)
       return 1;
@@ -177,7 +208,15 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
   }
   engine->prefs().Flush();
   transcript.Finish();
-  return scriptFailed ? 3 : code;
+  if (scriptFailed)
+    return 3;
+  if (headlessScreenshot && !screenshot.written) {
+    std::fprintf(stderr, "sevengames: no screenshot written to %s: %s\n",
+                 options.screenshotPath.c_str(),
+                 screenshot.error.empty() ? "the run ended before --at" : screenshot.error.c_str());
+    return kScreenshotFailed;
+  }
+  return code;
 }
 
 }  // namespace sg

@@ -7,6 +7,7 @@
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
+#include "platform/present/tween_alpha.h"
 
 namespace sg {
 
@@ -39,6 +40,7 @@ Engine::Engine(EngineConfig config)
   PlayerPrefs::Bind(&prefs_);
   Input::Bind(&input_);
   HostBridge::SetCurrent(&host_);
+  InstallTweenAlphaAccess();
   world_.onComponentGone = [this](Component& c) {
     scheduler_.CancelInvokes(c);
     scheduler_.StopRoutines(c);

@@ -34,6 +34,11 @@ class Animator : public Component {
   float clipTime() const { return clipTime_; }
   int triggerCount(std::string_view name) const;  // how often it was set (for tests and effects)
 
+  // Read-only views for the presentation, which turns the state into motion.
+  const std::map<std::string, bool, std::less<>>& bools() const { return bools_; }
+  const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
+  const std::map<std::string, int, std::less<>>& triggerCounts() const { return triggerCounts_; }
+
   bool applyRootMotion = false;
   float speed = 1;
 

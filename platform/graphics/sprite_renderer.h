@@ -4,12 +4,15 @@
 #include "platform/graphics/material.h"
 #include "platform/graphics/sprite.h"
 #include "platform/math/color.h"
+#include "platform/math/vec.h"
 
 namespace sg {
 
-// Draws a sprite shape in the world, one world unit across at scale 1, centred on the object.
-// Sprites are see-through items: the renderer orders them by `sortingLayer`, then `sortingOrder`
-// (higher on top), then distance. `material` is optional; null draws the sprite's plain tint.
+// Draws a sprite shape in the world, `size` world units across at scale 1 (one unit by default),
+// centred on the object, in its xy plane. Sprites are see-through items: the renderer orders them
+// by `sortingLayer`, then `sortingOrder` (higher on top), then distance. A negative scale flips
+// the picture as flipX / flipY do. `material` is optional; null draws the sprite's plain tint,
+// otherwise its "_Color" tints it too.
 class SpriteRenderer : public Component {
  public:
   Sprite sprite = Sprite::Rect();
@@ -18,6 +21,7 @@ class SpriteRenderer : public Component {
   int sortingOrder = 0;
   bool flipX = false;
   bool flipY = false;
+  Vec2 size{1, 1};  // world units before the transform's scale
   MaterialPtr material;
 };
 

@@ -23,5 +23,7 @@ struct PixelImage {
 
 // Writes the image as a PNG file. Returns false when it cannot be written.
 bool WritePng(const PixelImage& image, const std::string& path);
+// Reads a PNG file as RGBA. An empty image (width 0) when it cannot be read.
+PixelImage ReadPng(const std::string& path);
 
 }  // namespace sg

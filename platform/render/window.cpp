@@ -216,6 +216,13 @@ PixelImage Window::ReadPixels() {
   return ReadFramebuffer(width(), height());
 }
 
+void Window::RumbleControllers(float strength, int milliseconds) {
+  const auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
+  for (auto& [id, controller] : impl_->controllers)
+    SDL_GameControllerRumble(controller, level, level,
+                             static_cast<Uint32>(std::max(0, milliseconds)));
+}
+
 void Window::PollEvents(std::vector<InputEvent>& out) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

@@ -54,6 +54,9 @@ class Window {
   // The frame drawn since BeginFrame; read it before Swap.
   PixelImage ReadPixels();
 
+  // A short rumble on every connected controller that has a motor (strength 0..1).
+  void RumbleControllers(float strength, int milliseconds);
+
   // Appends every event that arrived since the last call.
   void PollEvents(std::vector<InputEvent>& out);
 

@@ -42,6 +42,19 @@ class StandInTournament : public Component {
   std::string table_;
 };
 
+// A band of tilted stripes, like the tape round a building site.
+void AddTape(GameObject* canvas, const char* name, float y, float width) {
+  Image* band = ui::MakeImage(canvas, name, ui::Box::At({0.5f, 1}, {0, y}, {width, 70}),
+                              theme::kGold, Sprite::Rect());
+  band->raycastTarget = false;
+  for (float x = -width / 2 + 40; x < width / 2; x += 90) {
+    Image* stripe = ui::MakeImage(&band->gameObject(), "Stripe", ui::Box::Centre({x, 0}, {34, 66}),
+                                  theme::kInk, Sprite::Rect());
+    stripe->raycastTarget = false;
+    stripe->transform().SetLocalEulerAngles({0, 0, -30});
+  }
+}
+
 }  // namespace
 
 SceneDefinition StandInScene(std::string name, ScreenOrientation orientation,
@@ -54,12 +67,17 @@ SceneDefinition StandInScene(std::string name, ScreenOrientation orientation,
             auto* back = camera->AddComponent<StandInBack>();
 
             const bool landscape = orientation == ScreenOrientation::kLandscapeLeft;
-            GameObject* canvas =
-                ui::MakeCanvas("Canvas", landscape ? Vec2{1920, 1080} : Vec2{1080, 1920});
+            const Vec2 reference = landscape ? Vec2{1920, 1080} : Vec2{1080, 1920};
+            GameObject* canvas = ui::MakeCanvas("Canvas", reference);
             ui::MakeImage(canvas, "Background", ui::Box::Fill(), theme::kGrey, Sprite::Rect());
-            ui::MakeText(canvas, "SceneName", ui::Box::Centre({0, 160}, {1000, 140}), name, 96,
-                         theme::kPaper)
-                ->bold = true;
+            AddTape(canvas, "TapeTop", -35, reference.x);
+            ui::MakeImage(canvas, "Gear", ui::Box::Centre({0, 120}, {520, 520}),
+                          theme::kPaper.WithAlpha(0.12f), Sprite::Icon("gear"))
+                ->raycastTarget = false;
+            Text* title = ui::MakeText(canvas, "SceneName", ui::Box::Centre({0, 160}, {1000, 140}),
+                                       name, 96, theme::kPaper);
+            title->bold = true;
+            title->outlineColor = theme::kInk.WithAlpha(0.6f);
             ui::MakeText(canvas, "NotBuilt", ui::Box::Centre({0, 30}, {1000, 90}), "not built yet",
                          60, theme::kInk);
             ui::MakeButton(canvas, "BackToHub", ui::Box::Centre({0, -160}, {560, 150}),

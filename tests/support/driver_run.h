@@ -9,6 +9,7 @@ namespace sg::testing {
 struct DriverRun {
   int exitCode = -1;
   std::vector<std::string> lines;
+  std::string errors;  // what the run printed on standard error
 
   // Lines of the transcript without their time stamps.
   std::vector<std::string> Events() const;
@@ -23,6 +24,8 @@ struct DriverRun {
 // Runs `sevengames --headless ARGS` with `script` as its script. A fresh data folder is made for
 // every distinct `dataDir` tag so that runs can share a store on purpose.
 DriverRun RunDriver(const std::vector<std::string>& args, const std::string& script = {});
+// The same in a window on the display of $DISPLAY (no --headless), on the wall clock.
+DriverRun RunDriverInWindow(const std::vector<std::string>& args, const std::string& script = {});
 std::string TempDataDir(const std::string& tag);
 
 }  // namespace sg::testing

@@ -85,18 +85,27 @@ void AddPlayerChips(GameObject* tile, MenuController& menu, const TileData& data
   }
 }
 
+// A locked tile stays recognisable: a light shade, a lock badge in its corner and a chip that
+// says how to open it. The whole tile is the unlock button while it is locked.
 void AddLock(GameObject* tile) {
   GameObject* lock = ui::MakeRect(tile, "Lock", ui::Box::Fill());
   auto* lockButton = lock->AddComponent<LockButton>();
-  Image* cover = ui::MakeImage(lock, "Cover", ui::Box::Fill(), Color::Rgb8(20, 24, 36, 200),
+  Image* cover = ui::MakeImage(lock, "Cover", ui::Box::Fill(), Color::Rgb8(20, 24, 36, 120),
                                Sprite::Rounded(0.25f));
   cover->gameObject().AddComponent<Button>();
-  ui::MakeImage(&cover->gameObject(), "LockIcon", ui::Box::Centre({0, 40}, {90, 90}), theme::kGold,
+  GameObject* shade = &cover->gameObject();
+  ui::MakeImage(shade, "Badge", ui::Box::At({1, 1}, {-34, -34}, {76, 76}), theme::kGold,
+                Sprite::Circle())
+      ->raycastTarget = false;
+  ui::MakeImage(shade, "LockIcon", ui::Box::At({1, 1}, {-34, -34}, {46, 46}), theme::kInk,
                 Sprite::Icon("lock"))
       ->raycastTarget = false;
-  party_ui::Label(&cover->gameObject(), "Unlock", ui::Box::Centre({0, -50}, {320, 80}),
-                  "看视频解锁\nWatch a video", "Watch a video\nto unlock", 30, theme::kPaper);
-  lockButton->cover = &cover->gameObject();
+  ui::MakeImage(shade, "Chip", ui::Box::At({0.5f, 0}, {0, 34}, {300, 52}),
+                Color::Rgb8(20, 24, 36, 210), Sprite::Rounded(0.5f))
+      ->raycastTarget = false;
+  party_ui::Label(shade, "Unlock", ui::Box::At({0.5f, 0}, {0, 34}, {300, 52}), "▶ 看视频解锁",
+                  "▶ Watch to unlock", 26, theme::kGold);
+  lockButton->cover = shade;
 }
 
 void AddTile(GameObject* panel, MenuController& menu, const TileData& tile, int index) {

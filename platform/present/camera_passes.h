@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/render/draw_list.h"
+
+namespace sg {
+
+class Camera;
+
+// One camera's pass for the current screen size: its viewport, clear, view and projection.
+CameraPass PassForCamera(const Camera& camera);
+
+// Appends a pass for every enabled camera of the active scene, lowest depth first (scene order
+// among equals), and sets the frame's light from the first enabled Light (the default sun when
+// there is none). A scene without a camera gets one pass that clears to black, as an empty
+// screen would look.
+void AppendCameraPasses(DrawList& list);
+
+}  // namespace sg

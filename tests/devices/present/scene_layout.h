@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/math/color.h"
+#include "platform/ui/rect_transform.h"
+
+namespace sg::testing {
+
+// Where a scene's user-interface elements are on the default screen, computed in-process from
+// the same scene builder the app runs: every object with a RectTransform by its path
+// ("Canvas/Human/Label"), and the colour of those that carry an Image or a Text.
+struct SceneLayout {
+  std::map<std::string, ScreenRect> rects;
+  std::map<std::string, Color> colors;
+  int screenWidth = 0, screenHeight = 0;
+
+  const ScreenRect& Rect(const std::string& path) const { return rects.at(path); }
+};
+SceneLayout LayoutOfScene(std::string_view sceneName);
+
+}  // namespace sg::testing

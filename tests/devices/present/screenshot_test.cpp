@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/theme.h"
+#include "devices/present/picture_checks.h"
+#include "devices/present/scene_layout.h"
+#include "platform/driver/app_runner.h"
+#include "platform/math/color.h"
+#include "platform/render/image.h"
+#include "support/driver_run.h"
+
+namespace sg {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::CountNear;
+using testing::FractionDiffering;
+using testing::Inset;
+using testing::PixelAt;
+using testing::SceneLayout;
+
+constexpr std::array<const char*, 7> kHubButtons = {"Human", "Hero",  "City", "Party",
+                                                    "Fans",  "Rugby", "Games"};
+
+// What the player sees at `at` seconds, from the real binary's headless --screenshot. Skips
+// the test when no OpenGL context can be had at all.
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  PixelImage Shoot(const std::string& tag, double at, std::vector<std::string> args = {}) {
+    const std::string path =
+        (fs::temp_directory_path() / ("sg-shot-" + std::to_string(getpid()) + "-" + tag + ".png"))
+            .string();
+    fs::remove(path);
+    const std::string seconds = std::to_string(at + 0.05);
+    args.insert(args.end(), {"--data-dir", ::sg::testing::TempDataDir("shot-" + tag), "--seconds",
+                             seconds, "--screenshot", path, "--at", std::to_string(at)});
+    const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(args);
+    // No window system at all is a reason to skip; a renderer that fails once it has a
+    // context is a failure.
+    const bool noContext = run.errors.find("display") != std::string::npos ||
+                           run.errors.find("cannot create") != std::string::npos;
+    if (run.exitCode == kScreenshotFailed && noContext) {
+      skipped_ = true;
+      return {};
+    }
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    PixelImage image = ReadPng(path);
+    EXPECT_GT(image.width, 0) << "no picture at " << path;
+    fs::remove(path);
+    return image;
+  }
+
+  bool skipped_ = false;
+};
+
+#define SHOOT_OR_SKIP(image, ...)                                 \
+  const PixelImage image = Shoot(__VA_ARGS__);                    \
+  if (skipped_)                                                   \
+    GTEST_SKIP() << "no OpenGL context for a hidden window here"; \
+  ASSERT_GT(image.width, 0)
+
+// Every tile shows its own colour, away from the background, with its title drawn in the
+// title's colour inside it.
+void ExpectHubTiles(const PixelImage& image, const SceneLayout& layout, Color background) {
+  ASSERT_EQ(image.width, layout.screenWidth);
+  ASSERT_EQ(image.height, layout.screenHeight);
+  // The left margin at mid-height is bare background in both layouts.
+  const Rgba8 backgroundPixel = PixelAt(image, {8, float(image.height) / 2});
+  EXPECT_TRUE(testing::Near(backgroundPixel, background, 6));
+  for (const char* name : kHubButtons) {
+    const std::string path = std::string("Canvas/") + name;
+    const ScreenRect tile = layout.Rect(path);
+    EXPECT_GT(FractionDiffering(image, Inset(tile, 0.1f), backgroundPixel, 20), 0.95f) << name;
+    // The tile's own colour on its right, where neither icon nor caption is.
+    const Vec2 plain{tile.max.x - tile.size().x * 0.04f, tile.center().y};
+    if (std::string(name) != "Party") {
+      EXPECT_TRUE(testing::Near(PixelAt(image, plain), layout.colors.at(path), 8)) << name;
+    }
+    const int caption =
+        CountNear(image, layout.Rect(path + "/Label"), layout.colors.at(path + "/Label"), 30);
+    EXPECT_GT(caption, 150) << name << " has no caption";
+  }
+}
+
+TEST_F(ScreenshotTest, TheLoadingSceneShowsItsTitleAndAGrowingBar) {
+  const SceneLayout layout = testing::LayoutOfScene("Loading");
+  const ScreenRect bar = layout.Rect("Canvas/BarFill");
+  // The filled part along the bar's middle row, as a fraction of the bar.
+  auto filled = [&](const PixelImage& image) {
+    int n = 0;
+    for (int x = int(bar.min.x); x < int(bar.max.x); ++x)
+      n += testing::Near(image.Pixel(x, int(bar.center().y)), theme::kAccent, 12) ? 1 : 0;
+    return float(n) / bar.size().x;
+  };
+  SHOOT_OR_SKIP(early, "loading-1", 1.0);
+  EXPECT_NEAR(filled(early), 1 / 3.0f, 0.06f);
+  EXPECT_GT(CountNear(early, layout.Rect("Canvas/Title"), theme::kPaper, 30), 800);
+  EXPECT_GT(CountNear(early, layout.Rect("Canvas/Subtitle"), theme::kGold, 30), 200);
+  EXPECT_TRUE(testing::Near(PixelAt(early, {3, 3}), theme::kNight, 6));
+  const PixelImage later = Shoot("loading-2", 2.0);
+  EXPECT_NEAR(filled(later), 2 / 3.0f, 0.06f);
+}
+
+TEST_F(ScreenshotTest, BothHubLayoutsShowSevenTilesWithCaptionsAndDiffer) {
+  const SceneLayout one = testing::LayoutOfScene("GameMain");
+  const SceneLayout two = testing::LayoutOfScene("GameMain1");
+  SHOOT_OR_SKIP(first, "hub-1", 3.5);
+  ExpectHubTiles(first, one, theme::kSky);
+  const PixelImage second = Shoot("hub-2", 3.5, {"--host-layout", "2"});
+  ExpectHubTiles(second, two, theme::kNight);
+
+  int moved = 0;
+  for (const char* name : kHubButtons) {
+    const ScreenRect a = one.Rect(std::string("Canvas/") + name);
+    const ScreenRect b = two.Rect(std::string("Canvas/") + name);
+    moved += (a.min == b.min && a.max == b.max) ? 0 : 1;
+  }
+  EXPECT_EQ(moved, 7);
+  const ScreenRect screen{{0, 0}, {float(first.width), float(first.height)}};
+  EXPECT_GT(FractionDiffering(first, screen, PixelAt(second, {8, 480}), 20), 0.5f);
+}
+
+TEST_F(ScreenshotTest, ThePartyLockShowsExactlyWhileGated) {
+  const SceneLayout layout = testing::LayoutOfScene("GameMain");
+  const ScreenRect party = layout.Rect("Canvas/Party");
+  const ScreenRect lock = layout.Rect("Canvas/Party/Game5Lock/LockIcon");
+  const Color tile = layout.colors.at("Canvas/Party");
+  const Vec2 plain{party.max.x - party.size().x * 0.3f, party.min.y + party.size().y * 0.15f};
+
+  SHOOT_OR_SKIP(gated, "gated", 3.5, {"--host-comment", "1"});
+  EXPECT_GT(CountNear(gated, lock, theme::kGold, 25), 300);
+  const Rgba8 shaded = PixelAt(gated, plain);
+  EXPECT_LT(shaded.r + shaded.g + shaded.b, int((tile.r + tile.g + tile.b) * 255 * 0.7f));
+
+  const PixelImage open = Shoot("open", 3.5, {"--host-comment", "0"});
+  EXPECT_EQ(CountNear(open, lock, theme::kGold, 25), 0);
+  EXPECT_TRUE(testing::Near(PixelAt(open, plain), tile, 8));
+}
+
+TEST_F(ScreenshotTest, StandInsShowTheirNameAndABackButtonInTheirOrientation) {
+  struct Case {
+    const char* scene;
+    int width, height;
+  } cases[] = {{"chiji", 540, 960}, {"RaceMap1", 960, 540}};
+  for (const Case& c : cases) {
+    const SceneLayout layout = testing::LayoutOfScene(c.scene);
+    SHOOT_OR_SKIP(image, c.scene, 0.5, {"--scene", c.scene});
+    EXPECT_EQ(image.width, c.width) << c.scene;
+    EXPECT_EQ(image.height, c.height) << c.scene;
+    EXPECT_GT(CountNear(image, layout.Rect("Canvas/SceneName"), theme::kPaper, 30), 300) << c.scene;
+    EXPECT_GT(CountNear(image, layout.Rect("Canvas/NotBuilt"), theme::kInk, 40), 200) << c.scene;
+    const ScreenRect back = layout.Rect("Canvas/BackToHub");
+    EXPECT_GT(CountNear(image, back, theme::kAccent, 10), int(back.size().x * back.size().y * 0.4f))
+        << c.scene;
+    EXPECT_GT(CountNear(image, layout.Rect("Canvas/BackToHub/Label"), theme::kPaper, 30), 150)
+        << c.scene;
+  }
+}
+
+}  // namespace
+}  // namespace sg

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "devices/present/scene_layout.h"
+#include "support/driver_run.h"
+
+namespace sg {
+namespace {
+
+using ::sg::testing::DriverRun;
+
+// The same script drives the window build and the headless build to the same place: input in
+// the window goes through the same script path, hit tests and scene routing.
+class WindowInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+      GTEST_SKIP() << "no display (run the suite under xvfb-run)";
+  }
+
+  // Runs both builds with fresh stores; the windowed run shows a real window.
+  static std::pair<DriverRun, DriverRun> RunBoth(const std::string& tag, const std::string& script,
+                                                 std::vector<std::string> args = {}) {
+    auto withStore = [&](const std::string& which) {
+      std::vector<std::string> a = args;
+      a.insert(a.end(), {"--data-dir", ::sg::testing::TempDataDir(tag + "-" + which)});
+      return a;
+    };
+    return {::sg::testing::RunDriver(withStore("headless"), script),
+            ::sg::testing::RunDriverInWindow(withStore("window"), script)};
+  }
+};
+
+std::string TapAt(double time, const ScreenRect& r) {
+  const Vec2 c = r.center();
+  return std::to_string(time) + " tap " + std::to_string(int(c.x)) + " " +
+         std::to_string(int(c.y)) + "\n";
+}
+
+TEST_F(WindowInputTest, ATapOnAHubTileLoadsTheSameSceneAsHeadless) {
+  const ScreenRect hero = ::sg::testing::LayoutOfScene("GameMain").Rect("Canvas/Hero");
+  const std::string script = TapAt(3.5, hero) + "4.5 expect scene chiji\n";
+  const auto [headless, window] = RunBoth("tap", script, {"--seconds", "5"});
+  ASSERT_EQ(headless.exitCode, 0) << headless.errors;
+  ASSERT_EQ(window.exitCode, 0) << window.errors;
+  const std::vector<std::string> route = {"Loading", "GameMain", "chiji"};
+  EXPECT_EQ(headless.Scenes(), route);
+  EXPECT_EQ(window.Scenes(), route);
+  // Everything the app did, apart from when: host calls, callbacks, the store at the end.
+  EXPECT_EQ(window.Events(), headless.Events());
+}
+
+TEST_F(WindowInputTest, ClicksAndTheBackKeyRouteAlikeThroughLandscapeScenes) {
+  // The window turns to landscape for the party title and its menu, and back for the hub.
+  const std::string script =
+      "3.5 click Games\n"
+      "4.0 expect scene Intro\n"
+      "4.2 key Escape\n"  // ignored on the title screen
+      "7.5 expect scene menu\n"
+      "7.7 key Escape\n"  // the menu's back key returns to the hub
+      "8.2 expect scene GameMain\n";
+  const auto [headless, window] = RunBoth("click", script, {"--seconds", "8.4"});
+  ASSERT_EQ(headless.exitCode, 0) << headless.errors;
+  ASSERT_EQ(window.exitCode, 0) << window.errors;
+  EXPECT_EQ(window.Scenes(),
+            (std::vector<std::string>{"Loading", "GameMain", "Intro", "menu", "GameMain"}));
+  EXPECT_EQ(window.Events(), headless.Events());
+}
+
+TEST_F(WindowInputTest, WithoutADisplayTheWindowBuildSaysSoAndStops) {
+  setenv("SG_SAVED_DISPLAY", std::getenv("DISPLAY"), 1);
+  unsetenv("DISPLAY");
+  const DriverRun run = ::sg::testing::RunDriverInWindow(
+      {"--seconds", "1", "--data-dir", ::sg::testing::TempDataDir("nodisplay")});
+  setenv("DISPLAY", std::getenv("SG_SAVED_DISPLAY"), 1);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.errors.find("--headless"), std::string::npos) << run.errors;
+  EXPECT_TRUE(run.lines.empty());  // nothing started
+}
+
+}  // namespace
+}  // namespace sg
