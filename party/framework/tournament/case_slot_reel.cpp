@@ -14,7 +14,7 @@ CaseSlotReel::CaseSlotReel() {
 
 void CaseSlotReel::OnEnable() {
   open_ = false;
-  time_ = 0;
+  time_ = phase;
   if (reveal)
     reveal->SetActive(false);
   ShowFace(0, 0);

@@ -19,6 +19,7 @@ class CaseSlotReel : public Component {
   std::vector<Ref<GameObject>> faces;  // the pictures flicked through, shown one at a time
   float rate = 11;                     // pictures per second
   float slide = 70;                    // how far above its place a picture comes in
+  float phase = 0;                     // seconds into the flicking when shown
   Ref<GameObject> reveal;              // what the slot holds, shown when it opens
 
   void OnEnable() override;

@@ -74,8 +74,8 @@ FigureMotion::Pose FigureMotion::PoseFor(const std::string& clip, float t) const
     p.rightArm = 2;
     p.sad = true;
   } else if (clip == "Winner") {  // big jumps, arms high
-    p.offset.y = 70 * Bounce(t, 4);
-    p.scale = {1.12f, 1.12f};
+    p.offset.y = 45 * Bounce(t, 4);
+    p.scale = {1.08f, 1.08f};
     p.leftArm = -170;
     p.rightArm = 170;
   } else {  // idle

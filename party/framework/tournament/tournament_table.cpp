@@ -170,8 +170,7 @@ void TournamentTable::Crown(const std::vector<int>& leaders) {
   }
   if (ChampionText && !leaders.empty()) {
     const ChampionNames names = Champions(leaders);
-    const std::string english =
-        names.english + (names.count == 1 ? " wins the tournament!" : " win the tournament!");
+    const std::string english = names.english + (names.count == 1 ? " wins!" : " win!");
     ChampionText->text = English() ? english : names.chinese + " 夺冠！ " + english;
   }
   SetActive(ChampionBanner, !leaders.empty());

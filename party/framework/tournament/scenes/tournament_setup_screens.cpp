@@ -25,7 +25,7 @@ namespace sg::tournament_scene {
 namespace {
 
 constexpr int kCaseSlots = 3;
-constexpr Vec2 kSlotSize{460, 460};
+constexpr Vec2 kSlotSize{460, 420};
 constexpr Vec2 kWindowSize{380, 300};
 constexpr int kTankMaps = 8;
 
@@ -65,7 +65,15 @@ GameObject* TankMapPicture(GameObject* parent, const std::string& name, int map)
           ui::Box::Centre({-120 + float((i * 37 + map * 53) % 240), 60 - 50.0f * i}, {70, 24}),
           Color::Rgb8(0, 0, 0, 70));
   }
-  party_ui::GameIcon(picture, "TankGameButton", ui::Box::Centre({0, 30}, {130, 130}));
+  // A tank seen from above: tracks, hull, turret and barrel.
+  const Color hull = Color::Rgb8(40, 70, 40);
+  for (float y : {-36.0f, 36.0f})
+    Decor(picture, "Track", ui::Box::Centre({-10, 30 + y}, {130, 26}), theme::kInk,
+          Sprite::Rounded(0.5f));
+  Decor(picture, "Hull", ui::Box::Centre({-10, 30}, {112, 78}), hull, Sprite::Rounded(0.25f));
+  Decor(picture, "Barrel", ui::Box::Centre({52, 30}, {84, 16}), theme::kInk, Sprite::Rect());
+  Decor(picture, "Turret", ui::Box::Centre({-6, 30}, {54, 54}),
+        Color::Lerp(hull, theme::kPaper, 0.25f), Sprite::Circle());
   const std::string n = std::to_string(map + 1);
   ui::MakeText(picture, "Name", ui::Box::Centre({0, -100}, {360, 64}), "地图 " + n + " · Map " + n,
                38, theme::kPaper)
@@ -85,8 +93,11 @@ GameObject* CaseSlot(GameObject* content, int index, bool tankMaps, CaseSlotReel
   party_ui::Label(slot, "Number", ui::Box::At({0.5f, 1}, {0, -40}, {400, 56}),
                   "第 " + n + " 场 · Game " + n, "Game " + n, 36, theme::kGold)
       ->bold = true;
-  GameObject* window = ui::MakeRect(slot, "Window", ui::Box::Centre({0, -30}, kWindowSize));
+  GameObject* window = ui::MakeRect(slot, "Window", ui::Box::Centre({0, -28}, kWindowSize));
   reel = slot->AddComponent<CaseSlotReel>();
+  // The three reels run out of step.
+  reel->rate = 10 + 2.5f * float(index);
+  reel->phase = 0.37f * float(index);
   GameObject* faces = ui::MakeRect(window, "Faces", ui::Box::Fill());
   if (tankMaps) {
     for (int map = 0; map < kTankMaps; ++map)

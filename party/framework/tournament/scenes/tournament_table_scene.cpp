@@ -62,10 +62,8 @@ void BuildColumn(GameObject* canvas, TournamentTable& table, int slot, float x,
   GameObject* card = &Decor(canvas, colourName + "Card", ui::Box::Centre({x, kCardY}, kCardSize),
                             Color::Lerp(theme::kNight, colour, 0.35f), Sprite::Rounded(0.1f))
                           ->gameObject();
-  Decor(card, "Floor", ui::Box::At({0.5f, 0}, {0, 150}, {kCardSize.x - 40, 14}),
-        Color::Rgb8(0, 0, 0, 60), Sprite::Rounded(0.5f));
 
-  GameObject* stars = ui::MakeRect(card, "Stars", ui::Box::At({0.5f, 1}, {0, -36}, {320, 70}));
+  GameObject* stars = ui::MakeRect(card, "Stars", ui::Box::At({0.5f, 1}, {0, -30}, {320, 70}));
   for (int i = 0; i < 3; ++i) {
     const float size = i == 1 ? 66.0f : 48.0f;
     Decor(stars, "Star",
@@ -77,7 +75,7 @@ void BuildColumn(GameObject* canvas, TournamentTable& table, int slot, float x,
   table.Stars[slot] = stars;
 
   const tournament_scene::TableFigure figure = tournament_scene::BuildFigure(
-      card, colourName + "Figure", ui::Box::Centre({0, 85}, {260, 320}), colour);
+      card, colourName + "Figure", ui::Box::Centre({0, 62}, {260, 320}), colour);
   table.Anim[slot] = figure.animator;
 
   party_ui::Label(card, "Name", ui::Box::Centre({0, -100}, {360, 50}), chinese, english, 40,
@@ -134,12 +132,12 @@ GameObject* BuildCommon(TournamentTable& table, GameObject* camera) {
   progress->bold = true;
   table.ProgressText = progress;
 
-  Image* banner = Decor(panel, "ChampionBanner", ui::Box::Centre({0, 262}, {1240, 100}),
+  Image* banner = Decor(panel, "ChampionBanner", ui::Box::Centre({0, 262}, {1560, 100}),
                         theme::kGold, Sprite::Rounded(0.5f));
   Decor(&banner->gameObject(), "Trophy", ui::Box::At({0, 0.5f}, {70, 0}, {76, 76}), theme::kInk,
         Sprite::Icon("trophy"));
   Text* champion = ui::MakeText(&banner->gameObject(), "ChampionText",
-                                ui::Box::Centre({40, 0}, {1100, 90}), "", 52, theme::kInk);
+                                ui::Box::Centre({50, 0}, {1400, 90}), "", 44, theme::kInk);
   champion->bold = true;
   banner->gameObject().AddComponent<PopIn>();
   banner->gameObject().SetActive(false);
