@@ -3,8 +3,10 @@
 #include <string>
 
 #include "party/framework/party_keys.h"
+#include "party/framework/tournament/party_mini_games.h"
 #include "party/support/ui_queries.h"
 #include "party/tournament/tournament_fixture.h"
+#include "shell/stand_in.h"
 
 namespace sg {
 namespace {
@@ -14,27 +16,28 @@ using testing::Press;
 
 class StandInTournamentTest : public testing::TournamentFixture {};
 
+// Every party scene that is still a stand-in, whichever games are built by now.
 TEST_F(StandInTournamentTest, AStandInInsideATournamentGoesOnToItsTableWithNoPoints) {
-  struct Case {
-    const char* scene;
-    const char* table;
-  };
-  const Case cases[] = {{"Sumo", "TournamentScene"},     {"RaceMap2", "TournamentScene"},
-                        {"TankMap7", "TournamentScene"}, {"RunMap3", "TournamentScene"},
-                        {"Soccer", "TournamentSceneVS"}, {"TankFlag1", "TournamentSceneVS"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.scene);
-    PlayerPrefs::SetInt("IsCups", 1);
-    // The last match's points are still stored: the stand-in's result replaces them.
-    for (std::string_view key : party_keys::kNewCount)
-      PlayerPrefs::SetInt(key, 3);
-    Open(c.scene);
-    Frame();
-    ASSERT_TRUE(Press("ContinueTournament"));
-    Frame();
-    EXPECT_EQ(scene(), c.table);
-    for (std::string_view key : party_keys::kNewCount)
-      EXPECT_EQ(PlayerPrefs::GetInt(key, -1), 0) << key;
+  for (const MiniGameInfo& game : PartyMiniGames::All()) {
+    if (game.table == TableKind::kNone)
+      continue;
+    for (const std::string& name : game.scenes) {
+      SCOPED_TRACE(name);
+      PlayerPrefs::SetInt("IsCups", 1);
+      // The last match's points are still stored: the stand-in's result replaces them.
+      for (std::string_view key : party_keys::kNewCount)
+        PlayerPrefs::SetInt(key, 3);
+      Open(name);
+      Frame();
+      if (!StandIn::IsActive())
+        continue;
+      ASSERT_TRUE(Press("ContinueTournament"));
+      Frame();
+      EXPECT_EQ(scene(),
+                game.table == TableKind::kTwoTeams ? "TournamentSceneVS" : "TournamentScene");
+      for (std::string_view key : party_keys::kNewCount)
+        EXPECT_EQ(PlayerPrefs::GetInt(key, -1), 0) << key;
+    }
   }
 }
 
@@ -42,7 +45,8 @@ TEST_F(StandInTournamentTest, OutsideATournamentOrForOtherScenesThereIsNoWayOnTo
   Open("Sumo");
   Frame();
   EXPECT_EQ(FindActiveButton("ContinueTournament"), nullptr);
-  EXPECT_NE(FindActiveButton("BackToHub"), nullptr);
+  if (StandIn::IsActive())
+    EXPECT_NE(FindActiveButton("BackToHub"), nullptr);
 
   PlayerPrefs::SetInt("IsCups", 1);
   for (const char* scene : {"TankDeathmatch1", "Intro", "chiji"}) {
