@@ -45,8 +45,9 @@ TEST_F(StandInTournamentTest, OutsideATournamentOrForOtherScenesThereIsNoWayOnTo
   Open("Sumo");
   Frame();
   EXPECT_EQ(FindActiveButton("ContinueTournament"), nullptr);
-  if (StandIn::IsActive())
+  if (StandIn::IsActive()) {
     EXPECT_NE(FindActiveButton("BackToHub"), nullptr);
+  }
 
   PlayerPrefs::SetInt("IsCups", 1);
   for (const char* scene : {"TankDeathmatch1", "Intro", "chiji"}) {
