@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "games/human_race/direction_trigger.h"
+#include "games/human_race/random_material.h"
+#include "platform/math/vec.h"
+
+namespace sg::course {
+
+// A level's course, seen from the side: x to the right, y up, in world units. Every piece is a
+// box spanning the course's depth (z from -kDepth/2 to +kDepth/2). A lap is a closed loop through
+// the pieces; the runners start just past the finish line, facing right.
+
+inline constexpr float kDepth = 3;
+// Jump zones are thin slabs against the face they serve, so that a runner entering one touches
+// the wall close enough for its wall ray (CharacterMovement::kWallRayLength).
+inline constexpr float kZoneThickness = 0.1f;
+
+struct Rect {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  float width() const { return x1 - x0; }
+  float height() const { return y1 - y0; }
+  Vec2 center() const { return {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}; }
+  bool Contains(Vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+  bool Overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// A solid piece: floor, wall or ledge.
+struct Block {
+  Rect rect;
+  Meshes look = Meshes::platforms;
+};
+
+// A bot entering it jumps with `probability` percent.
+struct JumpZone {
+  Rect rect;
+  int probability = 100;
+};
+
+// A launch pad whose top is centred at `at` (on a floor).
+struct Pad {
+  Vec2 at;
+};
+
+struct Turn {
+  Rect rect;
+  Direction direction;
+};
+
+// An obstacle box that loops along `path` (its centre's waypoints) at `speed`.
+struct Mover {
+  Vec2 size;
+  std::vector<Vec2> path;
+  float speed = 2;
+};
+
+// The runners' scene values for a course. Gravity is added per frame (see CharacterMovement), so
+// these hold for the engine's 60 frames per second: with a factor of 0.1 the pull is 6 g, a jump
+// of 18.5 rises about 2.9 units and a pad launch (30) about 7.6.
+struct RunnerTuning {
+  float moveSpeed = 5;
+  float jumpForce = 18.5f;
+  float gravityMultiplyier = 0.1f;
+};
+
+struct Course {
+  std::string title;
+  RunnerTuning runners;
+  Vec2 start;  // where the first runner stands; the others stand in lanes behind it in depth
+  Rect finish;
+  Rect bounds;  // what the camera may show; every piece lies inside it
+  std::vector<Block> blocks;
+  std::vector<JumpZone> jumps;
+  std::vector<Pad> pads;
+  std::vector<Turn> turns;
+  std::vector<Rect> checkpoints;
+  std::vector<Mover> movers;
+  Vec3 cameraOffset{0, 1.5f, -17};
+};
+
+// Helpers that keep the tables readable.
+inline Rect Box(float x0, float y0, float x1, float y1) {
+  return {x0, y0, x1, y1};
+}
+// A jump zone on the left face of a wall at x (a runner running right meets it).
+inline JumpZone ZoneOnLeftFace(float x, float y0, float y1, int probability = 100) {
+  return {{x - kZoneThickness, y0, x, y1}, probability};
+}
+// A jump zone on the right face of a wall at x (a runner running left meets it).
+inline JumpZone ZoneOnRightFace(float x, float y0, float y1, int probability = 100) {
+  return {{x, y0, x + kZoneThickness, y1}, probability};
+}
+// A take-off zone on a floor: a runner touching it at x jumps.
+inline JumpZone TakeOff(float x, float floorY, int probability = 100) {
+  return {{x, floorY, x + 0.2f, floorY + 1.2f}, probability};
+}
+
+}  // namespace sg::course
