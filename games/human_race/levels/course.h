@@ -14,9 +14,12 @@ namespace sg::course {
 // the pieces; the runners start just past the finish line, facing right.
 
 inline constexpr float kDepth = 3;
-// Jump zones are thin slabs against the face they serve, so that a runner entering one touches
-// the wall close enough for its wall ray (CharacterMovement::kWallRayLength).
-inline constexpr float kZoneThickness = 0.1f;
+// Jump zones on a wall are slabs against its face, cut into short segments stacked up the wall.
+// A runner that meets the wall slides down (or up) across the segments and enters a new one
+// every segment height, so it always gets another jump while it is at the wall, even when its
+// first request came a frame before its wall ray (CharacterMovement::kWallRayLength) saw the wall.
+inline constexpr float kZoneThickness = 0.2f;
+inline constexpr float kZoneSegment = 1.0f;
 
 struct Rect {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -84,17 +87,43 @@ struct Course {
 inline Rect Box(float x0, float y0, float x1, float y1) {
   return {x0, y0, x1, y1};
 }
-// A jump zone on the left face of a wall at x (a runner running right meets it).
-inline JumpZone ZoneOnLeftFace(float x, float y0, float y1, int probability = 100) {
-  return {{x - kZoneThickness, y0, x, y1}, probability};
+enum class Face { kLeft, kRight };  // the left face is met running right
+
+// Wall-jump zones up the `face` of a wall whose face is at x, from y0 to y1.
+inline std::vector<JumpZone> WallZones(float x, Face face, float y0, float y1,
+                                       int probability = 100) {
+  std::vector<JumpZone> out;
+  const float x0 = face == Face::kLeft ? x - kZoneThickness : x;
+  for (float y = y0; y < y1 - 0.01f; y += kZoneSegment)
+    out.push_back({{x0, y, x0 + kZoneThickness, y + kZoneSegment < y1 ? y + kZoneSegment : y1},
+                   probability});
+  return out;
 }
-// A jump zone on the right face of a wall at x (a runner running left meets it).
-inline JumpZone ZoneOnRightFace(float x, float y0, float y1, int probability = 100) {
-  return {{x, y0, x + kZoneThickness, y1}, probability};
+template <class T>
+void Append(std::vector<T>& to, const std::vector<T>& more) {
+  to.insert(to.end(), more.begin(), more.end());
 }
-// A take-off zone on a floor: a runner touching it at x jumps.
+// A take-off zone on a floor, 0.2 wide from x: a runner touching it jumps.
 inline JumpZone TakeOff(float x, float floorY, int probability = 100) {
   return {{x, floorY, x + 0.2f, floorY + 1.2f}, probability};
+}
+
+// A low block on a floor that runners jump over, with its take-off zone `runUp` units before it
+// and a rescue zone behind that turns a runner who bounced off it back towards it.
+struct Hurdle {
+  Block block;
+  JumpZone takeOff;
+  Turn rescue;
+};
+inline Hurdle HurdleForRightward(float x0, float x1, float floorY, float height, float runUp) {
+  return {{Box(x0, floorY, x1, floorY + height)},
+          TakeOff(x0 - runUp - 0.2f, floorY),
+          {Box(x0 - runUp - 1.6f, floorY, x0 - runUp - 1.2f, floorY + 1.5f), Direction::right}};
+}
+inline void Add(Course& c, const Hurdle& h) {
+  c.blocks.push_back(h.block);
+  c.jumps.push_back(h.takeOff);
+  c.turns.push_back(h.rescue);
 }
 
 }  // namespace sg::course

@@ -12,15 +12,14 @@ Course Level1() {
   c.bounds = Box(-1, -1, 15, 12);
   c.blocks = {
       {Box(-1, -1, 15, 0)},   // ground
+      {Box(-1, 12 - 1, 15, 12)},  // ceiling
       {Box(-1, 0, 0, 12)},    // left wall
       {Box(14, 0, 15, 12)},   // right wall
       {Box(3, 6, 11.5f, 7)},  // upper floor
       {Box(10.5f, 2.2f, 11.5f, 6)},  // the chimney's hanging wall
   };
-  c.jumps = {
-      ZoneOnLeftFace(14, 0, 10),
-      ZoneOnRightFace(11.5f, 2.2f, 7),
-  };
+  Append(c.jumps, WallZones(14, Face::kLeft, 0, 10));
+  Append(c.jumps, WallZones(11.5f, Face::kRight, 2.2f, 7));
   c.turns = {{Box(0, 0, 3, 3), Direction::right}};
   c.checkpoints = {Box(12, 0, 13, 2), Box(7, 7, 7.2f, 9)};
   return c;
