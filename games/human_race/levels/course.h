@@ -28,6 +28,7 @@ struct Rect {
   Vec2 center() const { return {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}; }
   bool Contains(Vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
   bool Overlaps(const Rect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  bool operator==(const Rect&) const = default;
 };
 
 // A solid piece: floor, wall or ledge.
@@ -119,6 +120,16 @@ inline Hurdle HurdleForRightward(float x0, float x1, float floorY, float height,
   return {{Box(x0, floorY, x1, floorY + height)},
           TakeOff(x0 - runUp - 0.2f, floorY),
           {Box(x0 - runUp - 1.6f, floorY, x0 - runUp - 1.2f, floorY + 1.5f), Direction::right}};
+}
+// Takes a block out of the course.
+inline void Remove(Course& c, const Rect& block) {
+  std::erase_if(c.blocks, [&](const Block& b) { return b.rect == block; });
+}
+// Cuts a gap from gapX0 to gapX1 out of a floor block.
+inline void Split(Course& c, const Rect& floor, float gapX0, float gapX1) {
+  Remove(c, floor);
+  c.blocks.push_back({Box(floor.x0, floor.y0, gapX0, floor.y1)});
+  c.blocks.push_back({Box(gapX1, floor.y0, floor.x1, floor.y1)});
 }
 inline void Add(Course& c, const Hurdle& h) {
   c.blocks.push_back(h.block);
