@@ -44,8 +44,8 @@ void PlaceManager::Last(int lapLife) {
 
   std::vector<Ref<CharacterMovement>> out;
   for (const Ref<CharacterMovement>& runner : playersList) {
-    if (!runner || runner->isDestroyPending())
-      continue;
+    if (!runner || runner->gameObject().isDestroyPending())
+      continue;  // out at an earlier lap end, waiting for the winner check to drop it
     const auto* tracker = runner->gameObject().GetComponent<PlaceTracker>();
     if (tracker != nullptr && tracker->lapLife < necesaryLapLife)
       out.push_back(runner);
