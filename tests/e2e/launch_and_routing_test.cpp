@@ -89,7 +89,7 @@ TEST_F(DriverTest, TheBackKeyFollowsTheRoutingRules) {
     std::vector<std::string> scenes;  // expected scene loads after the start scene
   };
   const Case cases[] = {
-      {"lvl 3", "1", {"Main Menu"}},      // stand-in level shows its game over at once
+      {"lvl 3", "1", {}},                 // ignored while the race runs
       {"Main Menu", "2", {"GameMain1"}},  // honours the layout type
       {"menu", "1", {"GameMain"}},
       {"chiji", "2", {"GameMain"}},       // these always load the first hub
