@@ -22,16 +22,20 @@ AdService::AdService() {
 }
 
 void AdService::InitializeAll() {
-  for (auto& n : networks) n->Initialize();
+  for (auto& n : networks)
+    n->Initialize();
 }
 void AdService::ShowInterstitialAll() {
-  for (auto& n : networks) n->ShowInterstitial();
+  for (auto& n : networks)
+    n->ShowInterstitial();
 }
 void AdService::ShowRewardedVideoAll() {
-  for (auto& n : networks) n->ShowRewardedVideo();
+  for (auto& n : networks)
+    n->ShowRewardedVideo();
 }
 void AdService::HideBannerAll() {
-  for (auto& n : networks) n->HideBanner();
+  for (auto& n : networks)
+    n->HideBanner();
 }
 
 AdService* AdService::Find() {

@@ -29,22 +29,22 @@ class CharacterMovement : public Component {
 
   CharacterMovement();
 
-  float moveSpeed = 5;        // units/s
-  float jumpForce = 18;       // units/s given by a jump
-  float airTime = 0;          // s since the runner last touched ground or a wall
-  bool movingRight = true;    // true: yaw 90°, false: yaw 270°
-  int jumpCount = kJumps;     // jumps left
+  float moveSpeed = 5;      // units/s
+  float jumpForce = 18;     // units/s given by a jump
+  float airTime = 0;        // s since the runner last touched ground or a wall
+  bool movingRight = true;  // true: yaw 90°, false: yaw 270°
+  int jumpCount = kJumps;   // jumps left
   float gravityMultiplyier = 6;
-  bool highJump = false;      // a pad launch is pending
+  bool highJump = false;  // a pad launch is pending
   bool isGrounded = false;
-  bool isSliding = false;     // a wall directly ahead
-  bool jump = false;          // a jump is pending
-  bool freeze = false;        // no horizontal motion and no jump requests
-  Vec3 moveDirection{};       // current velocity
+  bool isSliding = false;  // a wall directly ahead
+  bool jump = false;       // a jump is pending
+  bool freeze = false;     // no horizontal motion and no jump requests
+  Vec3 moveDirection{};    // current velocity
   Ref<CharacterController> controller;
   Ref<Animator> anim;
   Ref<CharacterEffects> effects;
-  Prefab trailing;            // the speed-boost trail
+  Prefab trailing;  // the speed-boost trail
 
   void Awake() override;
   void Update() override;

@@ -21,7 +21,7 @@ class UI_MenuProgressBar : public Component {
 
   Ref<Text> currentLevel;
   Ref<Text> nextLevel;
-  Ref<Text> playerName;      // may be absent
+  Ref<Text> playerName;       // may be absent
   Ref<InputField> nameField;  // the field that shows playerName, when there is one
   Ref<Image> progressBar;
   Ref<Service> service;

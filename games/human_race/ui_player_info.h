@@ -17,7 +17,7 @@ class UI_PlayerInfo : public Component {
  public:
   Ref<Text> playerName;
   Ref<Image> bg;
-  Ref<GameObject> text;  // the knocked-out marker
+  Ref<GameObject> text;                       // the knocked-out marker
   Color deadColor = Color::Rgb8(90, 90, 90);  // nothing reads it
   Color playerColor = Color::Rgb8(255, 140, 50);
   Color AIColor = Color::Rgb8(34, 40, 58, 200);

@@ -80,8 +80,8 @@ TEST_F(HumanRaceDriverTest, TheMenuStartsTheNextLevelAndGoesBackToTheHubByLayout
   const DriverRun back = Run({"--scene", "Main Menu", "--host-layout", "2", "--seconds", "1"},
                              "0 pref set uiTpyeAppear int 2\n0.5 click BackScene\n");
   EXPECT_EQ(back.Scenes(), (std::vector<std::string>{"Main Menu", "GameMain1"}));
-  const DriverRun locked = Run({"--scene", "Main Menu", "--seconds", "2"},
-                               "0.3 click Right\n0.5 click Play\n");
+  const DriverRun locked =
+      Run({"--scene", "Main Menu", "--seconds", "2"}, "0.3 click Right\n0.5 click Play\n");
   EXPECT_EQ(locked.Scenes(), std::vector<std::string>{"Main Menu"});
   EXPECT_TRUE(locked.Has("toast 该角色未解锁"));
 }

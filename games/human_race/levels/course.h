@@ -96,8 +96,8 @@ inline std::vector<JumpZone> WallZones(float x, Face face, float y0, float y1,
   std::vector<JumpZone> out;
   const float x0 = face == Face::kLeft ? x - kZoneThickness : x;
   for (float y = y0; y < y1 - 0.01f; y += kZoneSegment)
-    out.push_back({{x0, y, x0 + kZoneThickness, y + kZoneSegment < y1 ? y + kZoneSegment : y1},
-                   probability});
+    out.push_back(
+        {{x0, y, x0 + kZoneThickness, y + kZoneSegment < y1 ? y + kZoneSegment : y1}, probability});
   return out;
 }
 template <class T>

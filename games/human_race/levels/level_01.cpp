@@ -11,11 +11,11 @@ Course Level1() {
   c.finish = Box(4, 0, 4.2f, 3);
   c.bounds = Box(-1, -1, 15, 12);
   c.blocks = {
-      {Box(-1, -1, 15, 0)},   // ground
-      {Box(-1, 12 - 1, 15, 12)},  // ceiling
-      {Box(-1, 0, 0, 12)},    // left wall
-      {Box(14, 0, 15, 12)},   // right wall
-      {Box(3, 6, 11.5f, 7)},  // upper floor
+      {Box(-1, -1, 15, 0)},          // ground
+      {Box(-1, 12 - 1, 15, 12)},     // ceiling
+      {Box(-1, 0, 0, 12)},           // left wall
+      {Box(14, 0, 15, 12)},          // right wall
+      {Box(3, 6, 11.5f, 7)},         // upper floor
       {Box(10.5f, 2.2f, 11.5f, 6)},  // the chimney's hanging wall
   };
   Append(c.jumps, WallZones(14, Face::kLeft, 0, 10));

@@ -11,13 +11,13 @@ Course Level2() {
   c.finish = Box(5, 0, 5.2f, 3);
   c.bounds = Box(-1, -1, 17, 16);
   c.blocks = {
-      {Box(-1, -1, 17, 0)},             // ground
-      {Box(-1, 16 - 1, 17, 16)},  // ceiling
-      {Box(-1, 0, 0, 16)},              // left wall
-      {Box(16, 0, 17, 16)},             // right wall
-      {Box(4.5f, 11.5f, 8, 12.5f)},     // upper floor, left of the gap
-      {Box(9.8f, 11.5f, 13.5f, 12.5f)}, // upper floor, right of the gap
-      {Box(12.5f, 2.2f, 13.5f, 11.5f)}, // the chimney's hanging wall
+      {Box(-1, -1, 17, 0)},              // ground
+      {Box(-1, 16 - 1, 17, 16)},         // ceiling
+      {Box(-1, 0, 0, 16)},               // left wall
+      {Box(16, 0, 17, 16)},              // right wall
+      {Box(4.5f, 11.5f, 8, 12.5f)},      // upper floor, left of the gap
+      {Box(9.8f, 11.5f, 13.5f, 12.5f)},  // upper floor, right of the gap
+      {Box(12.5f, 2.2f, 13.5f, 11.5f)},  // the chimney's hanging wall
   };
   c.jumps = {
       TakeOff(10.0f, 12.5f, 85),

@@ -11,14 +11,14 @@ Course Level3() {
   c.finish = Box(5, 0, 5.2f, 3);
   c.bounds = Box(-1, -1, 19, 16);
   c.blocks = {
-      {Box(-1, -1, 19, 0)},              // ground
-      {Box(-1, 16 - 1, 19, 16)},  // ceiling
-      {Box(-1, 0, 0, 16)},               // left wall
-      {Box(18, 0, 19, 16)},              // right wall
-      {Box(4.5f, 11.5f, 6.5f, 12.5f)},   // upper floor: left part
-      {Box(8.1f, 11.5f, 11, 12.5f)},     //   middle part
-      {Box(12.6f, 11.5f, 15.5f, 12.5f)}, //   right part
-      {Box(14.5f, 2.2f, 15.5f, 11.5f)},  // the chimney's hanging wall
+      {Box(-1, -1, 19, 0)},               // ground
+      {Box(-1, 16 - 1, 19, 16)},          // ceiling
+      {Box(-1, 0, 0, 16)},                // left wall
+      {Box(18, 0, 19, 16)},               // right wall
+      {Box(4.5f, 11.5f, 6.5f, 12.5f)},    // upper floor: left part
+      {Box(8.1f, 11.5f, 11, 12.5f)},      //   middle part
+      {Box(12.6f, 11.5f, 15.5f, 12.5f)},  //   right part
+      {Box(14.5f, 2.2f, 15.5f, 11.5f)},   // the chimney's hanging wall
   };
   c.jumps = {
       TakeOff(12.8f, 12.5f, 85),

@@ -11,12 +11,12 @@ Course Level4() {
   c.finish = Box(5, 0, 5.2f, 3);
   c.bounds = Box(-1, -1, 17, 16);
   c.blocks = {
-      {Box(-1, -1, 17, 0)},          // ground
+      {Box(-1, -1, 17, 0)},       // ground
       {Box(-1, 16 - 1, 17, 16)},  // ceiling
-      {Box(-1, 0, 0, 16)},           // left wall
-      {Box(16, 0, 17, 16)},          // right wall
-      {Box(4.5f, 5, 13, 6)},         // upper floor
-      {Box(7.5f, 6, 8.3f, 9)},       // barrier on the upper floor
+      {Box(-1, 0, 0, 16)},        // left wall
+      {Box(16, 0, 17, 16)},       // right wall
+      {Box(4.5f, 5, 13, 6)},      // upper floor
+      {Box(7.5f, 6, 8.3f, 9)},    // barrier on the upper floor
   };
   c.pads = {{{14.6f, 0}}, {{10.3f, 6}}};
   c.turns = {

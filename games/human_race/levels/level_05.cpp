@@ -12,7 +12,7 @@ Course Level5() {
   c.bounds = Box(-1, -1, 19, 16);
   c.blocks = {
       {Box(-1, -1, 19, 0)},              // ground
-      {Box(-1, 16 - 1, 19, 16)},  // ceiling
+      {Box(-1, 16 - 1, 19, 16)},         // ceiling
       {Box(-1, 0, 0, 16)},               // left wall
       {Box(18, 0, 19, 16)},              // right wall
       {Box(4.5f, 11.5f, 9, 12.5f)},      // upper floor, left of the gap

@@ -12,7 +12,7 @@ Course Level6() {
   c.bounds = Box(-1, -1, 19, 22);
   c.blocks = {
       {Box(-1, -1, 19, 0)},              // ground
-      {Box(-1, 22 - 1, 19, 22)},  // ceiling
+      {Box(-1, 22 - 1, 19, 22)},         // ceiling
       {Box(-1, 0, 0, 22)},               // left wall
       {Box(18, 0, 19, 22)},              // right wall
       {Box(10, 0, 10.6f, 4)},            // the wall on the ground
@@ -28,7 +28,7 @@ Course Level6() {
   Append(c.jumps, WallZones(18, Face::kLeft, 0, 16));
   Append(c.jumps, WallZones(15.5f, Face::kRight, 2.2f, 12.5f));
   c.turns = {
-      {Box(0, 0, 4.5f, 4.5f), Direction::right},   // bottom of the drop
+      {Box(0, 0, 4.5f, 4.5f), Direction::right},        // bottom of the drop
       {Box(5.5f, 5.5f, 9.5f, 8.5f), Direction::right},  // under the gap
   };
   c.checkpoints = {Box(12, 0, 12.2f, 2), Box(10, 12.5f, 10.2f, 14.5f)};

@@ -17,24 +17,21 @@ Course Tower(const char* title) {
   c.finish = Box(6.5f, 0, 6.7f, 3);
   c.bounds = Box(-1, -1, 21, 30);
   c.blocks = {
-      {Box(-1, -1, 21, 0)},              // ground
-      {Box(-1, 29, 21, 30)},             // ceiling
-      {Box(-1, 0, 0, 29)},               // left wall
-      {Box(20, 0, 21, 29)},              // right wall
-      {kFloor1Block},
-      {kChimneyAWall},
-      {Box(5.5f, 6, 6, 19)},             // divider between the drop shaft and chimney B
-      {kFloor2Block},
-      {Box(8.5f, 9.2f, 9.5f, 13)},       // chimney B's hanging wall
-      {kFloor3Block},
-      {Box(16.5f, 16.2f, 17.5f, 20)},    // chimney C's hanging wall
+      {Box(-1, -1, 21, 0)},   // ground
+      {Box(-1, 29, 21, 30)},  // ceiling
+      {Box(-1, 0, 0, 29)},    // left wall
+      {Box(20, 0, 21, 29)},   // right wall
+      {kFloor1Block},        {kChimneyAWall},
+      {Box(5.5f, 6, 6, 19)},  // divider between the drop shaft and chimney B
+      {kFloor2Block},        {Box(8.5f, 9.2f, 9.5f, 13)},     // chimney B's hanging wall
+      {kFloor3Block},        {Box(16.5f, 16.2f, 17.5f, 20)},  // chimney C's hanging wall
   };
   Append(c.jumps, kChimneyAZones());
-  Append(c.jumps, WallZones(6, Face::kRight, 7, 18));         // chimney B
+  Append(c.jumps, WallZones(6, Face::kRight, 7, 18));  // chimney B
   Append(c.jumps, WallZones(8.5f, Face::kLeft, 9.2f, 14));
-  Append(c.jumps, WallZones(20, Face::kLeft, 14, 24));        // chimney C
+  Append(c.jumps, WallZones(20, Face::kLeft, 14, 24));  // chimney C
   Append(c.jumps, WallZones(17.5f, Face::kRight, 16.2f, 21));
-  c.turns = {{Box(0, 0, 5.5f, 5), Direction::right}};         // bottom of the drop shaft
+  c.turns = {{Box(0, 0, 5.5f, 5), Direction::right}};  // bottom of the drop shaft
   c.checkpoints = {Box(18.5f, 0, 19, 2), Box(12, 7, 12.2f, 9), Box(14, 14, 14.2f, 16),
                    Box(12, 21, 12.2f, 23)};
   c.cameraOffset = {0, 2, -21};

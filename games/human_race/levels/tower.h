@@ -11,7 +11,6 @@ namespace sg::course {
 // Levels 7 to 10 add their gaps, pads, movers and hurdles to it.
 Course Tower(const char* title);
 
-
 // Heights of the floors' top surfaces, and the pieces the levels change.
 inline constexpr float kFloor1 = 7;
 inline constexpr float kFloor2 = 14;

@@ -63,8 +63,7 @@ void AddBlock(GameObject* root, const course::Block& block, int index) {
 }
 
 void AddPad(GameObject* root, const course::Pad& pad, int index) {
-  const Rect r{pad.at.x - kPadWidth / 2, pad.at.y, pad.at.x + kPadWidth / 2,
-               pad.at.y + kPadHeight};
+  const Rect r{pad.at.x - kPadWidth / 2, pad.at.y, pad.at.x + kPadWidth / 2, pad.at.y + kPadHeight};
   GameObject* go = Piece(root, "HighJump" + std::to_string(index), r, kDepth * 0.8f);
   auto* renderer = go->AddComponent<MeshRenderer>();
   renderer->mesh = PrimitiveMesh::kBox;
@@ -111,8 +110,9 @@ std::vector<MaterialPtr> BackgroundMaterials() {
     m->unlit = true;
     return m;
   };
-  return {make("Sky Blue", Color::Rgb8(150, 205, 245)), make("Sky Peach", Color::Rgb8(250, 215, 180)),
-          make("Sky Mint", Color::Rgb8(180, 235, 210)), make("Sky Lilac", Color::Rgb8(215, 200, 245))};
+  return {
+      make("Sky Blue", Color::Rgb8(150, 205, 245)), make("Sky Peach", Color::Rgb8(250, 215, 180)),
+      make("Sky Mint", Color::Rgb8(180, 235, 210)), make("Sky Lilac", Color::Rgb8(215, 200, 245))};
 }
 
 std::vector<CheckPoint*> BuildCourse(const course::Course& course) {
@@ -124,8 +124,7 @@ std::vector<CheckPoint*> BuildCourse(const course::Course& course) {
   const Rect& b = course.bounds;
   GameObject* background =
       Piece(root, "Background", {b.x0 - 20, b.y0 - 20, b.x1 + 20, b.y1 + 20}, 0.1f);
-  background->transform().SetPosition(
-      {b.center().x, b.center().y, kDepth / 2 + 1.5f});
+  background->transform().SetPosition({b.center().x, b.center().y, kDepth / 2 + 1.5f});
   Look(background, Meshes::background);
 
   for (size_t i = 0; i < course.blocks.size(); ++i)

@@ -1,9 +1,9 @@
 #include "games/human_race/scenes/figure_builder.h"
 
+#include <cmath>
 #include "games/human_race/death_explosion.h"
 #include "games/human_race/explosion_piece.h"
 #include "games/human_race/runner_colors.h"
-#include <cmath>
 
 #include "platform/graphics/animator.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -49,8 +49,8 @@ FigureParts BuildFigure(GameObject& parent, const MaterialPtr& material) {
                     material);
   parts.clothing =
       Part(*figure, "Clothing", PrimitiveMesh::kBox, {0, 0.0f, 0}, {0.5f, 0.3f, 0.38f}, material);
-  parts.hair =
-      Part(*figure, "Hair", PrimitiveMesh::kSphere, {0, 0.32f, 0.02f}, Vec3::One() * 0.34f, material);
+  parts.hair = Part(*figure, "Hair", PrimitiveMesh::kSphere, {0, 0.32f, 0.02f}, Vec3::One() * 0.34f,
+                    material);
   // A nose, so that the running direction shows.
   Part(*figure, "Nose", PrimitiveMesh::kBox, {0, 0.32f, 0.18f}, {0.08f, 0.08f, 0.1f}, material);
   return parts;

@@ -32,11 +32,11 @@ Prefab RankingRow() {
     bg->raycastTarget = false;
     auto* row = root.AddComponent<UI_PlayerInfo>();
     row->bg = bg;
-    Text* name = ui::MakeText(&root, "Name", Box::Fill(12), "", 30, theme::kPaper,
-                              TextAnchor::kMiddleLeft);
+    Text* name =
+        ui::MakeText(&root, "Name", Box::Fill(12), "", 30, theme::kPaper, TextAnchor::kMiddleLeft);
     row->playerName = name;
-    Text* marker = ui::MakeText(&root, "Out", Box::At({1, 0.5f}, {-60, 0}, {110, 44}), "淘汰",
-                                26, theme::kPink);
+    Text* marker = ui::MakeText(&root, "Out", Box::At({1, 0.5f}, {-60, 0}, {110, 44}), "淘汰", 26,
+                                theme::kPink);
     marker->bold = true;
     marker->gameObject().SetActive(false);
     row->text = &marker->gameObject();
@@ -53,10 +53,10 @@ Prefab LeaderRow() {
     bg->color = Color::Rgb8(255, 255, 255, 40);
     bg->raycastTarget = false;
     auto* panel = root.AddComponent<UI_LeaderPanel>();
-    panel->place = ui::MakeText(&root, "Place", Box::At({0, 0.5f}, {70, 0}, {110, 60}), "", 40,
-                                theme::kGold);
-    panel->playerName = ui::MakeText(&root, "Name", Box::At({0, 0.5f}, {370, 0}, {480, 60}), "",
-                                     38, theme::kPaper, TextAnchor::kMiddleLeft);
+    panel->place =
+        ui::MakeText(&root, "Place", Box::At({0, 0.5f}, {70, 0}, {110, 60}), "", 40, theme::kGold);
+    panel->playerName = ui::MakeText(&root, "Name", Box::At({0, 0.5f}, {370, 0}, {480, 60}), "", 38,
+                                     theme::kPaper, TextAnchor::kMiddleLeft);
   });
 }
 
@@ -71,15 +71,15 @@ void BuildLevelUi(GameObject* playerRunner) {
 
   // Level caption and progress.
   GameObject* level = ui::MakeRect(canvas, "Level", Box::At({0.5f, 1}, {0, -150}, {1000, 240}));
-  transition->text = ui::MakeText(level, "Caption", Box::At({0.5f, 1}, {0, -40}, {600, 80}), "",
-                                  56, theme::kInk);
+  transition->text =
+      ui::MakeText(level, "Caption", Box::At({0.5f, 1}, {0, -40}, {600, 80}), "", 56, theme::kInk);
   transition->text->bold = true;
   BuildProgressDisplay(level, {0, -40});
   manager->level = level;
 
   // Live ranking.
-  Text* title = ui::MakeText(canvas, "Ranking", Box::At({0, 1}, {200, -330}, {330, 50}), "排名",
-                             34, theme::kInk);
+  Text* title = ui::MakeText(canvas, "Ranking", Box::At({0, 1}, {200, -330}, {330, 50}), "排名", 34,
+                             theme::kInk);
   title->bold = true;
   manager->ranking = &title->gameObject();
   GameObject* rows = ui::MakeRect(canvas, "PlayersInfo", Box::At({0, 1}, {200, -360}, {330, 480}));
@@ -94,16 +94,15 @@ void BuildLevelUi(GameObject* playerRunner) {
   if (playerRunner != nullptr)
     speed->Bind(playerRunner->GetComponent<CharacterMovement>(), "MoveButton");
   manager->speedBtn = &speed->gameObject();
-  Button* role = ui::MakeButton(canvas, "RoleBtn", Box::At({0, 0}, {200, 200}, {300, 150}),
-                                "角色", theme::kViolet, 50, "person");
+  Button* role = ui::MakeButton(canvas, "RoleBtn", Box::At({0, 0}, {200, 200}, {300, 150}), "角色",
+                                theme::kViolet, 50, "person");
   role->Bind(transition, "LoadLevel");
   manager->roleBtn = &role->gameObject();
 
   // Game over: the leaderboard with the continue and home buttons.
   Image* panel = ui::MakeImage(canvas, "GameOverPanel", Box::Fill(), theme::kShade, Sprite::Rect());
-  GameObject* card = &ui::MakeImage(&panel->gameObject(), "Card",
-                                    Box::Centre({0, 60}, {820, 1100}), theme::kNight,
-                                    Sprite::Rounded(0.08f))
+  GameObject* card = &ui::MakeImage(&panel->gameObject(), "Card", Box::Centre({0, 60}, {820, 1100}),
+                                    theme::kNight, Sprite::Rounded(0.08f))
                           ->gameObject();
   ui::MakeText(card, "Title", Box::At({0.5f, 1}, {0, -90}, {700, 100}), "比赛结束", 70,
                theme::kGold)
@@ -115,7 +114,8 @@ void BuildLevelUi(GameObject* playerRunner) {
   Button* next = ui::MakeButton(card, "NextButton", Box::At({0.5f, 0}, {0, 260}, {560, 150}),
                                 "下一场", theme::kMint, 56, "play");
   next->Bind(transition, "LoadRandomLevel");
-  manager->NextButtonText = next->gameObject().transform().Find("Label")->gameObject().GetComponent<Text>();
+  manager->NextButtonText =
+      next->gameObject().transform().Find("Label")->gameObject().GetComponent<Text>();
   Button* home = ui::MakeButton(card, "HomeButton", Box::At({0.5f, 0}, {0, 90}, {560, 130}),
                                 "主菜单", theme::kGrey, 48, "back");
   home->Bind(transition, "LoadLevel");

@@ -69,8 +69,7 @@ void BuildHumanMenuScene() {
   title->bold = true;
   transition->text = ui::MakeText(canvas, "Caption", Box::At({0.5f, 1}, {0, -270}, {600, 80}), "",
                                   56, theme::kInk);
-  UI_MenuProgressBar* progress =
-      human_scene::BuildProgressDisplay(canvas, {0, 960 - 380});
+  UI_MenuProgressBar* progress = human_scene::BuildProgressDisplay(canvas, {0, 960 - 380});
   progress->service = service;
 
   // The name: a field to type it and a button that draws one.
@@ -105,8 +104,8 @@ void BuildHumanMenuScene() {
   chooser->videoBtn = &video->gameObject();
 
   // Play and back.
-  ui::MakeButton(canvas, "Play", Box::At({0.5f, 0}, {0, 300}, {640, 180}), "开始", theme::kMint,
-                 72, "play")
+  ui::MakeButton(canvas, "Play", Box::At({0.5f, 0}, {0, 300}, {640, 180}), "开始", theme::kMint, 72,
+                 "play")
       ->Bind(transition, "LoadRandomLevel");
   ui::MakeButton(canvas, "Back", Box::At({0, 1}, {110, -110}, {150, 120}), "", theme::kGrey, 40,
                  "back")

@@ -74,8 +74,8 @@ void AddBody(GameObject* go, const course::Course& course) {
 
 GameObject* BuildPlayerRunner(GameObject* players, const course::Course& course, int lane) {
   FigureParts parts;
-  GameObject* go =
-      BuildRunner(players, "Player", course, lane, Material::Create("Runner", Color::White()), &parts);
+  GameObject* go = BuildRunner(players, "Player", course, lane,
+                               Material::Create("Runner", Color::White()), &parts);
   go->SetTag("Player");
   auto* player = go->AddComponent<Player>();
   player->body = parts.body;
@@ -90,8 +90,7 @@ GameObject* BuildPlayerRunner(GameObject* players, const course::Course& course,
   return go;
 }
 
-GameObject* BuildBotRunner(GameObject* players, const course::Course& course, int lane,
-                           int index) {
+GameObject* BuildBotRunner(GameObject* players, const course::Course& course, int lane, int index) {
   GameObject* go = BuildRunner(players, "Bot" + std::to_string(index), course, lane,
                                Material::Create("Runner", Color::White()), nullptr);
   // The skin comes first so that the effects take the bot's colour for its explosion.

@@ -9,7 +9,6 @@ namespace sg::human_scene {
 // all under `players`. Lane `lane` sets the runner's depth, so that runners side by side stay
 // visible.
 GameObject* BuildPlayerRunner(GameObject* players, const course::Course& course, int lane);
-GameObject* BuildBotRunner(GameObject* players, const course::Course& course, int lane,
-                           int index);
+GameObject* BuildBotRunner(GameObject* players, const course::Course& course, int lane, int index);
 
 }  // namespace sg::human_scene

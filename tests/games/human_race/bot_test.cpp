@@ -44,7 +44,8 @@ TEST_F(BotTest, ABotJumpsWhenTheZonesProbabilityReachesItsRoll) {
       EXPECT_EQ(bot->myProbability, rolls[size_t(i)]);
       const bool jumps = probability >= rolls[size_t(i)];
       EXPECT_EQ(scene.runner->jump, false) << "no jumps were left when it asked";
-      EXPECT_EQ(scene.runner->jumpCount, jumps ? 2 : 0) << probability << " vs " << rolls[size_t(i)];
+      EXPECT_EQ(scene.runner->jumpCount, jumps ? 2 : 0)
+          << probability << " vs " << rolls[size_t(i)];
     }
   }
 }

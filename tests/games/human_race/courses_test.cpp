@@ -39,7 +39,8 @@ TEST(CoursesTest, EveryCourseIsWellFormed) {
     bool onFloor = false;
     for (const auto& b : c.blocks) {
       EXPECT_TRUE(Inside(b.rect, c.bounds));
-      onFloor = onFloor || (b.rect.y1 == c.start.y && b.rect.x0 < c.start.x && c.start.x < b.rect.x1);
+      onFloor =
+          onFloor || (b.rect.y1 == c.start.y && b.rect.x0 < c.start.x && c.start.x < b.rect.x1);
     }
     EXPECT_TRUE(onFloor) << "the start stands on a floor";
     const Rect startSpot{c.start.x - 0.4f, c.start.y, c.start.x + 0.4f, c.start.y + 1};

@@ -13,13 +13,13 @@
 #include "games/human_race/scenes/level_ui.h"
 #include "games/human_race/ui_leader_panel.h"
 #include "games/human_race/ui_manager.h"
+#include "games/human_race/ui_menu_progress_bar.h"
 #include "games/human_race/ui_player_info.h"
 #include "games/human_race/ui_players_info.h"
 #include "platform/physics3d/box_collider.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "games/human_race/ui_menu_progress_bar.h"
 #include "shell/service.h"
 #include "support/engine_fixture.h"
 
@@ -186,9 +186,8 @@ TEST_F(PlacingTest, AWonRaceStoresTheNextLevelAndSceneTenIsFollowedByOne) {
     int currentAfter, nextLevelAfter, nextSceneAfter;
   };
   const Case cases[] = {
-      {0, 0, 2, 3, 2},     // fresh install
-      {5, 4, 5, 6, 5},
-      {10, 9, 10, 11, 10},
+      {0, 0, 2, 3, 2},  // fresh install
+      {5, 4, 5, 6, 5},     {10, 9, 10, 11, 10},
       {11, 10, 11, 12, 1},  // "lvl 10" is followed by "lvl 1"
       {23, 2, 23, 24, 3},
   };

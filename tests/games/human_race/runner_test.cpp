@@ -58,8 +58,8 @@ TEST_F(RunnerTest, JumpRequestsAreGatedByFreezeAndTheCount) {
     EXPECT_EQ(r.moveDirection.y > 0, c.takesOff) << c.what;
     EXPECT_EQ(r.jumpCount, c.jumpsAfter) << c.what;
     EXPECT_FALSE(r.jump) << c.what;
-    for (GameObject* go : {GameObject::Find("Floor"), GameObject::Find("Wall"),
-                           GameObject::Find("Runner")})
+    for (GameObject* go :
+         {GameObject::Find("Floor"), GameObject::Find("Wall"), GameObject::Find("Runner")})
       DestroyImmediate(go);
   }
 }
@@ -172,10 +172,10 @@ TEST_F(RunnerTest, DirectionZonesTurnOnlyRunnersThatRunTheOtherWay) {
     bool turns;
   };
   const Case cases[] = {
-      {90, Direction::right, false},     {90, Direction::left, true},
-      {270, Direction::right, true},     {270, Direction::left, false},
+      {90, Direction::right, false},    {90, Direction::left, true},
+      {270, Direction::right, true},    {270, Direction::left, false},
       {89.99f, Direction::right, true},  // only exactly 90° counts as running right
-      {89.99f, Direction::left, false},  {180, Direction::right, true},
+      {89.99f, Direction::left, false}, {180, Direction::right, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DirectionTrigger::MustTurn(c.yaw, c.zone), c.turns) << c.yaw;
