@@ -82,7 +82,9 @@ void BuildLevelUi(GameObject* playerRunner) {
                              theme::kInk);
   title->bold = true;
   manager->ranking = &title->gameObject();
-  GameObject* rows = ui::MakeRect(canvas, "PlayersInfo", Box::At({0, 1}, {200, -360}, {330, 480}));
+  Box rowsBox = Box::At({0, 1}, {200, -360}, {330, 480});
+  rowsBox.pivot = {0.5f, 1};  // rows stack down from just under the title
+  GameObject* rows = ui::MakeRect(canvas, "PlayersInfo", rowsBox);
   rows->AddComponent<VerticalStack>()->spacing = kRowSize.y + 6;
   info->infoPanel = rows;
   info->infoTemplate = RankingRow();
