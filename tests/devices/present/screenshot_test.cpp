@@ -30,7 +30,8 @@ constexpr std::array<const char*, 7> kHubButtons = {"Human", "Hero",  "City", "P
 // the test when no OpenGL context can be had at all.
 class ScreenshotTest : public ::testing::Test {
  protected:
-  PixelImage Shoot(const std::string& tag, double at, std::vector<std::string> args = {}) {
+  PixelImage Shoot(const std::string& tag, double at, std::vector<std::string> args = {},
+                   const std::string& script = {}) {
     const std::string path =
         (fs::temp_directory_path() / ("sg-shot-" + std::to_string(getpid()) + "-" + tag + ".png"))
             .string();
@@ -38,7 +39,7 @@ class ScreenshotTest : public ::testing::Test {
     const std::string seconds = std::to_string(at + 0.05);
     args.insert(args.end(), {"--data-dir", ::sg::testing::TempDataDir("shot-" + tag), "--seconds",
                              seconds, "--screenshot", path, "--at", std::to_string(at)});
-    const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(args);
+    const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(args, script);
     // No window system at all is a reason to skip; a renderer that fails once it has a
     // context is a failure.
     const bool noContext = run.errors.find("display") != std::string::npos ||
@@ -159,6 +160,42 @@ TEST_F(ScreenshotTest, StandInsShowTheirNameAndABackButtonInTheirOrientation) {
     EXPECT_GT(CountNear(image, layout.Rect("Canvas/BackToHub/Label"), theme::kPaper, 30), 150)
         << c.scene;
   }
+}
+
+}  // namespace
+}  // namespace sg
+
+namespace sg {
+namespace {
+
+// The options panel over the hub, with the sound switch on and then off, and the rating prompt.
+TEST_F(ScreenshotTest, TheOptionsPanelShowsBothSwitchStatesAndTheRatingPromptItsWording) {
+  const SceneLayout layout = testing::LayoutOfScene("GameMain");
+  SHOOT_OR_SKIP(closed, "hub-plain", 0.5, {"--scene", "GameMain"});
+  SHOOT_OR_SKIP(open, "options-on", 0.5, {"--scene", "GameMain"}, "0.2 click OptionsButton\n");
+  SHOOT_OR_SKIP(off, "options-off", 0.6, {"--scene", "GameMain"},
+                "0.2 click OptionsButton\n0.4 click OffAllSound\n");
+  const ScreenRect window = layout.Rect("Canvas/Options/OptionsPanel/Window");
+  const Rgba8 hubPixel = PixelAt(closed, window.center());
+  EXPECT_GT(FractionDiffering(open, Inset(window, 0.1f), hubPixel, 10), 0.5f);
+  // The sound row shows its "on" button, then its "off" button in another colour.
+  const ScreenRect on = layout.Rect("Canvas/Options/OptionsPanel/Window/SoundButtonOn");
+  const ScreenRect offButton = layout.Rect("Canvas/Options/OptionsPanel/Window/SoundButtonOff");
+  const Vec2 probe{on.max.x - on.size().x * 0.06f, on.center().y};
+  const Color onColor = layout.colors.at("Canvas/Options/OptionsPanel/Window/SoundButtonOn");
+  const Color offColor = layout.colors.at("Canvas/Options/OptionsPanel/Window/SoundButtonOff");
+  EXPECT_TRUE(testing::Near(PixelAt(open, probe), onColor, 12));
+  const Vec2 offProbe{offButton.max.x - offButton.size().x * 0.06f, offButton.center().y};
+  EXPECT_TRUE(testing::Near(PixelAt(off, offProbe), offColor, 12));
+  EXPECT_FALSE(testing::Near(PixelAt(off, probe), onColor, 12));
+
+  SHOOT_OR_SKIP(prompt, "rate-prompt", 0.5, {"--scene", "GameMain"},
+                "0 pref set RateCount int 2\n");
+  const ScreenRect later = layout.Rect("Canvas/RatePrompt/RatePanel/Window/LaterButton");
+  const Color laterColor = layout.colors.at("Canvas/RatePrompt/RatePanel/Window/LaterButton");
+  const Vec2 laterProbe{later.max.x - later.size().x * 0.06f, later.center().y};
+  EXPECT_TRUE(testing::Near(PixelAt(prompt, laterProbe), laterColor, 12));
+  EXPECT_FALSE(testing::Near(PixelAt(closed, laterProbe), laterColor, 12));
 }
 
 }  // namespace
