@@ -200,3 +200,47 @@ TEST_F(ScreenshotTest, TheOptionsPanelShowsBothSwitchStatesAndTheRatingPromptIts
 
 }  // namespace
 }  // namespace sg
+
+namespace sg {
+namespace {
+
+TEST_F(ScreenshotTest, TheHumanRaceMenuShowsTheRunnerInItsChosenColour) {
+  const SceneLayout layout = testing::LayoutOfScene("Main Menu");
+  SHOOT_OR_SKIP(first, "human-menu", 1.0, {"--scene", "Main Menu"});
+  SHOOT_OR_SKIP(next, "human-menu-right", 1.0, {"--scene", "Main Menu"}, "0.5 click Right\n");
+  const ScreenRect play = layout.Rect("Canvas/Play");
+  const Vec2 playProbe{play.max.x - play.size().x * 0.05f, play.center().y};
+  EXPECT_TRUE(testing::Near(PixelAt(first, playProbe), layout.colors.at("Canvas/Play"), 12));
+  // The runner stands between the colour arrows; another colour repaints it.
+  const ScreenRect left = layout.Rect("Canvas/Left"), right = layout.Rect("Canvas/Right");
+  const ScreenRect figure{{left.max.x + 20, left.min.y - 80}, {right.min.x - 20, left.max.y + 80}};
+  const Rgba8 background = PixelAt(first, {6, float(first.height) * 0.45f});
+  EXPECT_GT(FractionDiffering(first, figure, background, 20), 0.25f);
+  EXPECT_GT(FractionDiffering(next, figure, PixelAt(first, figure.center()), 30), 0.1f);
+  EXPECT_FALSE(testing::Near(
+      PixelAt(next, figure.center()),
+      Color::Rgb8(PixelAt(first, figure.center()).r, PixelAt(first, figure.center()).g,
+                  PixelAt(first, figure.center()).b),
+      12));
+}
+
+TEST_F(ScreenshotTest, AHumanRaceLevelShowsItsCourseAndTheSpeedButtonOnlyWithVideos) {
+  const SceneLayout layout = testing::LayoutOfScene("lvl 1");
+  SHOOT_OR_SKIP(withVideo, "human-level", 6.0, {"--scene", "lvl 1", "--autopilot"},
+                "0 pref set videoAppear int 1\n");
+  SHOOT_OR_SKIP(noVideo, "human-level-novideo", 6.0,
+                {"--scene", "lvl 1", "--autopilot", "--host-video", "0"},
+                "0 pref set videoAppear int 0\n");
+  // The course fills much of the view: most rows are not one flat colour.
+  const Rgba8 corner = PixelAt(withVideo, {4, float(withVideo.height) - 4});
+  const ScreenRect view{{0, 0}, {float(withVideo.width), float(withVideo.height)}};
+  EXPECT_GT(FractionDiffering(withVideo, view, corner, 20), 0.2f);
+  const ScreenRect speed = layout.Rect("Canvas/SpeedBtn");
+  const Color speedColor = layout.colors.at("Canvas/SpeedBtn");
+  const Vec2 probe{speed.max.x - speed.size().x * 0.06f, speed.center().y};
+  EXPECT_TRUE(testing::Near(PixelAt(withVideo, probe), speedColor, 14));
+  EXPECT_FALSE(testing::Near(PixelAt(noVideo, probe), speedColor, 14));
+}
+
+}  // namespace
+}  // namespace sg
