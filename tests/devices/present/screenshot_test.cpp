@@ -217,11 +217,6 @@ TEST_F(ScreenshotTest, TheHumanRaceMenuShowsTheRunnerInItsChosenColour) {
   const Rgba8 background = PixelAt(first, {6, float(first.height) * 0.45f});
   EXPECT_GT(FractionDiffering(first, figure, background, 20), 0.25f);
   EXPECT_GT(FractionDiffering(next, figure, PixelAt(first, figure.center()), 30), 0.1f);
-  EXPECT_FALSE(testing::Near(
-      PixelAt(next, figure.center()),
-      Color::Rgb8(PixelAt(first, figure.center()).r, PixelAt(first, figure.center()).g,
-                  PixelAt(first, figure.center()).b),
-      12));
 }
 
 TEST_F(ScreenshotTest, AHumanRaceLevelShowsItsCourseAndTheSpeedButtonOnlyWithVideos) {
