@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/human_race/human_race_game.h"
 #include "party/framework/party_registration.h"
 #include "party/framework/scenes/intro_scene.h"
 #include "party/framework/scenes/menu_scene.h"
@@ -43,9 +44,8 @@ std::vector<SceneDefinition> AppBuildList() {
   list.push_back({std::string(scenes::kHub2), [] { BuildHubScene(2); }});
 
   // Human race.
-  AddStandIns(list, {"Main Menu"}, kPortrait);
-  for (int i = 1; i <= 10; ++i)
-    list.push_back(StandInScene("lvl " + std::to_string(i), kPortrait));
+  for (SceneDefinition& scene : HumanRaceScenes())
+    list.push_back(std::move(scene));
   // Stairs shooter, fans, crowd, arena brawler, rugby.
   AddStandIns(list, {"chiji", "LXZZ", "Gameplay", "MainMenu"}, kPortrait);
   AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium", "InGame"}, kPortrait);
@@ -68,6 +68,7 @@ std::vector<SceneDefinition> AppBuildList() {
 
 void RegisterGames() {
   RegisterPartyGames();
+  RegisterHumanRace();
 }
 
 }  // namespace sg

@@ -226,6 +226,10 @@ void Application::SetTargetFrameRate(int fps) {
 void Application::Quit() {
   Engine::Current().quitRequested = true;
 }
+bool Application::autopilot() {
+  const Engine* engine = Engine::CurrentOrNull();
+  return engine != nullptr && engine->autopilot;
+}
 
 bool Application::IsSafeUrl(std::string_view url) {
   auto startsWith = [&](std::string_view p) { return url.substr(0, p.size()) == p; };

@@ -15,7 +15,7 @@ namespace {
 void AddWording(GameObject* window, const char* name, const char* heading, const char* body,
                 std::vector<Ref<GameObject>>& group) {
   Text* h = ui::MakeText(window, std::string(name) + "Heading",
-                         ui::Box::Centre({0, 170}, {760, 110}), heading, 62, theme::kInk);
+                         ui::Box::Centre({0, 165}, {760, 130}), heading, 58, theme::kInk);
   h->bold = true;
   Text* b = ui::MakeText(window, std::string(name) + "Body", ui::Box::Centre({0, 40}, {740, 150}),
                          body, 42, theme::kInk);
@@ -39,7 +39,7 @@ RateScript* AddRatePrompt(GameObject* canvas, RateManager* store) {
   GameObject* panel = ui::MakeRect(root, "RatePanel", ui::Box::Fill());
   rate->Panel = panel;
   ui::MakeImage(panel, "Shade", ui::Box::Fill(), theme::kShade, Sprite::Rect());
-  Image* window = ui::MakeImage(panel, "Window", ui::Box::Centre({0, 0}, {860, 640}), theme::kPaper,
+  Image* window = ui::MakeImage(panel, "Window", ui::Box::Centre({0, 0}, {860, 700}), theme::kPaper,
                                 Sprite::Rounded(0.12f));
   window->outlineColor = theme::kGold;
   window->outlineWidth = 8;
@@ -47,7 +47,7 @@ RateScript* AddRatePrompt(GameObject* canvas, RateManager* store) {
   // Five stars across the top of the window.
   for (int i = 0; i < 5; ++i) {
     ui::MakeImage(w, "Star" + std::to_string(i + 1),
-                  ui::Box::Centre({float(i - 2) * 110, 270}, {96, 96}), theme::kGold,
+                  ui::Box::Centre({float(i - 2) * 110, 320}, {96, 96}), theme::kGold,
                   Sprite::Star())
         ->raycastTarget = false;
   }

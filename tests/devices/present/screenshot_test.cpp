@@ -30,7 +30,8 @@ constexpr std::array<const char*, 7> kHubButtons = {"Human", "Hero",  "City", "P
 // the test when no OpenGL context can be had at all.
 class ScreenshotTest : public ::testing::Test {
  protected:
-  PixelImage Shoot(const std::string& tag, double at, std::vector<std::string> args = {}) {
+  PixelImage Shoot(const std::string& tag, double at, std::vector<std::string> args = {},
+                   const std::string& script = {}) {
     const std::string path =
         (fs::temp_directory_path() / ("sg-shot-" + std::to_string(getpid()) + "-" + tag + ".png"))
             .string();
@@ -38,7 +39,7 @@ class ScreenshotTest : public ::testing::Test {
     const std::string seconds = std::to_string(at + 0.05);
     args.insert(args.end(), {"--data-dir", ::sg::testing::TempDataDir("shot-" + tag), "--seconds",
                              seconds, "--screenshot", path, "--at", std::to_string(at)});
-    const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(args);
+    const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(args, script);
     // No window system at all is a reason to skip; a renderer that fails once it has a
     // context is a failure.
     const bool noContext = run.errors.find("display") != std::string::npos ||
@@ -159,6 +160,81 @@ TEST_F(ScreenshotTest, StandInsShowTheirNameAndABackButtonInTheirOrientation) {
     EXPECT_GT(CountNear(image, layout.Rect("Canvas/BackToHub/Label"), theme::kPaper, 30), 150)
         << c.scene;
   }
+}
+
+}  // namespace
+}  // namespace sg
+
+namespace sg {
+namespace {
+
+// The options panel over the hub, with the sound switch on and then off, and the rating prompt.
+TEST_F(ScreenshotTest, TheOptionsPanelShowsBothSwitchStatesAndTheRatingPromptItsWording) {
+  const SceneLayout layout = testing::LayoutOfScene("GameMain");
+  SHOOT_OR_SKIP(closed, "hub-plain", 0.5, {"--scene", "GameMain"});
+  SHOOT_OR_SKIP(open, "options-on", 0.5, {"--scene", "GameMain"}, "0.2 click OptionsButton\n");
+  SHOOT_OR_SKIP(off, "options-off", 0.6, {"--scene", "GameMain"},
+                "0.2 click OptionsButton\n0.4 click OffAllSound\n");
+  const ScreenRect window = layout.Rect("Canvas/Options/OptionsPanel/Window");
+  const Rgba8 hubPixel = PixelAt(closed, window.center());
+  EXPECT_GT(FractionDiffering(open, Inset(window, 0.1f), hubPixel, 10), 0.5f);
+  // The sound row shows its "on" button, then its "off" button in another colour.
+  const ScreenRect on = layout.Rect("Canvas/Options/OptionsPanel/Window/SoundButtonOn");
+  const ScreenRect offButton = layout.Rect("Canvas/Options/OptionsPanel/Window/SoundButtonOff");
+  const Vec2 probe{on.max.x - on.size().x * 0.06f, on.center().y};
+  const Color onColor = layout.colors.at("Canvas/Options/OptionsPanel/Window/SoundButtonOn");
+  const Color offColor = layout.colors.at("Canvas/Options/OptionsPanel/Window/SoundButtonOff");
+  EXPECT_TRUE(testing::Near(PixelAt(open, probe), onColor, 12));
+  const Vec2 offProbe{offButton.max.x - offButton.size().x * 0.06f, offButton.center().y};
+  EXPECT_TRUE(testing::Near(PixelAt(off, offProbe), offColor, 12));
+  EXPECT_FALSE(testing::Near(PixelAt(off, probe), onColor, 12));
+
+  SHOOT_OR_SKIP(prompt, "rate-prompt", 0.5, {"--scene", "GameMain"},
+                "0 pref set RateCount int 2\n");
+  const ScreenRect later = layout.Rect("Canvas/RatePrompt/RatePanel/Window/LaterButton");
+  const Color laterColor = layout.colors.at("Canvas/RatePrompt/RatePanel/Window/LaterButton");
+  const Vec2 laterProbe{later.max.x - later.size().x * 0.06f, later.center().y};
+  EXPECT_TRUE(testing::Near(PixelAt(prompt, laterProbe), laterColor, 12));
+  EXPECT_FALSE(testing::Near(PixelAt(closed, laterProbe), laterColor, 12));
+}
+
+}  // namespace
+}  // namespace sg
+
+namespace sg {
+namespace {
+
+TEST_F(ScreenshotTest, TheHumanRaceMenuShowsTheRunnerInItsChosenColour) {
+  const SceneLayout layout = testing::LayoutOfScene("Main Menu");
+  SHOOT_OR_SKIP(first, "human-menu", 1.0, {"--scene", "Main Menu"});
+  SHOOT_OR_SKIP(next, "human-menu-right", 1.0, {"--scene", "Main Menu"}, "0.5 click Right\n");
+  const ScreenRect play = layout.Rect("Canvas/Play");
+  const Vec2 playProbe{play.max.x - play.size().x * 0.05f, play.center().y};
+  EXPECT_TRUE(testing::Near(PixelAt(first, playProbe), layout.colors.at("Canvas/Play"), 12));
+  // The runner stands between the colour arrows; another colour repaints it.
+  const ScreenRect left = layout.Rect("Canvas/Left"), right = layout.Rect("Canvas/Right");
+  const ScreenRect figure{{left.max.x + 20, left.min.y - 80}, {right.min.x - 20, left.max.y + 80}};
+  const Rgba8 background = PixelAt(first, {6, float(first.height) * 0.45f});
+  EXPECT_GT(FractionDiffering(first, figure, background, 20), 0.25f);
+  EXPECT_GT(FractionDiffering(next, figure, PixelAt(first, figure.center()), 30), 0.1f);
+}
+
+TEST_F(ScreenshotTest, AHumanRaceLevelShowsItsCourseAndTheSpeedButtonOnlyWithVideos) {
+  const SceneLayout layout = testing::LayoutOfScene("lvl 1");
+  SHOOT_OR_SKIP(withVideo, "human-level", 6.0, {"--scene", "lvl 1", "--autopilot"},
+                "0 pref set videoAppear int 1\n");
+  SHOOT_OR_SKIP(noVideo, "human-level-novideo", 6.0,
+                {"--scene", "lvl 1", "--autopilot", "--host-video", "0"},
+                "0 pref set videoAppear int 0\n");
+  // The course fills much of the view: most rows are not one flat colour.
+  const Rgba8 corner = PixelAt(withVideo, {4, float(withVideo.height) - 4});
+  const ScreenRect view{{0, 0}, {float(withVideo.width), float(withVideo.height)}};
+  EXPECT_GT(FractionDiffering(withVideo, view, corner, 20), 0.2f);
+  const ScreenRect speed = layout.Rect("Canvas/SpeedBtn");
+  const Color speedColor = layout.colors.at("Canvas/SpeedBtn");
+  const Vec2 probe{speed.max.x - speed.size().x * 0.06f, speed.center().y};
+  EXPECT_TRUE(testing::Near(PixelAt(withVideo, probe), speedColor, 14));
+  EXPECT_FALSE(testing::Near(PixelAt(noVideo, probe), speedColor, 14));
 }
 
 }  // namespace

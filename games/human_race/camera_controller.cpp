@@ -1,0 +1,14 @@
+#include "games/human_race/camera_controller.h"
+
+#include "games/human_race/camera_rig.h"
+
+namespace sg {
+
+void CameraController::Update() {
+  if (!playerWon || !virtualCamera)
+    return;
+  virtualCamera->followOffset =
+      Vec3::Lerp(virtualCamera->followOffset, playerWonCamera, kCloseInPerFrame);
+}
+
+}  // namespace sg

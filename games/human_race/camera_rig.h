@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/math/vec.h"
+
+namespace sg {
+
+// A follow camera: it keeps its object at the followed target plus `followOffset`, easing towards
+// it by `damping` of the remaining way each frame, and looks at the target. It follows the first
+// of `targets` still in the scene, so when the player's runner is knocked out the camera moves on
+// to the next runner in the list.
+class CameraRig : public Component {
+ public:
+  std::vector<Ref<GameObject>> targets;
+  Vec3 followOffset{0, 4, -13};
+  Vec3 lookOffset{0, 0, 0};
+  float damping = 0.1f;  // per frame
+
+  void Start() override;
+  void LateUpdate() override;
+  GameObject* currentTarget() const;
+
+ private:
+  void Place(float t);
+};
+
+}  // namespace sg

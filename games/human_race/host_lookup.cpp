@@ -1,0 +1,16 @@
+#include "games/human_race/host_lookup.h"
+
+#include "platform/core/game_object.h"
+#include "shell/service.h"
+
+namespace sg {
+
+Service* MainCameraService() {
+  for (GameObject* camera : GameObject::FindGameObjectsWithTag("MainCamera")) {
+    if (auto* service = camera->GetComponent<Service>())
+      return service;
+  }
+  return nullptr;
+}
+
+}  // namespace sg

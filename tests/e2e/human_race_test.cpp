@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/driver_run.h"
+
+namespace sg {
+namespace {
+
+using testing::DriverRun;
+using testing::RunDriver;
+using testing::TempDataDir;
+namespace fs = std::filesystem;
+
+class HumanRaceDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = TempDataDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dataDir);
+  }
+  void TearDown() override { fs::remove_all(dataDir); }
+  DriverRun Run(std::vector<std::string> args, const std::string& script = {}) {
+    fs::remove_all(dataDir);
+    args.insert(args.end(), {"--data-dir", dataDir});
+    return RunDriver(args, script);
+  }
+  std::string dataDir;
+};
+
+// A race ends when its winner's sequence asks the host for an interstitial. The player's own
+// defeat asks once more, earlier; a won race also stores the next scene.
+TEST_F(HumanRaceDriverTest, EveryLevelEndsWithExactlyOneWinnerOnAutopilot) {
+  constexpr double kBound = 200;
+  for (int level = 1; level <= 10; ++level) {
+    const std::string scene = "lvl " + std::to_string(level);
+    SCOPED_TRACE(scene);
+    const DriverRun run =
+        Run({"--scene", scene, "--autopilot", "--seconds", std::to_string(kBound)},
+            "0 pref set Next Scene int " + std::to_string(level) + "\n");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.Scenes(), std::vector<std::string>{scene});
+    const bool playerWon = run.Has("pref Next Scene int " + std::to_string(level % 10 + 1));
+    EXPECT_EQ(run.Count("host show_Inter_Ad"), playerWon ? 1 : 2);
+    EXPECT_EQ(run.Count("log ad network1 interstitial"), playerWon ? 1 : 2);
+    EXPECT_EQ(run.Count("log ad network2 interstitial"), playerWon ? 1 : 2);
+    EXPECT_GT(run.TimeOf("host show_Inter_Ad"), 4);
+    EXPECT_EQ(run.Has("pref Current Level int 2"), playerWon);
+  }
+}
+
+TEST_F(HumanRaceDriverTest, ThePlayerWhoKeepsBoostingWinsAndTheNextSceneComesUp) {
+  std::string script = "0 pref set videoAppear int 1\n";
+  for (int t = 5; t <= 35; t += 10)  // the race is over by 40 s
+    script += std::to_string(t) + " click SpeedBtn\n";
+  const DriverRun run = Run({"--scene", "lvl 1", "--autopilot", "--seconds", "80"}, script);
+  ASSERT_EQ(run.exitCode, 0) << run.lines.back();
+  EXPECT_TRUE(run.Has("host show_Inter_Video_Ad 3"));
+  EXPECT_TRUE(run.Has("callback GetVideoCallback True"));
+  EXPECT_TRUE(run.Has("pref Next Scene int 2"));
+  EXPECT_TRUE(run.Has("pref Current Level int 2"));
+  EXPECT_TRUE(run.Has("pref Next Level int 3"));
+  EXPECT_EQ(run.Count("host show_Inter_Ad"), 1);
+}
+
+TEST_F(HumanRaceDriverTest, TheBackKeyIsIgnoredDuringTheRaceAndOpensTheMenuAfterTheGameOver) {
+  const DriverRun run = Run({"--scene", "lvl 1", "--autopilot", "--seconds", "75"},
+                            "3 key Escape\n3.5 expect scene lvl 1\n70 key Escape\n");
+  ASSERT_EQ(run.exitCode, 0) << run.lines.back();
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"lvl 1", "Main Menu"}));
+  EXPECT_GT(run.TimeOf("scene Main Menu"), 70);
+}
+
+TEST_F(HumanRaceDriverTest, TheMenuStartsTheNextLevelAndGoesBackToTheHubByLayout) {
+  const DriverRun play = Run({"--scene", "Main Menu", "--seconds", "2"},
+                             "0 pref set Next Scene int 7\n0.5 click Play\n");
+  EXPECT_EQ(play.Scenes(), (std::vector<std::string>{"Main Menu", "lvl 7"}));
+  EXPECT_TRUE(play.Has("log ad network1 rewarded video"));
+  const DriverRun back = Run({"--scene", "Main Menu", "--host-layout", "2", "--seconds", "1"},
+                             "0 pref set uiTpyeAppear int 2\n0.5 click BackScene\n");
+  EXPECT_EQ(back.Scenes(), (std::vector<std::string>{"Main Menu", "GameMain1"}));
+  const DriverRun locked =
+      Run({"--scene", "Main Menu", "--seconds", "2"}, "0.3 click Right\n0.5 click Play\n");
+  EXPECT_EQ(locked.Scenes(), std::vector<std::string>{"Main Menu"});
+  EXPECT_TRUE(locked.Has("toast 该角色未解锁"));
+}
+
+}  // namespace
+}  // namespace sg
