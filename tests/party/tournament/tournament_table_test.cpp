@@ -222,32 +222,17 @@ TEST_F(TableTest, TheFinalResultCrownsEveryTiedLeaderThenOffersTheMenu) {
     const char* banner;
   };
   const Case cases[] = {
-      {4,
-       0,
-       {4, 3, 6, 1},
-       {0, 3, 0, 0},
-       "-BG-",
-       "蓝色、绿色 夺冠！ Blue & Green win!"},
+      {4, 0, {4, 3, 6, 1}, {0, 3, 0, 0}, "-BG-", "蓝色、绿色 夺冠！ Blue & Green win!"},
       {4,
        0,
        {2, 2, 2, 2},
        {0, 0, 0, 0},
        "RBGY",
        "红色、蓝色、绿色、黄色 夺冠！ Red & Blue & Green & Yellow win!"},
-      {1,
-       0,
-       {7, 3, 6, 1},
-       {0, 0, 1, 0},
-       "R-G-",
-       "红色、绿色 夺冠！ Red & Green win!"},
+      {1, 0, {7, 3, 6, 1}, {0, 0, 1, 0}, "R-G-", "红色、绿色 夺冠！ Red & Green win!"},
       {3, 1, {0, 8, 2, 5}, {0, 0, 0, 4}, "---Y", "黄色 夺冠！ Yellow wins!"},
       // Colours that sat the series out are not crowned with the players.
-      {2,
-       0,
-       {0, 0, 0, 0},
-       {0, 0, 0, 0},
-       "RB--",
-       "红色、蓝色 夺冠！ Red & Blue win!"},
+      {2, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, "RB--", "红色、蓝色 夺冠！ Red & Blue win!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.winners);

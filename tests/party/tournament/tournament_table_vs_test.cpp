@@ -96,10 +96,9 @@ TEST_F(TeamTableTest, TheFinalCrownsTheLeadingTeamOrBothOnEqualTotals) {
     const char* winners;
     const char* banner;
   };
-  const Case cases[] = {
-      {6, 3, 0, 0, "R--Y", "红队 夺冠！ Red team wins!"},
-      {3, 3, 0, 3, "-BG-", "蓝队 夺冠！ Blue team wins!"},
-      {3, 6, 3, 0, "RBGY", "红队、蓝队 夺冠！ Red team & Blue team win!"}};
+  const Case cases[] = {{6, 3, 0, 0, "R--Y", "红队 夺冠！ Red team wins!"},
+                        {3, 3, 0, 3, "-BG-", "蓝队 夺冠！ Blue team wins!"},
+                        {3, 6, 3, 0, "RBGY", "红队、蓝队 夺冠！ Red team & Blue team win!"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.winners);
     Teams(2, c.red, c.blue, c.redWon, c.blueWon);
