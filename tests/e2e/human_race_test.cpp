@@ -30,25 +30,30 @@ class HumanRaceDriverTest : public ::testing::Test {
 };
 
 // A race ends when its winner's sequence asks the host for an interstitial. The player's own
-// defeat asks once more, earlier; a won race also stores the next scene.
-TEST_F(HumanRaceDriverTest, EveryLevelEndsWithExactlyOneWinnerOnAutopilot) {
+// defeat asks once more, earlier; a won race also stores the next scene. One test per level, so
+// that the levels race in parallel.
+class HumanRaceLevelTest : public HumanRaceDriverTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HumanRaceLevelTest, EndsWithExactlyOneWinnerOnAutopilot) {
   constexpr double kBound = 200;
-  for (int level = 1; level <= 10; ++level) {
-    const std::string scene = "lvl " + std::to_string(level);
-    SCOPED_TRACE(scene);
-    const DriverRun run =
-        Run({"--scene", scene, "--autopilot", "--seconds", std::to_string(kBound)},
-            "0 pref set Next Scene int " + std::to_string(level) + "\n");
-    ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.Scenes(), std::vector<std::string>{scene});
-    const bool playerWon = run.Has("pref Next Scene int " + std::to_string(level % 10 + 1));
-    EXPECT_EQ(run.Count("host show_Inter_Ad"), playerWon ? 1 : 2);
-    EXPECT_EQ(run.Count("log ad network1 interstitial"), playerWon ? 1 : 2);
-    EXPECT_EQ(run.Count("log ad network2 interstitial"), playerWon ? 1 : 2);
-    EXPECT_GT(run.TimeOf("host show_Inter_Ad"), 4);
-    EXPECT_EQ(run.Has("pref Current Level int 2"), playerWon);
-  }
+  const int level = GetParam();
+  const std::string scene = "lvl " + std::to_string(level);
+  const DriverRun run = Run({"--scene", scene, "--autopilot", "--seconds", std::to_string(kBound)},
+                            "0 pref set Next Scene int " + std::to_string(level) + "\n");
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.Scenes(), std::vector<std::string>{scene});
+  const bool playerWon = run.Has("pref Next Scene int " + std::to_string(level % 10 + 1));
+  EXPECT_EQ(run.Count("host show_Inter_Ad"), playerWon ? 1 : 2);
+  EXPECT_EQ(run.Count("log ad network1 interstitial"), playerWon ? 1 : 2);
+  EXPECT_EQ(run.Count("log ad network2 interstitial"), playerWon ? 1 : 2);
+  EXPECT_GT(run.TimeOf("host show_Inter_Ad"), 4);
+  EXPECT_EQ(run.Has("pref Current Level int 2"), playerWon);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, HumanRaceLevelTest, ::testing::Range(1, 11),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "lvl" + std::to_string(info.param);
+                         });
 
 TEST_F(HumanRaceDriverTest, ThePlayerWhoKeepsBoostingWinsAndTheNextSceneComesUp) {
   std::string script = "0 pref set videoAppear int 1\n";

@@ -69,14 +69,16 @@ TEST_F(WindowInputTest, ATapOnAHubTileLoadsTheSameSceneAsHeadless) {
 
 TEST_F(WindowInputTest, ClicksAndTheBackKeyRouteAlikeThroughLandscapeScenes) {
   // The window turns to landscape for the party title and its menu, and back for the hub.
+  // The title waits 3.5 s of game time, and a window frame longer than a quarter of a second
+  // (a loaded machine, sanitizers) lets game time fall behind the wall clock: leave room.
   const std::string script =
       "3.5 click Games\n"
-      "4.0 expect scene Intro\n"
-      "4.2 key Escape\n"  // ignored on the title screen
-      "7.5 expect scene menu\n"
-      "7.7 key Escape\n"  // the menu's back key returns to the hub
-      "8.2 expect scene GameMain\n";
-  const auto [headless, window] = RunBoth("click", script, {"--seconds", "8.4"});
+      "4.5 expect scene Intro\n"
+      "4.7 key Escape\n"  // ignored on the title screen
+      "11.0 expect scene menu\n"
+      "11.2 key Escape\n"  // the menu's back key returns to the hub
+      "12.5 expect scene GameMain\n";
+  const auto [headless, window] = RunBoth("click", script, {"--seconds", "12.7"});
   ASSERT_EQ(headless.exitCode, 0) << headless.errors;
   ASSERT_EQ(window.exitCode, 0) << window.errors;
   EXPECT_EQ(window.Scenes(),
