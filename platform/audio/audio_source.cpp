@@ -34,10 +34,8 @@ void AudioSource::Stop() {
 void AudioSource::PlayOneShot(const ClipPtr& oneShot, float volumeScale) {
   if (!isActiveAndEnabled())
     return;
-  AudioDevice& device = AudioSystem::Get().device();
-  std::erase_if(oneShots_, [&](VoiceId id) { return !device.IsPlaying(id); });
-  oneShots_.push_back(
-      device.Play(oneShot, {std::clamp(volume_ * volumeScale, 0.0f, 1.0f), pitch_, false}));
+  AudioSystem::Get().device().Play(oneShot,
+                                   {std::clamp(volume_ * volumeScale, 0.0f, 1.0f), pitch_, false});
 }
 
 bool AudioSource::isPlaying() const {
@@ -53,11 +51,7 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::OnDisable() {
-  AudioDevice& device = AudioSystem::Get().device();
-  device.Stop(voice_);
-  for (VoiceId id : oneShots_)
-    device.Stop(id);
-  oneShots_.clear();
+  AudioSystem::Get().device().Stop(voice_);
 }
 
 }  // namespace sg

@@ -9,9 +9,10 @@
 namespace sg {
 
 // A sound emitter on an object. `Play` (re)starts `clip` as the source's own voice, which
-// `isPlaying`, `Stop` and live volume and pitch changes refer to; `PlayOneShot` adds independent
-// voices. Disabling or destroying the source stops all of its voices. Sound ignores the time
-// scale.
+// `isPlaying`, `Stop` and live volume and pitch changes refer to; disabling or destroying the
+// source stops that voice. `PlayOneShot` adds independent voices that play out to their end even
+// when the source goes away: they are short, and a button's click must outlive the scene load the
+// button starts. Sound ignores the time scale.
 class AudioSource : public Component {
  public:
   ClipPtr clip;
@@ -35,7 +36,6 @@ class AudioSource : public Component {
 
  private:
   VoiceId voice_;
-  std::vector<VoiceId> oneShots_;
   float volume_ = 1;
   float pitch_ = 1;
 };

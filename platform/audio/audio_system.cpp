@@ -32,6 +32,10 @@ ClipPtr Clips::Get(std::string_view name) {
   return AudioSystem::Get().clips().Find(name);
 }
 
+void Sfx::Play(std::string_view clipName, float volume) {
+  AudioSystem::Get().device().Play(Clips::Get(clipName), {volume, 1, false});
+}
+
 float AudioListener::volume() {
   return AudioSystem::Get().device().MasterVolume();
 }

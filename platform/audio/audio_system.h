@@ -36,6 +36,12 @@ class Clips {
   static ClipPtr Get(std::string_view name);
 };
 
+// Fire-and-forget sound effects that belong to no object (interface clicks).
+class Sfx {
+ public:
+  static void Play(std::string_view clipName, float volume = 1);
+};
+
 // The global listener volume: 0 mutes every sound of every scene.
 class AudioListener {
  public:

@@ -1,6 +1,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/click_sound.h"
 #include "common/theme.h"
 #include "common/ui_kit.h"
 #include "platform/audio/audio_system.h"
@@ -49,6 +50,7 @@ Button* AddTile(GameObject* canvas, LoadScene* hub, const GameTile& tile, const 
   Button* button = ui::MakeTile(canvas, tile.handler, box, tile.title, tile.caption, tile.color,
                                 tile.icon, card);
   button->Bind(hub, tile.handler);
+  button->gameObject().AddComponent<ClickSound>();
   return button;
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/click_sound.h"
 #include "common/theme.h"
 #include "common/ui_kit.h"
 #include "platform/prefs/pref_store.h"
@@ -82,7 +83,9 @@ SceneDefinition StandInScene(std::string name, ScreenOrientation orientation,
                          60, theme::kInk);
             ui::MakeButton(canvas, "BackToHub", ui::Box::Centre({0, -160}, {560, 150}),
                            "Back to hub", theme::kAccent, 54, "back")
-                ->Bind(back, "BackToHub");
+                ->Bind(back, "BackToHub")
+                .gameObject()
+                .AddComponent<ClickSound>();
             if (!tournamentTable.empty() && PlayerPrefs::GetInt(kIsCups) == 1) {
               auto* next = camera->AddComponent<StandInTournament>(tournamentTable);
               ui::MakeButton(canvas, "ContinueTournament", ui::Box::Centre({0, -340}, {760, 150}),

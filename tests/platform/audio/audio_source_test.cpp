@@ -35,7 +35,7 @@ TEST_F(AudioSourceTest, AOneShotClipPlaysForItsLengthScaledByPitch) {
   EXPECT_FALSE(source->isPlaying());
 }
 
-TEST_F(AudioSourceTest, LoopsRunUntilStoppedAndDisablingSilencesEverything) {
+TEST_F(AudioSourceTest, LoopsRunUntilDisabledWhileOneShotsPlayOut) {
   source->clip = Clips::Get(clip_names::kCarEngine);
   source->loop = true;
   source->Play();
@@ -45,6 +45,8 @@ TEST_F(AudioSourceTest, LoopsRunUntilStoppedAndDisablingSilencesEverything) {
   EXPECT_EQ(AudioSystem::Get().device().PlayingCount(), 2);
   source->gameObject().SetActive(false);
   EXPECT_FALSE(source->isPlaying());
+  EXPECT_EQ(AudioSystem::Get().device().PlayingCount(), 1);  // the cheer plays on
+  Frames(int(Clips::Get(clip_names::kCheer)->Length() * 60) + 2);
   EXPECT_EQ(AudioSystem::Get().device().PlayingCount(), 0);
 }
 
