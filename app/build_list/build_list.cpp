@@ -5,6 +5,7 @@
 #include "party/framework/party_registration.h"
 #include "party/framework/scenes/intro_scene.h"
 #include "party/framework/scenes/menu_scene.h"
+#include "party/minigames/car_race/scenes/race_scene.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -48,8 +49,8 @@ std::vector<SceneDefinition> AppBuildList() {
     list.push_back(StandInScene("TankMap" + std::to_string(i), kLandscape));
   AddStandIns(list, {"TankDeathmatch1", "TankDeathmatch2", "TankFlag1", "TankFlag2", "TankFlag3"},
               kLandscape);
-  for (int i = 1; i <= 6; ++i)
-    list.push_back(StandInScene("RaceMap" + std::to_string(i), kLandscape));
+  for (SceneDefinition& race : RaceScenes())
+    list.push_back(std::move(race));
   AddStandIns(list, {"TournamentScene", "TournamentSceneVS"}, kLandscape);
   return list;
 }

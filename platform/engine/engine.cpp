@@ -224,6 +224,9 @@ void Application::SetTargetFrameRate(int fps) {
 void Application::Quit() {
   Engine::Current().quitRequested = true;
 }
+bool Application::autopilot() {
+  return Engine::Current().autopilot;
+}
 
 bool Application::IsSafeUrl(std::string_view url) {
   auto startsWith = [&](std::string_view p) { return url.substr(0, p.size()) == p; };
