@@ -44,6 +44,12 @@ void AddWall(GameObject* parent, const std::string& name, std::vector<Vec2> line
 
 }  // namespace
 
+float AlongNear(const TrackPath& path, Vec2 point) {
+  float along = 0;
+  path.DistanceTo(point, &along);
+  return along;
+}
+
 int EffectorLayer() {
   return LayerMask::Define(kEffectorIndex, "Effector");
 }
@@ -89,11 +95,11 @@ BuiltTrack BuildTrack(const TrackData& track, const TrackPath& path) {
   AddTrigger(root, "Finish", "Finish", path, 0, span);
   for (size_t i = 0; i < track.speedPads.size(); ++i) {
     AddTrigger(root, "SpeedUp" + std::to_string(i + 1), "SpeedUp", path,
-               track.speedPads[i] * path.length(), track.width * 0.45f);
+               AlongNear(path, track.speedPads[i]), kPadWidth * track.width);
   }
   for (size_t i = 0; i < track.horns.size(); ++i) {
     GameObject* horn = AddTrigger(root, "CarHorn" + std::to_string(i + 1), "Untagged", path,
-                                  track.horns[i] * path.length(), span);
+                                  AlongNear(path, track.horns[i]), span);
     auto* carHorn = horn->AddComponent<CarHorn>();
     carHorn->Source = horn->AddComponent<AudioSource>();
     carHorn->Horns = {Clips::Get(clip_names::kCarHorn1), Clips::Get(clip_names::kCarHorn2),

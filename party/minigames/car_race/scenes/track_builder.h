@@ -31,6 +31,10 @@ BuiltTrack BuildTrack(const TrackData& track, const TrackPath& path);
 // towards the inside of bends by the track's racing line.
 std::vector<Vec2> WaypointPositions(const TrackData& track, const TrackPath& path);
 inline constexpr float kWaypointSpacing = 2.0f;
+// How much of the track's width a boost pad covers, centred.
+inline constexpr float kPadWidth = 0.45f;
+// Where along the lap the centre line passes closest to `point`.
+float AlongNear(const TrackPath& path, Vec2 point);
 
 }  // namespace race_scene
 }  // namespace sg

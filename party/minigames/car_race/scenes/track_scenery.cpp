@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "party/minigames/car_race/scenes/sprite_shapes.h"
+#include "party/minigames/car_race/scenes/track_builder.h"
 #include "platform/core/game_object.h"
 
 namespace sg::race_scene {
@@ -79,12 +80,12 @@ void BuildFinishLine(GameObject* root, const TrackData& track, const TrackPath& 
 }
 
 void BuildPads(GameObject* root, const TrackData& track, const TrackPath& path) {
-  for (float fraction : track.speedPads) {
-    const float s = fraction * path.length();
+  for (Vec2 near : track.speedPads) {
+    const float s = AlongNear(path, near);
     GameObject* pad = GameObject::Create("Pad", root);
     pad->transform().SetPosition({path.PointAt(s), 0});
     pad->transform().SetEulerAngles({0, 0, DirectionDegrees(path.TangentAt(s))});
-    AddSprite(pad, "Plate", {0, 0}, 0, {1.1f, track.width * 0.45f}, kPad, Sprite::Rounded(0.3f),
+    AddSprite(pad, "Plate", {0, 0}, 0, {1.1f, track.width * kPadWidth}, kPad, Sprite::Rounded(0.3f),
               order::kPaint);
     for (int k = 0; k < 2; ++k) {
       AddSprite(pad, "Arrow", {-0.22f + 0.44f * float(k), 0}, 0, {0.42f, 0.6f}, kArrow,
@@ -94,8 +95,8 @@ void BuildPads(GameObject* root, const TrackData& track, const TrackPath& path) 
 }
 
 void BuildHornPosts(GameObject* root, const TrackData& track, const TrackPath& path) {
-  for (float fraction : track.horns) {
-    const float s = fraction * path.length();
+  for (Vec2 near : track.horns) {
+    const float s = AlongNear(path, near);
     const Vec2 at = path.PointAt(s) + path.NormalAt(s) * (track.width / 2 + 0.45f);
     AddSprite(root, "HornPost", at, 0, {0.5f, 0.5f}, kPost, Sprite::Circle(), order::kDecor);
     AddSprite(root, "Horn", at, 0, {0.36f, 0.36f}, Color::White(), Sprite::Icon("speaker"),

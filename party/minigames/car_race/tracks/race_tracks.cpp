@@ -13,8 +13,8 @@ TrackData Oval() {
   t.scene = "RaceMap1";
   t.title = "椭圆赛道 · Oval";
   t.corners = {{{-11.5f, -5}, 5}, {{11.5f, -5}, 5}, {{11.5f, 5}, 5}, {{-11.5f, 5}, 5}};
-  t.speedPads = {0.06f, 0.56f};
-  t.horns = {0.2f, 0.7f};
+  t.speedPads = {{-3.5f, -5}, {2, 5}};
+  t.horns = {{11.5f, -3}, {-11.5f, 3}};
   return t;
 }
 
@@ -27,9 +27,8 @@ TrackData Peanut() {
                {{13, -5.5f}, 3.5f},  {{13, 5.5f}, 3.5f},  {{4.5f, 5.5f}, 3}, {{0, 1.2f}, 3},
                {{-4.5f, 5.5f}, 3},   {{-13, 5.5f}, 3.5f}};
   t.finishAlongFirstStraight = 0.75f;
-  t.speedPads = {0.35f, 0.86f};
-  t.horns = {0.15f, 0.62f};
-  t.car.drag = 1.6f;
+  t.speedPads = {{13, -2}};
+  t.horns = {{-8, -5.5f}, {8, 5.5f}};
   return t;
 }
 
@@ -41,9 +40,8 @@ TrackData Hairpins() {
   t.corners = {{{-2, -5}, 2},        {{10.5f, -5}, 2.5f}, {{10.5f, 5}, 2.5f}, {{6, 5}, 2},
                {{6, 0}, 2},          {{2, 0}, 2},         {{2, 5}, 2},        {{-10.5f, 5}, 2.5f},
                {{-10.5f, -5}, 2.5f}, {{-6, -5}, 2},       {{-6, 0}, 2},       {{-2, 0}, 2}};
-  t.speedPads = {0.1f, 0.55f};
-  t.horns = {0.3f, 0.8f};
-  t.car.drag = 1.7f;
+  t.speedPads = {{0.8f, -5}, {0.5f, 5}};
+  t.horns = {{10.5f, 0}, {-10.5f, 0}};
   return t;
 }
 
@@ -56,8 +54,8 @@ TrackData Chicane() {
                {{5, 5.5f}, 2.5f},       {{3, 3}, 2.5f},         {{-3, 3}, 2.5f},
                {{-5, 5.5f}, 2.5f},      {{-11.5f, 5.5f}, 3.5f}};
   t.finishAlongFirstStraight = 0.35f;
-  t.speedPads = {0.12f};
-  t.horns = {0.3f, 0.55f, 0.85f};
+  t.speedPads = {{-6.5f, -5.5f}};
+  t.horns = {{11.5f, 0}, {0, 3}, {-11.5f, 0}};
   return t;
 }
 
@@ -69,8 +67,8 @@ TrackData Speedway() {
   t.corners = {{{-12, -5}, 3}, {{12, -5}, 2.2f},  {{12, 0.5f}, 2.2f},
                {{6, 0.5f}, 2}, {{2, 5.5f}, 2.5f}, {{-12, 5.5f}, 3}};
   t.finishAlongFirstStraight = 0.15f;
-  t.speedPads = {0.06f, 0.16f, 0.62f};
-  t.horns = {0.35f, 0.75f};
+  t.speedPads = {{-4, -5}, {1.5f, -5}, {0, 5.5f}};
+  t.horns = {{12, -2}, {-12, 0}};
   return t;
 }
 
@@ -83,9 +81,8 @@ TrackData Technical() {
                {{3, -5.5f}, 2},   {{11, -5.5f}, 2}, {{11, 0}, 2},        {{7, 0}, 1.9f},
                {{7, 5.5f}, 2},    {{-3, 5.5f}, 2},  {{-3, 1.5f}, 1.9f},  {{-7, 1.5f}, 1.9f},
                {{-7, 5.5f}, 2},   {{-11, 5.5f}, 2}};
-  t.speedPads = {0.5f};
-  t.horns = {0.2f, 0.45f, 0.7f};
-  t.car.drag = 1.8f;
+  t.speedPads = {{-11, 3}};
+  t.horns = {{5, -5.5f}, {7, 3}, {-5, 1.5f}};
   return t;
 }
 

@@ -20,13 +20,13 @@ struct TrackCorner {
 // decide how quickly a car gets there and how far it slides in a turn; angular drag settles the
 // spin a bump gives it.
 struct CarBodyTuning {
-  float mass = 1;
-  float drag = 1.5f;
+  float mass = 0.6f;
+  float drag = 2.5f;
   float angularDrag = 6;
 };
 
-// Everything that tells one track apart, as scene data. Places along the lap are fractions of
-// its length (0..1), measured from the finish line in the driving direction.
+// Everything that tells one track apart, as scene data. Checkpoints are fractions of the lap
+// (0..1), measured from the finish line in the driving direction.
 struct TrackData {
   std::string scene;                      // "RaceMap1" ...
   std::string title;                      // shown on the start screen
@@ -34,8 +34,10 @@ struct TrackData {
   float width = 2.6f;                     // asphalt between the walls
   float finishAlongFirstStraight = 0.5f;  // where the finish line sits on corner 0's straight
   std::array<float, 3> checkpoints{0.25f, 0.5f, 0.75f};  // "Track1", "Track2", "Track3"
-  std::vector<float> speedPads;                          // "SpeedUp" pads
-  std::vector<float> horns;                              // horn triggers
+  // Boost pads and horn triggers, each put across the track where the centre line passes
+  // closest to the given point.
+  std::vector<Vec2> speedPads;  // "SpeedUp"
+  std::vector<Vec2> horns;
   // Waypoints lie on the centre line, pulled this far towards the inside of each bend (at most a
   // third of the half width), so the bots take a tidier line.
   float racingLine = 0.3f;
