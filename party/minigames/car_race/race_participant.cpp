@@ -93,12 +93,11 @@ void RaceParticipant::OnTriggerEnter2D(Collider2D& other) {
   if (!IsSMove)
     return;
   if (other.CompareTag("Track1")) {
-    if (!IsTrack1) {
-      TrackCont = 1;
-      IsTrack1 = true;
-      IsTrack2 = false;
-      IsTrack3 = false;
-    }
+    // The lap starts at the first checkpoint, also when a car comes back over it mid-lap.
+    TrackCont = 1;
+    IsTrack1 = true;
+    IsTrack2 = false;
+    IsTrack3 = false;
   } else if (other.CompareTag("Track2")) {
     if (!IsTrack2) {
       IsTrack2 = true;

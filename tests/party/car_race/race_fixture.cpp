@@ -5,6 +5,7 @@
 #include "party/framework/party_keys.h"
 #include "party/framework/party_slots.h"
 #include "platform/core/game_object.h"
+#include "platform/physics2d/collider2d.h"
 #include "platform/host/host_activity.h"
 #include "platform/prefs/pref_store.h"
 
@@ -59,6 +60,19 @@ RaceCar* RaceFixture::Human(int slot) {
 AIcarScript* RaceFixture::Bot(int slot) {
   GameObject* car = Car(slot);
   return car != nullptr ? car->GetComponent<AIcarScript>() : nullptr;
+}
+
+void RaceFixture::Cross(int slot, const std::string& trigger) {
+  RaceParticipant* car = Participant(slot);
+  GameObject* zone = GameObject::Find(trigger);
+  ASSERT_NE(car, nullptr) << PartySlots::ParticipantName(slot);
+  ASSERT_NE(zone, nullptr) << trigger;
+  car->OnTriggerEnter2D(*zone->GetComponent<Collider2D>());
+}
+
+void RaceFixture::CompleteLap(int slot) {
+  for (const char* trigger : {"Track1", "Track2", "Track3", "Finish"})
+    Cross(slot, trigger);
 }
 
 int RaceFixture::Adverts() {

@@ -40,6 +40,11 @@ class RaceFixture : public EngineFixture {
   RaceParticipant* Participant(int slot);
   RaceCar* Human(int slot);
   AIcarScript* Bot(int slot);
+  // The car passes the named track trigger ("Track1", "Track2", "Track3", "Finish", "SpeedUp1"),
+  // as the physics reports it when the car drives through.
+  void Cross(int slot, const std::string& trigger);
+  // The four crossings of a lap, in order.
+  void CompleteLap(int slot);
   int Adverts();
   std::array<bool, 4> Banners();
   std::array<int, 4> ResultKeys();  // -1 for a key not stored
