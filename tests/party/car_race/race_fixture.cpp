@@ -5,8 +5,8 @@
 #include "party/framework/party_keys.h"
 #include "party/framework/party_slots.h"
 #include "platform/core/game_object.h"
-#include "platform/physics2d/collider2d.h"
 #include "platform/host/host_activity.h"
+#include "platform/physics2d/collider2d.h"
 #include "platform/prefs/pref_store.h"
 
 namespace sg::testing {
