@@ -33,7 +33,7 @@ class WholeRaceTest : public testing::RaceFixture,
  protected:
   const TrackData& track() { return *FindRaceTrack(GetParam()); }
 
-  // Runs the race until the result shows (and, in a tournament, until the table loads).
+  // Runs the race until the result shows.
   RaceLog Run(const testing::RaceSetUp& setUp) {
     const TrackPath path = TrackPath::Build(track());
     StartRace(track().scene, setUp);
@@ -41,10 +41,8 @@ class WholeRaceTest : public testing::RaceFixture,
     const double start = Time::time();
     std::map<std::string, int> laps;
     std::map<std::string, double> lapStart;
-    while (Time::time() - start < kTimeLimit && engine().activeSceneName() == track().scene) {
+    while (Time::time() - start < kTimeLimit) {
       Frame();
-      if (engine().activeSceneName() != track().scene)
-        break;
       for (const Ref<GameObject>& car : match().ActivePlayers) {
         if (!car || car->isDestroyPending())
           continue;
@@ -62,10 +60,9 @@ class WholeRaceTest : public testing::RaceFixture,
             log.lastFinish = Time::time() - start;
         }
       }
-      if (log.end < 0 && match().IsGameOver) {
+      if (match().IsGameOver) {
         log.end = Time::time() - start;
-        if (!setUp.tournament)
-          break;
+        break;
       }
     }
     return log;
