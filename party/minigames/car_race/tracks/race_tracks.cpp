@@ -14,7 +14,7 @@ TrackData Oval() {
   t.title = "椭圆赛道 · Oval";
   t.corners = {{{-11.5f, -5}, 5}, {{11.5f, -5}, 5}, {{11.5f, 5}, 5}, {{-11.5f, 5}, 5}};
   t.speedPads = {{-3.5f, -5}, {2, 5}};
-  t.horns = {{11.5f, -3}, {-11.5f, 3}};
+  t.horns = {{11.5f, 0}, {-11.5f, 0}};
   return t;
 }
 
