@@ -63,14 +63,14 @@ TEST_F(DriverTest, ThePartyGateAsksForAReviewAndOpensForGood) {
       "4.0 host GetCmCallback True\n"
       "4.5 click Party\n"
       "4.6 expect scene MainMenu\n";
-  const DriverRun run =
-      Run({"--host", "silent", "--seconds", "5"}, "0 pref set commentAppear int 1\n" + script);
+  const DriverRun run = Run({"--host", "silent", "--seconds", "5"},
+                            "0 pref set commentAppear int 1\n" + script);
   EXPECT_EQ(run.exitCode, 0) << run.lines.back();
   EXPECT_TRUE(run.Has("host show_Cm_Dialog 2"));
   EXPECT_TRUE(run.Has("pref TheRecordNumber string 0|0|0|0|0|0|1|0|0|0"));
   // After a restart the gate stays open although the host still reports the gate.
-  const DriverRun again =
-      Run({"--host", "silent", "--seconds", "4"}, "3.5 click Party\n3.6 expect scene MainMenu\n");
+  const DriverRun again = Run({"--host", "silent", "--seconds", "4"},
+                              "3.5 click Party\n3.6 expect scene MainMenu\n");
   EXPECT_EQ(again.exitCode, 0);
   EXPECT_FALSE(again.Has("host show_Cm_Dialog 2"));
 }
@@ -92,13 +92,13 @@ TEST_F(DriverTest, TheBackKeyFollowsTheRoutingRules) {
       {"lvl 3", "1", {"Main Menu"}},      // stand-in level shows its game over at once
       {"Main Menu", "2", {"GameMain1"}},  // honours the layout type
       {"menu", "1", {"GameMain"}},
-      {"chiji", "2", {"GameMain"}},  // these always load the first hub
+      {"chiji", "2", {"GameMain"}},       // these always load the first hub
       {"LXZZ", "1", {"GameMain"}},
       {"Gameplay", "1", {"GameMain"}},
       {"MainMenu", "2", {"GameMain"}},
       {"InGame", "1", {"GameMain"}},
-      {"Intro", "1", {}},  // ignored during the title
-      {"Sumo", "1", {}},   // ignored during play
+      {"Intro", "1", {}},                 // ignored during the title
+      {"Sumo", "1", {}},                  // ignored during play
       {"TournamentScene", "1", {}},
   };
   for (const Case& c : cases) {
@@ -126,8 +126,7 @@ TEST_F(DriverTest, TheBackKeyOnTheArenaMenuDestroysTheMusicObjectFirst) {
 }
 
 TEST_F(DriverTest, TheStoreSurvivesARestart) {
-  Run({"--seconds", "0.2"},
-      "0.1 pref set Next Level int 4\n0.1 pref set 帅帅的我 string 叫我第一名\n");
+  Run({"--seconds", "0.2"}, "0.1 pref set Next Level int 4\n0.1 pref set 帅帅的我 string 叫我第一名\n");
   const DriverRun again = Run({"--seconds", "0.2"});
   EXPECT_TRUE(again.Has("pref Next Level int 4"));
   EXPECT_TRUE(again.Has("pref 帅帅的我 string 叫我第一名"));
@@ -155,8 +154,8 @@ TEST_F(DriverTest, EveryHubButtonStartsItsGame) {
     const char* button;
     const char* scene;
   };
-  const Case cases[] = {{"Human", "Main Menu"}, {"Hero", "chiji"}, {"City", "Gameplay"},
-                        {"Party", "MainMenu"},  {"Fans", "LXZZ"},  {"Rugby", "InGame"},
+  const Case cases[] = {{"Human", "Main Menu"}, {"Hero", "chiji"},  {"City", "Gameplay"},
+                        {"Party", "MainMenu"},  {"Fans", "LXZZ"},   {"Rugby", "InGame"},
                         {"Games", "Intro"}};
   for (const Case& c : cases) {
     const DriverRun run = Run({"--scene", "GameMain", "--seconds", "0.5"},

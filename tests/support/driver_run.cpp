@@ -24,8 +24,7 @@ std::vector<std::string> DriverRun::Events() const {
 
 bool DriverRun::Has(const std::string& event) const {
   for (const auto& e : Events()) {
-    if (e == event)
-      return true;
+    if (e == event) return true;
   }
   return false;
 }
@@ -42,16 +41,14 @@ double DriverRun::TimeOf(const std::string& prefix) const {
 
 int DriverRun::Count(const std::string& prefix) const {
   int n = 0;
-  for (const auto& e : Events())
-    n += e.rfind(prefix, 0) == 0 ? 1 : 0;
+  for (const auto& e : Events()) n += e.rfind(prefix, 0) == 0 ? 1 : 0;
   return n;
 }
 
 std::vector<std::string> DriverRun::Scenes() const {
   std::vector<std::string> out;
   for (const auto& e : Events()) {
-    if (e.rfind("scene ", 0) != 0)
-      continue;
+    if (e.rfind("scene ", 0) != 0) continue;
     const std::string rest = e.substr(6);
     out.push_back(rest.substr(0, rest.rfind(' ')));
   }
@@ -59,43 +56,38 @@ std::vector<std::string> DriverRun::Scenes() const {
 }
 
 std::string TempDataDir(const std::string& tag) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("sg-e2e-" + std::to_string(getpid()) + "-" + tag);
+  const fs::path dir = fs::temp_directory_path() /
+                       ("sg-e2e-" + std::to_string(getpid()) + "-" + tag);
   return dir.string();
 }
 
 namespace {
 std::string Quote(const std::string& s) {
   std::string out = "'";
-  for (char c : s)
-    out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return out + "'";
 }
 }  // namespace
 
 DriverRun RunDriver(const std::vector<std::string>& args, const std::string& script) {
   static int counter = 0;
-  const fs::path scriptPath =
-      fs::temp_directory_path() /
-      ("sg-e2e-script-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".txt");
+  const fs::path scriptPath = fs::temp_directory_path() /
+                              ("sg-e2e-script-" + std::to_string(getpid()) + "-" +
+                               std::to_string(counter++) + ".txt");
   std::ofstream(scriptPath) << script;
   std::string command = Quote(std::string(SG_TEST_BINARY_DIR) + "/app/sevengames") + " --headless";
-  for (const auto& a : args)
-    command += " " + Quote(a);
+  for (const auto& a : args) command += " " + Quote(a);
   command += " --script " + Quote(scriptPath.string()) + " 2>/dev/null";
   DriverRun run;
   FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr)
-    return run;
+  if (pipe == nullptr) return run;
   std::string text;
   char buf[4096];
-  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
-    text.append(buf, n);
+  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
   const int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);)
-    run.lines.push_back(line);
+  for (std::string line; std::getline(in, line);) run.lines.push_back(line);
   fs::remove(scriptPath);
   return run;
 }
