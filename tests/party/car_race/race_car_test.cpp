@@ -6,11 +6,14 @@
 #include "party/minigames/car_race/autopilot_stick.h"
 #include "party/minigames/car_race/car_horn.h"
 #include "party/minigames/car_race/player_stick.h"
+#include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
 #include "platform/graphics/animator.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
+#include "platform/time/time.h"
 
 namespace sg {
 namespace {
@@ -152,6 +155,35 @@ TEST_F(RaceCarTest, UnderTheAutopilotTheBotLogicHoldsTheStick) {
   RunSeconds(8);
   EXPECT_GT(pilot->curnode, 3) << "it follows the waypoints";
   EXPECT_TRUE(Participant(0)->IsTrack1) << "and drives the lap";
+}
+
+TEST_F(RaceCarTest, BumpingAnotherCarSoundsAndAWallDoesNot) {
+  ParkOnTheInfield();
+  const AudioDevice& audio = AudioSystem::Get().device();
+  Collider2D* red = Car(0)->transform().Find("Wheels")->gameObject().GetComponent<Collider2D>();
+  Collider2D* blue = Car(1)->transform().Find("Wheels")->gameObject().GetComponent<Collider2D>();
+  // Red drives into blue, parked 4 units to its right: both cars hear the bump.
+  Stick(0, {1, 0});
+  int before = audio.PlayingCount();
+  while (!red->IsTouching(*blue) && Time::time() < 6) {
+    before = audio.PlayingCount();
+    Frame();
+  }
+  ASSERT_TRUE(red->IsTouching(*blue));
+  EXPECT_EQ(audio.PlayingCount(), before + 2);
+  // Green drives into the infield's wall: no bump sound.
+  Stick(0, {0, 0});
+  RunSeconds(1);
+  Stick(2, {0, -1});
+  Collider2D* green = Car(2)->transform().Find("Wheels")->gameObject().GetComponent<Collider2D>();
+  Collider2D* wall =
+      GameObject::Find("WallLeft")->GetComponent<Collider2D>();  // the inside of the lap
+  while (!green->IsTouching(*wall) && Time::time() < 12) {
+    before = audio.PlayingCount();
+    Frame();
+  }
+  ASSERT_TRUE(green->IsTouching(*wall));
+  EXPECT_EQ(audio.PlayingCount(), before);
 }
 
 TEST_F(RaceCarTest, AHornHonksForTheFirstCarOnly) {
