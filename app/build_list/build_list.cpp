@@ -8,6 +8,8 @@
 #include "party/framework/scenes/menu_scene.h"
 #include "party/framework/tournament/party_mini_games.h"
 #include "party/framework/tournament/scenes/tournament_table_scene.h"
+#include "party/minigames/car_race/car_race_registration.h"
+#include "party/minigames/car_race/scenes/race_scene.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -59,8 +61,8 @@ std::vector<SceneDefinition> AppBuildList() {
     AddPartyStandIns(list, {"TankMap" + std::to_string(i)});
   AddPartyStandIns(list,
                    {"TankDeathmatch1", "TankDeathmatch2", "TankFlag1", "TankFlag2", "TankFlag3"});
-  for (int i = 1; i <= 6; ++i)
-    AddPartyStandIns(list, {"RaceMap" + std::to_string(i)});
+  for (SceneDefinition& race : RaceScenes())
+    list.push_back(std::move(race));
   list.push_back({std::string(scenes::kTournament), BuildTournamentScene});
   list.push_back({std::string(scenes::kTournamentVS), BuildTournamentSceneVS});
   return list;
@@ -69,6 +71,7 @@ std::vector<SceneDefinition> AppBuildList() {
 void RegisterGames() {
   RegisterPartyGames();
   RegisterHumanRace();
+  RegisterCarRace();
 }
 
 }  // namespace sg

@@ -146,7 +146,7 @@ TEST_F(ScreenshotTest, StandInsShowTheirNameAndABackButtonInTheirOrientation) {
   struct Case {
     const char* scene;
     int width, height;
-  } cases[] = {{"chiji", 540, 960}, {"RaceMap1", 960, 540}};
+  } cases[] = {{"chiji", 540, 960}, {"Sumo", 960, 540}};
   for (const Case& c : cases) {
     const SceneLayout layout = testing::LayoutOfScene(c.scene);
     SHOOT_OR_SKIP(image, c.scene, 0.5, {"--scene", c.scene});

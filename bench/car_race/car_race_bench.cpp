@@ -1,0 +1,86 @@
+// A whole car race on each track, headless: every car drives all three laps (a tournament race,
+// the human car under the autopilot). Reports how many simulated seconds run per wall second
+// and which share of the frame time Box2D's own step takes (b2World's step profile, summed over
+// the fixed steps of the race).
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <memory>
+
+#include "app/build_list/build_list.h"
+#include "party/framework/party_match.h"
+#include "party/minigames/car_race/tracks/race_tracks.h"
+#include "platform/core/game_object.h"
+#include "platform/engine/engine.h"
+#include "platform/physics2d/physics2d_world.h"
+#include "platform/prefs/pref_store.h"
+
+namespace sg {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kTimeLimit = 300;  // simulated seconds
+
+struct RaceCost {
+  double simulated = 0;  // seconds of race
+  double wall = 0;       // seconds spent in frames
+  double box2d = 0;      // seconds inside b2World::Step
+  int steps = 0;
+};
+
+RaceCost RunRace(const TrackData& track) {
+  EngineConfig config;
+  config.scenes = AppBuildList();
+  Engine engine(std::move(config));
+  engine.autopilot = true;
+  PlayerPrefs::SetInt("PlayerNumers", 1);
+  PlayerPrefs::SetInt("IsCups", 1);
+  engine.LoadSceneNow(engine.BuildIndexOf(track.scene));
+  engine.RunFrame(0);
+  auto* match = GameObject::Find("Main Camera")->GetComponent<PartyMatch>();
+  Physics2DWorld& physics = engine.System<Physics2DWorld>();
+
+  RaceCost cost;
+  while (!match->IsGameOver && cost.simulated < kTimeLimit) {
+    const double fixedBefore = engine.time().fixedTime;
+    const auto start = std::chrono::steady_clock::now();
+    engine.RunFrame(kFrame);
+    cost.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cost.simulated += kFrame;
+    // At 60 frames per second and a 0.02 s step a frame holds at most one step.
+    if (engine.time().fixedTime > fixedBefore) {
+      cost.box2d += physics.world().GetProfile().step / 1000.0;
+      ++cost.steps;
+    }
+  }
+  return cost;
+}
+
+void BM_WholeRace(benchmark::State& state) {
+  const TrackData& track = RaceTracks()[size_t(state.range(0) - 1)];
+  RaceCost total;
+  for (auto _ : state) {
+    const RaceCost cost = RunRace(track);
+    state.SetIterationTime(cost.wall);
+    total.simulated += cost.simulated;
+    total.wall += cost.wall;
+    total.box2d += cost.box2d;
+    total.steps += cost.steps;
+  }
+  state.SetLabel(track.scene);
+  state.counters["race_s"] = total.simulated / double(state.iterations());
+  state.counters["sim_s_per_wall_s"] = total.simulated / total.wall;
+  state.counters["box2d_share_pct"] = 100 * total.box2d / total.wall;
+  state.counters["box2d_us_per_step"] = 1e6 * total.box2d / std::max(1, total.steps);
+}
+
+BENCHMARK(BM_WholeRace)
+    ->ArgName("track")
+    ->DenseRange(1, 6)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sg

@@ -1,0 +1,47 @@
+#include "party/minigames/car_race/race_feelers.h"
+
+#include <cmath>
+
+#include "platform/core/layers.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/physics2d.h"
+
+namespace sg {
+
+namespace {
+
+constexpr float kFeelerAngle = 30 * kDeg2Rad;
+constexpr float kTurnPerFeeler = 3;
+
+Vec2 Rotate(Vec2 v, float radians) {
+  const float c = std::cos(radians), s = std::sin(radians);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+bool SeesCar(Vec2 from, Vec2 direction, float length, uint32_t mask) {
+  const RaycastHit2D hit = Physics2D::Raycast(from, direction, length, mask);
+  return hit && hit.collider->CompareTag("Wheels");
+}
+
+}  // namespace
+
+RaceFeelers::Result RaceFeelers::Sense(Vec2 position, Vec2 forward, Vec2 left, Vec2 sensorPos,
+                                       float sideOffset, float length, uint32_t layerMask) {
+  const Vec2 origin = position + forward * sensorPos.x + left * sensorPos.y;
+  Result r;
+  if (SeesCar(origin + left * sideOffset, Rotate(forward, kFeelerAngle), length, layerMask)) {
+    r.avoiding = true;
+    r.multiplier = kTurnPerFeeler;
+  }
+  if (SeesCar(origin - left * sideOffset, Rotate(forward, -kFeelerAngle), length, layerMask)) {
+    r.avoiding = true;
+    r.multiplier += kTurnPerFeeler;
+  }
+  return r;
+}
+
+uint32_t RaceFeelers::DefaultLayerMask() {
+  return ~LayerMask::GetMask({"Effector"});
+}
+
+}  // namespace sg

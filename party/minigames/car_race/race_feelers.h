@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/math/vec.h"
+
+namespace sg {
+
+// The bots' two feelers: short rays from the front corners of a car, turned 30 degrees out to
+// either side of its heading, that notice other cars (colliders tagged "Wheels"). A car that
+// feels another turns to `multiplier` times its bearing to the waypoint: 3 for one feeler, 6 for
+// both.
+class RaceFeelers {
+ public:
+  struct Result {
+    bool avoiding = false;
+    float multiplier = 0;
+  };
+
+  // `forward` is the car's heading and `left` the direction to its left (both unit vectors);
+  // `sensorPos` is the feelers' origin in those axes (x ahead, y to the left); `sideOffset` how
+  // far each feeler starts to the side of it.
+  static Result Sense(Vec2 position, Vec2 forward, Vec2 left, Vec2 sensorPos, float sideOffset,
+                      float length, uint32_t layerMask);
+  // Every layer but "Effector" (the track's triggers).
+  static uint32_t DefaultLayerMask();
+};
+
+}  // namespace sg

@@ -1,0 +1,127 @@
+#include "party/minigames/car_race/scenes/race_scene.h"
+
+#include <algorithm>
+
+#include "common/theme.h"
+#include "common/ui_kit.h"
+#include "party/framework/party_keys.h"
+#include "party/framework/party_match.h"
+#include "party/framework/scenes/match_screen.h"
+#include "party/minigames/car_race/ai_car_script.h"
+#include "party/minigames/car_race/autopilot_stick.h"
+#include "party/minigames/car_race/player_stick.h"
+#include "party/minigames/car_race/race_car.h"
+#include "party/minigames/car_race/race_game_controller.h"
+#include "party/minigames/car_race/scenes/race_car_builder.h"
+#include "party/minigames/car_race/scenes/race_hud.h"
+#include "party/minigames/car_race/scenes/track_builder.h"
+#include "party/minigames/car_race/scenes/track_scenery.h"
+#include "party/minigames/car_race/tracks/race_tracks.h"
+#include "party/minigames/car_race/tracks/track_path.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/clips/clip_names.h"
+#include "platform/engine/screen.h"
+#include "platform/graphics/camera.h"
+#include "platform/physics2d/physics2d.h"
+#include "platform/prefs/pref_store.h"
+#include "shell/ads/show_ads.h"
+#include "shell/service.h"
+#include "shell/settings/scenes/options_panel.h"
+#include "shell/settings/scenes/settings_object.h"
+
+namespace sg {
+
+namespace {
+
+constexpr float kAspect = 16.0f / 9.0f;  // the landscape screen
+constexpr float kFrameMargin = 0.5f;     // world units around the walls
+constexpr float kHudMargin = 0.9f;       // room for the title above the track
+
+void FrameTrack(GameObject* camera, const race_scene::BuiltTrack& track) {
+  const Vec2 centre = (track.min + track.max) * 0.5f;
+  const Vec2 size = track.max - track.min;
+  camera->transform().SetPosition({centre.x, centre.y + kHudMargin / 2, -10});
+  auto* view = camera->GetComponent<Camera>();
+  view->orthographic = true;
+  view->orthographicSize =
+      std::max(size.y / 2 + kFrameMargin + kHudMargin / 2, (size.x / 2 + kFrameMargin) / kAspect);
+}
+
+GameObject* AddMusic() {
+  GameObject* music = GameObject::Create("BGMusic");
+  auto* source = music->AddComponent<AudioSource>();
+  source->clip = Clips::Get(clip_names::kMusicRace);
+  source->loop = true;
+  source->playOnAwake = true;
+  source->SetVolume(0.5f);
+  return music;
+}
+
+}  // namespace
+
+void BuildRaceScene(const TrackData& track) {
+  Screen::SetOrientation(ScreenOrientation::kLandscapeLeft);
+  Physics2D::SetGravity({0, 0});
+  const TrackPath path = TrackPath::Build(track);
+  AddSettingsObject();
+
+  GameObject* camera = ui::MakeMainCamera(track.grass);
+  camera->AddComponent<Service>();
+  camera->AddComponent<ShowAds>();
+  camera->AddComponent<AudioSource>();
+  auto* match = camera->AddComponent<PartyMatch>();
+  match->rules.kind = MatchKind::kFinishingOrder;
+  match->rules.openMapOnMenu = 4;
+  match->SoundGo = Clips::Get(clip_names::kCountdownGo);
+  match->ButtonSound = Clips::Get(clip_names::kButtonClick);
+  auto* race = camera->AddComponent<RaceGameController>();
+  race->match = match;
+  race->Explosion = race_scene::ExplosionPrefab();
+
+  const race_scene::BuiltTrack built = race_scene::BuildTrack(track, path);
+  race_scene::BuildScenery(built.root, track, path);
+  FrameTrack(camera, built);
+
+  GameObject* canvas = ui::MakeCanvas("Canvas", {1920, 1080});
+  const bool elimination = PlayerPrefs::GetInt(party_keys::kGameMode, 0) == 1;
+  race_scene::BuildRaceTitle(canvas, track.title, elimination);
+
+  // Humans first, so that the match lists them before the bots.
+  GameObject* cars = GameObject::Create("Cars");
+  for (int slot = 0; slot < 4; ++slot) {
+    RaceCar* car =
+        race_scene::BuildHumanCar(cars, slot, built.starts[size_t(slot)], track.car, *race);
+    const race_scene::PlayerCorner corner = race_scene::BuildPlayerCorner(canvas, slot);
+    car->LapsText = corner.laps;
+    if (Application::autopilot()) {
+      auto* pilot = car->gameObject().AddComponent<AutopilotStick>();
+      pilot->Path = built.path;
+      pilot->car = car;
+      car->stick = pilot;
+    } else {
+      car->stick = corner.joystick->GetComponent<PlayerStick>();
+    }
+    match->Player[size_t(slot)] = &car->gameObject();
+    match->PlayerJoystick[size_t(slot)] = corner.joystick;
+  }
+  for (int slot = 1; slot < 4; ++slot) {
+    AIcarScript* bot = race_scene::BuildBotCar(cars, slot, built.starts[size_t(slot)], track.car,
+                                               *race, built.path);
+    match->AIPlayer[size_t(slot)] = &bot->gameObject();
+  }
+  match->BGMusic = AddMusic();
+
+  party_ui::BuildStartBanner(canvas, *match);
+  GameObject* result = party_ui::BuildResultScreen(canvas, *match);
+  AddOptionsPanel(result);
+}
+
+std::vector<SceneDefinition> RaceScenes() {
+  std::vector<SceneDefinition> scenes;
+  for (const TrackData& track : RaceTracks())
+    scenes.push_back({track.scene, [&track] { BuildRaceScene(track); }});
+  return scenes;
+}
+
+}  // namespace sg

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/graphics/sprite.h"
+#include "platform/math/color.h"
+#include "platform/math/vec.h"
+
+namespace sg {
+
+class GameObject;
+class SpriteRenderer;
+
+namespace race_scene {
+
+// Drawing order of the race's world sprites, bottom to top.
+namespace order {
+inline constexpr int kAsphalt = 1;
+inline constexpr int kKerb = 2;
+inline constexpr int kPaint = 3;  // finish line, pads
+inline constexpr int kDecor = 4;
+inline constexpr int kCarShadow = 8;
+inline constexpr int kCar = 10;
+inline constexpr int kCarFlash = 13;
+inline constexpr int kExplosion = 20;
+}  // namespace order
+
+// A child object of `parent` at `position` (local), turned by `degrees`, `size` world units
+// across, drawing `sprite` in `color`.
+SpriteRenderer* AddSprite(GameObject* parent, std::string name, Vec2 position, float degrees,
+                          Vec2 size, Color color, Sprite sprite, int sortingOrder);
+// A bar from `a` to `b`, `width` thick, sticking out `overhang` at both ends.
+SpriteRenderer* AddBar(GameObject* parent, std::string name, Vec2 a, Vec2 b, float width,
+                       Color color, int sortingOrder, float overhang = 0);
+// Degrees of a direction (0 = +x).
+float DirectionDegrees(Vec2 direction);
+
+}  // namespace race_scene
+}  // namespace sg

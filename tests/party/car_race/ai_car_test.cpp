@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "party/car_race/race_fixture.h"
+#include "party/minigames/car_race/race_waypoints.h"
+#include "party/minigames/car_race/tracks/race_tracks.h"
+#include "party/minigames/car_race/tracks/track_path.h"
+#include "platform/core/game_object.h"
+#include "platform/physics2d/rigidbody2d.h"
+#include "platform/time/time.h"
+
+namespace sg {
+namespace {
+
+constexpr int kBlue = 1, kGreen = 2, kYellow = 3;
+
+// Three idle humans (red, blue, green) and one bot, yellow, which starts behind blue.
+class AIcarTest : public testing::RaceFixture {
+ protected:
+  void SetUp() override {
+    RaceFixture::SetUp();
+    StartRace("RaceMap1", {3, 1, 0, false, false});
+  }
+  Vec2 At(int slot) { return Car(slot)->transform().position().xy(); }
+  Vec2 NodeAt(AIcarScript* bot, int node) {
+    return bot->nodes[size_t(node)]->transform().position().xy();
+  }
+};
+
+TEST_F(AIcarTest, AStuckBotGoesBackTwoWaypointsAndRacesOn) {
+  AIcarScript* bot = Bot(kYellow);
+  ASSERT_NE(bot, nullptr);
+  // Yellow wedged against blue, which does not move either.
+  Human(kBlue)->body->SetBodyType(RigidbodyType2D::kStatic);
+  Human(kBlue)->body->SetPosition(At(kYellow) + Vec2{0.45f, 0});
+  bot->body->SetConstraints(kFreezePosition);
+  RunToGreenLight();
+  ASSERT_EQ(bot->curnode, 0);
+  const int count = int(bot->nodes.size());
+
+  double touching = -1;
+  while (bot->curnode == 0 && Time::time() < 8) {
+    Frame();
+    if (touching < 0 && bot->IsRestartTimer)
+      touching = Time::time();
+  }
+  ASSERT_GE(touching, 0) << "the bot never noticed it was stuck";
+  EXPECT_NEAR(Time::time() - touching, 2.5, 0.1);
+  EXPECT_EQ(bot->curnode, count - 2) << "two waypoints back, round the start of the loop";
+  EXPECT_LT(Vec2::Distance(At(kYellow), NodeAt(bot, count - 2)), 0.05f) << "put on that waypoint";
+  EXPECT_TRUE(bot->WhiteBody->activeSelf()) << "and it flashes";
+
+  // From there it follows the loop again.
+  bot->body->SetConstraints(kConstraintsNone);
+  const TrackPath path = TrackPath::Build(*FindRaceTrack("RaceMap1"));
+  RunSeconds(1.5);
+  EXPECT_TRUE(bot->curnode == count - 1 || (bot->curnode >= 0 && bot->curnode <= 3))
+      << "on to the next waypoints, not " << bot->curnode;
+  EXPECT_LT(path.DistanceTo(At(kYellow)), 0.6f) << "on its path";
+}
+
+TEST_F(AIcarTest, TheFeelersSeeCarsThroughTheTracksTriggersButNotWalls) {
+  Frame();
+  AIcarScript* bot = Bot(kYellow);
+  const Vec2 p = At(kYellow);
+  ASSERT_NEAR(bot->transform().right().x, 1, 1e-3) << "the bot faces +x on the start straight";
+  // Green parked ahead to the left, within reach of the left feeler only, with the finish
+  // line's trigger lying across the feeler in front of it.
+  RaceCar* green = Human(kGreen);
+  green->body->SetPosition(p + Vec2{1.02f, 0.5f});
+  green->body->SetRotation(0);
+  GameObject* finish = GameObject::Find("Finish");
+  finish->transform().SetPosition({p + Vec2{0.62f, 0.3f}, 0});
+  finish->transform().SetEulerAngles({0, 0, 0});
+  Frames(3);
+  EXPECT_TRUE(bot->avoiding);
+  // The same object, no longer tagged as a car: nothing to avoid.
+  GameObject& wheels = green->transform().Find("Wheels")->gameObject();
+  wheels.SetTag("Untagged");
+  Frames(3);
+  EXPECT_FALSE(bot->avoiding);
+  wheels.SetTag("Wheels");
+  green->body->SetPosition(p + Vec2{1.02f, -3});
+  Frames(3);
+  EXPECT_FALSE(bot->avoiding) << "out of reach";
+}
+
+TEST_F(AIcarTest, ABotFollowsTheWaypointsRoundTheLap) {
+  AIcarScript* bot = Bot(kYellow);
+  RunToGreenLight();
+  int advanced = 0, last = bot->curnode;
+  for (int f = 0; f < 60 * 25; ++f) {
+    Frame();
+    if (bot->curnode != last) {
+      EXPECT_EQ(bot->curnode, RaceWaypoints::Next(last, int(bot->nodes.size())));
+      last = bot->curnode;
+      ++advanced;
+    }
+  }
+  EXPECT_GE(advanced, int(bot->nodes.size())) << "a whole lap of waypoints in 25 s";
+  EXPECT_EQ(bot->Laps, 1);
+}
+
+}  // namespace
+}  // namespace sg
