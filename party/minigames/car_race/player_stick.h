@@ -7,9 +7,10 @@ namespace sg {
 
 class RectTransform;
 
-// One human's stick: the keyboard set, gamepad and script axes of player `player` (0..3), which is
-// the car's colour slot. It sits on the human's joystick object, so it is enabled with its car;
-// `knob`, when set, follows the stick inside its ring.
+// One human's stick: the on-screen stick of its corner dragged by touch or mouse, plus the
+// keyboard set, gamepad and script axes of player `player` (0..3), which is the car's colour slot.
+// It sits on the human's joystick object, so it is enabled with its car; `knob`, when set, follows
+// the stick inside its ring.
 class PlayerStick : public CarStick {
  public:
   int player = 0;

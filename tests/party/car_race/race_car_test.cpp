@@ -14,6 +14,7 @@
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/time/time.h"
+#include "platform/ui/rect_transform.h"
 
 namespace sg {
 namespace {
@@ -194,6 +195,35 @@ TEST_F(RaceCarTest, AHornHonksForTheFirstCarOnly) {
   Collider2D* wheels = Car(1)->transform().Find("Wheels")->gameObject().GetComponent<Collider2D>();
   horn->OnTriggerEnter2D(*wheels);
   EXPECT_TRUE(horn->IsHorn);
+}
+
+}  // namespace
+}  // namespace sg
+
+namespace sg {
+namespace {
+
+class OnScreenStickTest : public testing::RaceFixture {};
+
+TEST_F(OnScreenStickTest, DraggingAHumansCornerStickSteersItsCar) {
+  StartRace("RaceMap1", {2, 0, 0, false, false});
+  RunToGreenLight();
+  GameObject* corner = GameObject::Find("PlayerJoystick2");
+  ASSERT_NE(corner, nullptr);
+  const ScreenRect ring = corner->GetComponent<RectTransform>()->screenRect();
+  const Vec2 centre = ring.center();
+  engine().input().PointerDown(1, centre);
+  Frame();
+  engine().input().PointerMove(1, centre + Vec2{ring.size().x * 0.5f, 0});
+  Frame();
+  const Vec2 axes = Human(1)->stick->Axes();
+  EXPECT_GT(axes.x, 0.9f);
+  EXPECT_NEAR(axes.y, 0, 0.05f);
+  // Player 1's stick is untouched by the other corner's drag.
+  EXPECT_EQ(Human(0)->stick->Axes(), (Vec2{0, 0}));
+  engine().input().PointerUp(1, centre);
+  Frame();
+  EXPECT_EQ(Human(1)->stick->Axes(), (Vec2{0, 0}));
 }
 
 }  // namespace

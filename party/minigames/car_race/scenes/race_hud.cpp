@@ -5,6 +5,7 @@
 #include "party/framework/party_slots.h"
 #include "party/framework/scenes/party_ui.h"
 #include "party/minigames/car_race/player_stick.h"
+#include "platform/ui/joystick.h"
 #include "platform/ui/rect_transform.h"
 
 namespace sg::race_scene {
@@ -27,8 +28,7 @@ PlayerCorner BuildPlayerCorner(GameObject* canvas, int slot) {
   Image* ring =
       ui::MakeImage(corner, "Ring", ui::Box::Fill(), colour.WithAlpha(0.35f), Sprite::Circle());
   ring->outlineColor = colour;
-  ring->outlineWidth = 6;
-  ring->raycastTarget = false;
+  ring->outlineWidth = 6;  // catches the touches that drag the stick
   Image* knob = ui::MakeImage(corner, "Knob", ui::Box::Centre({0, 0}, {86, 86}),
                               theme::kPaper.WithAlpha(0.85f), Sprite::Circle());
   knob->raycastTarget = false;
@@ -37,6 +37,7 @@ PlayerCorner BuildPlayerCorner(GameObject* canvas, int slot) {
                30, theme::kPaper)
       ->outlineColor = theme::kInk;
 
+  corner->AddComponent<Joystick>()->player = slot;
   auto* stick = corner->AddComponent<PlayerStick>();
   stick->player = slot;
   stick->knob = knob->gameObject().GetComponent<RectTransform>();
