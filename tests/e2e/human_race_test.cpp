@@ -10,23 +10,13 @@ namespace sg {
 namespace {
 
 using testing::DriverRun;
-using testing::RunDriver;
-using testing::TempDataDir;
-namespace fs = std::filesystem;
 
-class HumanRaceDriverTest : public ::testing::Test {
+class HumanRaceDriverTest : public testing::DriverTestBase {
  protected:
-  void SetUp() override {
-    dataDir = TempDataDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dataDir);
-  }
-  void TearDown() override { fs::remove_all(dataDir); }
+  // Every run starts from a fresh store.
   DriverRun Run(std::vector<std::string> args, const std::string& script = {}) {
-    fs::remove_all(dataDir);
-    args.insert(args.end(), {"--data-dir", dataDir});
-    return RunDriver(args, script);
+    return DriverTestBase::Run(std::move(args), script, true);
   }
-  std::string dataDir;
 };
 
 // A race ends when its winner's sequence asks the host for an interstitial. The player's own

@@ -11,23 +11,9 @@ namespace sg {
 namespace {
 
 using testing::DriverRun;
-using testing::RunDriver;
-using testing::TempDataDir;
 namespace fs = std::filesystem;
 
-class DriverTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dataDir = TempDataDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dataDir);
-  }
-  void TearDown() override { fs::remove_all(dataDir); }
-  DriverRun Run(std::vector<std::string> args, const std::string& script = {}) {
-    args.insert(args.end(), {"--data-dir", dataDir});
-    return RunDriver(args, script);
-  }
-  std::string dataDir;
-};
+class DriverTest : public testing::DriverTestBase {};
 
 TEST_F(DriverTest, FirstLaunchReachesTheHubAfterThreeSecondsEvenWithASilentHost) {
   const DriverRun run = Run({"--host", "silent", "--seconds", "4"});

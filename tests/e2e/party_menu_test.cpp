@@ -10,23 +10,9 @@ namespace sg {
 namespace {
 
 using testing::DriverRun;
-using testing::RunDriver;
-using testing::TempDataDir;
 namespace fs = std::filesystem;
 
-class PartyMenuDriverTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dataDir = TempDataDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dataDir);
-  }
-  void TearDown() override { fs::remove_all(dataDir); }
-  DriverRun Run(std::vector<std::string> args, const std::string& script = {}) {
-    args.insert(args.end(), {"--data-dir", dataDir});
-    return RunDriver(args, script);
-  }
-  std::string dataDir;
-};
+class PartyMenuDriverTest : public testing::DriverTestBase {};
 
 TEST_F(PartyMenuDriverTest, TheHubsGamesButtonOpensThePartyTitle) {
   const DriverRun run = Run({"--seconds", "4"}, "3.5 click Games\n");

@@ -10,23 +10,8 @@ namespace sg {
 namespace {
 
 using testing::DriverRun;
-using testing::RunDriver;
-using testing::TempDataDir;
-namespace fs = std::filesystem;
 
-class SettingsDriverTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dataDir = TempDataDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dataDir);
-  }
-  void TearDown() override { fs::remove_all(dataDir); }
-  DriverRun Run(std::vector<std::string> args, const std::string& script = {}) {
-    args.insert(args.end(), {"--data-dir", dataDir});
-    return RunDriver(args, script);
-  }
-  std::string dataDir;
-};
+class SettingsDriverTest : public testing::DriverTestBase {};
 
 TEST_F(SettingsDriverTest, SwitchesSurviveARestart) {
   const DriverRun first = Run({"--scene", "GameMain", "--seconds", "1"},

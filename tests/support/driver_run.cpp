@@ -118,4 +118,24 @@ DriverRun RunDriverInWindow(const std::vector<std::string>& args, const std::str
   return Run(args, script, false);
 }
 
+void DriverTestBase::SetUp() {
+  std::string tag = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (char& c : tag)
+    c = c == '/' ? '-' : c;
+  dataDir = TempDataDir(tag);
+  fs::remove_all(dataDir);
+}
+
+void DriverTestBase::TearDown() {
+  fs::remove_all(dataDir);
+}
+
+DriverRun DriverTestBase::Run(std::vector<std::string> args, const std::string& script,
+                              bool fresh) {
+  if (fresh)
+    fs::remove_all(dataDir);
+  args.insert(args.end(), {"--data-dir", dataDir});
+  return RunDriver(args, script);
+}
+
 }  // namespace sg::testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -27,5 +29,15 @@ DriverRun RunDriver(const std::vector<std::string>& args, const std::string& scr
 // The same in a window on the display of $DISPLAY (no --headless), on the wall clock.
 DriverRun RunDriverInWindow(const std::vector<std::string>& args, const std::string& script = {});
 std::string TempDataDir(const std::string& tag);
+
+// A test that drives the real binary with a data folder of its own, named after the test and
+// removed before and after it. Runs of one test share the store unless `fresh` is asked for.
+class DriverTestBase : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  DriverRun Run(std::vector<std::string> args, const std::string& script = {}, bool fresh = false);
+  std::string dataDir;
+};
 
 }  // namespace sg::testing
