@@ -212,24 +212,19 @@ void Scheduler::RunPass(std::vector<Entry>& due) {
 }
 
 void Scheduler::RunEndOfFrame() {
-  std::vector<Entry> due;
-  std::erase_if(entries_, [&](Entry& e) {
-    if (e.clock != WaitClock::kEndOfFrame)
-      return false;
-    due.push_back(std::move(e));
-    return true;
-  });
-  RunPass(due);
+  RunClock(WaitClock::kEndOfFrame);
 }
 
 void Scheduler::RunAfterFixedStep() {
-  std::vector<Entry> due;
-  std::erase_if(entries_, [&](Entry& e) {
-    if (e.clock != WaitClock::kFixedStep)
-      return false;
-    due.push_back(std::move(e));
-    return true;
-  });
+  RunClock(WaitClock::kFixedStep);
+}
+
+void Scheduler::RunClock(WaitClock clock) {
+  // Only what waits now runs: entries parked while these run wait for the next time.
+  std::vector<Entry> due, keep;
+  for (Entry& e : entries_)
+    (e.clock == clock ? due : keep).push_back(std::move(e));
+  entries_ = std::move(keep);
   RunPass(due);
 }
 

@@ -92,6 +92,7 @@ class Scheduler {
 
   bool IsDue(const Entry& e) const;
   void RunPass(std::vector<Entry>& due);
+  void RunClock(WaitClock clock);
   void Resume(const std::shared_ptr<RoutineTask>& task);
   void ReapTasks();
   std::shared_ptr<RoutineTask> FindTask(const RoutineTask* raw) const;
