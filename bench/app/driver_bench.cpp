@@ -23,7 +23,8 @@ void BM_HubIdleFrame(benchmark::State& state) {
   auto engine = MakeEngine();
   engine->LoadSceneNow(engine->BuildIndexOf("GameMain"));
   engine->RunFor(1.0);
-  for (auto _ : state) engine->RunFrame(1.0 / 60.0);
+  for (auto _ : state)
+    engine->RunFrame(1.0 / 60.0);
   state.counters["frames_per_second"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -35,7 +36,8 @@ void BM_LaunchToHub(benchmark::State& state) {
     auto engine = MakeEngine();
     engine->LoadSceneNow(0);
     engine->RunFrame(0);
-    while (engine->activeSceneName() != "GameMain") engine->RunFrame(1.0 / 60.0);
+    while (engine->activeSceneName() != "GameMain")
+      engine->RunFrame(1.0 / 60.0);
     benchmark::DoNotOptimize(engine->time().frameCount);
   }
 }
@@ -43,4 +45,3 @@ BENCHMARK(BM_LaunchToHub)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sg
-

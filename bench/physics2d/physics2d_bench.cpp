@@ -155,4 +155,3 @@ BENCHMARK(BM_EngineFrameWithOneStep)
 
 }  // namespace
 }  // namespace sg
-

@@ -111,4 +111,3 @@ BENCHMARK(BM_BodiesFallingOntoFloor)->Iterations(1500)->Unit(benchmark::kMicrose
 
 }  // namespace
 }  // namespace sg
-

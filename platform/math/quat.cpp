@@ -24,17 +24,21 @@ Vec3 Quat::operator*(Vec3 v) const {
 
 Quat Quat::Normalized() const {
   const float len = std::sqrt(x * x + y * y + z * z + w * w);
-  if (len < 1e-8f) return Identity();
+  if (len < 1e-8f)
+    return Identity();
   return {x / len, y / len, z / len, w / len};
 }
 
 namespace {
 float NormalizeDegrees(double deg) {
   double d = std::fmod(deg, 360.0);
-  if (d < 0) d += 360.0;
+  if (d < 0)
+    d += 360.0;
   const double nearest = std::round(d);
-  if (std::fabs(d - nearest) < 1e-4) d = nearest;
-  if (d >= 360.0) d -= 360.0;
+  if (std::fabs(d - nearest) < 1e-4)
+    d = nearest;
+  if (d >= 360.0)
+    d -= 360.0;
   return float(d);
 }
 }  // namespace
@@ -43,8 +47,10 @@ Vec3 Quat::EulerAngles() const {
   // Inverse of qy * qx * qz, computed in double so that exact angles survive the round trip.
   const double qx = x, qy = y, qz = z, qw = w;
   double sinX = 2.0 * (qw * qx - qy * qz);
-  if (sinX > 1.0) sinX = 1.0;
-  if (sinX < -1.0) sinX = -1.0;
+  if (sinX > 1.0)
+    sinX = 1.0;
+  if (sinX < -1.0)
+    sinX = -1.0;
   const double rx = std::asin(sinX);
   double ry, rz;
   if (std::fabs(sinX) > 0.9999999) {
@@ -61,9 +67,11 @@ Vec3 Quat::EulerAngles() const {
 
 Quat Quat::LookRotation(Vec3 forward, Vec3 up) {
   Vec3 f = forward.Normalized();
-  if (f.SqrLength() < 1e-10f) return Identity();
+  if (f.SqrLength() < 1e-10f)
+    return Identity();
   Vec3 r = Vec3::Cross(up, f).Normalized();
-  if (r.SqrLength() < 1e-10f) r = Vec3::Cross(Vec3{1, 0, 0}, f).Normalized();
+  if (r.SqrLength() < 1e-10f)
+    r = Vec3::Cross(Vec3{1, 0, 0}, f).Normalized();
   const Vec3 u = Vec3::Cross(f, r);
   // Rotation matrix with columns r, u, f to quaternion.
   const float m00 = r.x, m01 = u.x, m02 = f.x;
@@ -109,13 +117,15 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
 
 float Quat::Angle(Quat a, Quat b) {
   float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
-  if (d > 1) d = 1;
+  if (d > 1)
+    d = 1;
   return 2.0f * std::acos(d) * kRad2Deg;
 }
 
 Quat Quat::RotateTowards(Quat from, Quat to, float maxDegrees) {
   const float angle = Angle(from, to);
-  if (angle == 0) return to;
+  if (angle == 0)
+    return to;
   return Slerp(from, to, std::fmin(1.0f, maxDegrees / angle));
 }
 

@@ -36,12 +36,15 @@ struct Vec2 {
   static Vec2 MoveTowards(Vec2 current, Vec2 target, float maxDelta) {
     const Vec2 d = target - current;
     const float len = d.Length();
-    if (len <= maxDelta || len == 0) return target;
+    if (len <= maxDelta || len == 0)
+      return target;
     return current + d / len * maxDelta;
   }
 };
 
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+constexpr Vec2 operator*(float s, Vec2 v) {
+  return v * s;
+}
 
 struct Vec3 {
   float x = 0, y = 0, z = 0;
@@ -84,26 +87,40 @@ struct Vec3 {
   static Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
     const Vec3 d = target - current;
     const float len = d.Length();
-    if (len <= maxDelta || len == 0) return target;
+    if (len <= maxDelta || len == 0)
+      return target;
     return current + d / len * maxDelta;
   }
 };
 
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+  return v * s;
+}
 
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp(float v, float lo, float hi) {
+  return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Clamp01(float v) {
+  return Clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 inline float MoveTowards(float current, float target, float maxDelta) {
-  if (std::fabs(target - current) <= maxDelta) return target;
+  if (std::fabs(target - current) <= maxDelta)
+    return target;
   return current + (target > current ? maxDelta : -maxDelta);
 }
 // Shortest signed difference from angle a to angle b, in degrees, in (-180, 180].
 inline float DeltaAngle(float a, float b) {
   float d = std::fmod(b - a, 360.0f);
-  if (d > 180.0f) d -= 360.0f;
-  if (d <= -180.0f) d += 360.0f;
+  if (d > 180.0f)
+    d -= 360.0f;
+  if (d <= -180.0f)
+    d += 360.0f;
   return d;
 }
 

@@ -1,6 +1,5 @@
 #include "shell/display/trigger_cleaner.h"
 
-
 #include "platform/core/game_object.h"
 #include "platform/physics2d/collider2d.h"
 
@@ -11,4 +10,3 @@ void TriggerCleaner::OnTriggerEnter2D(Collider2D& other) {
 }
 
 }  // namespace sg
-

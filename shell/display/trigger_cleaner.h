@@ -12,4 +12,3 @@ class TriggerCleaner : public Component {
 };
 
 }  // namespace sg
-

@@ -4,6 +4,8 @@
 
 namespace sg {
 
-void RegisterCarRace() { BuiltMiniGames::Register(MiniGame::kCarRace); }
+void RegisterCarRace() {
+  BuiltMiniGames::Register(MiniGame::kCarRace);
+}
 
 }  // namespace sg

@@ -96,7 +96,8 @@ TEST_F(SqlitePrefsTest, ACorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
     std::ofstream garbage(dir / "prefs.sqlite3", std::ios::binary | std::ios::trunc);
     garbage << "not a database at all, but long enough to look like one........";
   }
-  for (const char* s : {"-wal", "-shm"}) fs::remove(dir / (std::string("prefs.sqlite3") + s));
+  for (const char* s : {"-wal", "-shm"})
+    fs::remove(dir / (std::string("prefs.sqlite3") + s));
   Open();
   EXPECT_TRUE(fs::exists(dir / "prefs.sqlite3.corrupt"));
   EXPECT_TRUE(fs::exists(dir / "prefs.sqlite3.corrupt.1"));

@@ -39,4 +39,3 @@ TEST_F(TriggerCleanerTest, DestroysWhateverEntersItsTriggerAndNothingElse) {
 
 }  // namespace
 }  // namespace sg
-
