@@ -12,6 +12,8 @@
 #include "platform/engine/screen.h"
 #include "shell/ads/show_ads.h"
 #include "shell/service.h"
+#include "shell/settings/scenes/options_panel.h"
+#include "shell/settings/scenes/settings_object.h"
 
 namespace sg {
 
@@ -44,6 +46,12 @@ void BuildMenuScene() {
   tournament_scene::FillSetUpScreens(*menu);
   menu_scene::BuildBotsQuestion(canvas, *menu);
   menu_scene::BuildHelp(canvas, *help);
+  // The settings, beside the help button; the settings object normally comes from the title.
+  AddSettingsObject();
+  OptionsPanelLayout options;
+  options.gearPosition = {-370, -75};
+  options.gearSize = 100;
+  AddOptionsPanel(canvas, options);
 }
 
 }  // namespace sg
