@@ -239,3 +239,22 @@ TEST_F(ScreenshotTest, AHumanRaceLevelShowsItsCourseAndTheSpeedButtonOnlyWithVid
 
 }  // namespace
 }  // namespace sg
+
+namespace sg {
+namespace {
+
+// A race as the player sees it: asphalt across much of the view and the human's corner stick.
+TEST_F(ScreenshotTest, ACarRaceShowsItsTrackAndTheHumansStick) {
+  const SceneLayout layout = testing::LayoutOfScene("RaceMap1");
+  SHOOT_OR_SKIP(race, "race", 3.0, {"--scene", "RaceMap1"}, "0 pref set PlayerNumers int 1\n");
+  ASSERT_EQ(race.width, 960);
+  const ScreenRect view{{0, 0}, {float(race.width), float(race.height)}};
+  const int pixels = race.width * race.height;
+  EXPECT_GT(CountNear(race, view, Color::Rgb8(92, 96, 108), 6), pixels / 8) << "asphalt";
+  const ScreenRect ring = layout.Rect("Canvas/PlayerJoystick1");
+  const Rgba8 grass = PixelAt(race, {4, 4});
+  EXPECT_GT(FractionDiffering(race, Inset(ring, 0.2f), grass, 20), 0.5f) << "the stick";
+}
+
+}  // namespace
+}  // namespace sg
