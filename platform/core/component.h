@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -50,9 +51,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base versions only note that they are the base: the per-frame passes then skip a
+  // component that does not override them. (Overrides never call these.)
+  virtual void FixedUpdate() { inheritedPhases_ |= kNoFixedUpdate; }
+  virtual void Update() { inheritedPhases_ |= kNoUpdate; }
+  virtual void LateUpdate() { inheritedPhases_ |= kNoLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -106,8 +109,11 @@ class Component : public Object {
     std::function<void(std::string_view)> run;
   };
 
+  static constexpr uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+
   GameObject* gameObject_ = nullptr;
   std::vector<NamedOperation> operations_;
+  uint8_t inheritedPhases_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -43,11 +43,15 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 }
 
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
-    if (!t->gameObject().activeSelf_)
-      return false;
-  }
-  return true;
+  const uint64_t epoch = world_->activationEpoch();
+  if (activeEpoch_ == epoch)
+    return activeCache_;
+  bool active = true;
+  for (const Transform* t = &transform_; t != nullptr && active; t = t->parent())
+    active = t->gameObject().activeSelf_;
+  activeCache_ = active;
+  activeEpoch_ = epoch;
+  return active;
 }
 
 void GameObject::SetActive(bool active) {
@@ -55,6 +59,7 @@ void GameObject::SetActive(bool active) {
     return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
+  world_->OnActiveFlagChanged();
   world_->OnActiveChanged(*this, was);
 }
 

@@ -86,6 +86,8 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool keepOnLoad_ = false;
   bool destroyPending_ = false;
+  mutable uint64_t activeEpoch_ = 0;  // World::activationEpoch() when activeCache_ was computed
+  mutable bool activeCache_ = false;
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
 };

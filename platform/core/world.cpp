@@ -101,6 +101,10 @@ const std::vector<Component*>& World::OrderedComponents() {
 }
 
 void World::RunPendingStarts() {
+  // Nothing became startable since the last pass: no component was added, enabled or activated.
+  if (!startsPending_)
+    return;
+  startsPending_ = false;
   const std::vector<Component*> order = OrderedComponents();
   for (Component* c : order) {
     if (c->started_ || !c->awoken_ || c->isDestroyed() || c->destroyPending_)
@@ -113,20 +117,36 @@ void World::RunPendingStarts() {
   }
 }
 
-void World::ForEachLiveComponent(const std::function<void(Component&)>& call) {
+void World::RunPhase(Phase phase) {
+  const uint8_t inherited = phase == Phase::kFixedUpdate ? Component::kNoFixedUpdate
+                            : phase == Phase::kUpdate    ? Component::kNoUpdate
+                                                         : Component::kNoLateUpdate;
   const std::vector<Component*> order = OrderedComponents();
   for (Component* c : order) {
+    if ((c->inheritedPhases_ & inherited) != 0)
+      continue;
     if (!c->started_ || c->isDestroyed() || c->destroyPending_ || !c->enabled_)
       continue;
     GameObject& go = c->gameObject();
     if (go.isDestroyPending() || !go.activeInHierarchy())
       continue;
-    call(*c);
+    switch (phase) {
+      case Phase::kFixedUpdate:
+        c->FixedUpdate();
+        break;
+      case Phase::kUpdate:
+        c->Update();
+        break;
+      case Phase::kLateUpdate:
+        c->LateUpdate();
+        break;
+    }
   }
 }
 
 void World::OnComponentAttached(Component& component) {
   orderDirty_ = true;
+  startsPending_ = true;
   if (batchDepth_ > 0) {
     pendingAwake_.push_back(&component);
     return;
@@ -211,6 +231,7 @@ void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
 }
 
 void World::OnEnabledChanged(Component& c) {
+  startsPending_ = true;
   if (!c.awoken_ || c.isDestroyed())
     return;
   const bool shouldBeEnabled = c.enabled_ && c.gameObject().activeInHierarchy();
@@ -299,15 +320,13 @@ void World::DestroyNow(GameObject& object) {
   auto& siblings = object.transform().SiblingList();
   std::erase(siblings, &object.transform());
   object.transform_.parent_ = nullptr;
-  for (auto it = objects_.begin(); it != objects_.end();) {
-    if ((*it)->isDestroyed()) {
-      graveyard_.push_back(std::move(*it));
-      it = objects_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::vector<std::unique_ptr<GameObject>> alive;
+  alive.reserve(objects_.size());
+  for (auto& go : objects_)
+    (go->isDestroyed() ? graveyard_ : alive).push_back(std::move(go));
+  objects_ = std::move(alive);
   orderDirty_ = true;
+  ++activationEpoch_;
 }
 
 void World::ProcessDestroys(double gameTime) {

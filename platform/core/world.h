@@ -44,7 +44,10 @@ class World {
 
   // Lifecycle dispatch, called by the engine's frame loop.
   void RunPendingStarts();
-  void ForEachLiveComponent(const std::function<void(Component&)>& call);
+  // One per-frame pass over the live components, in scene order: started, enabled, active, and
+  // not waiting for destruction.
+  enum class Phase { kFixedUpdate, kUpdate, kLateUpdate };
+  void RunPhase(Phase phase);
 
   void Destroy(GameObject& object, double delay, double gameTime);
   void Destroy(Component& component, double delay, double gameTime);
@@ -67,6 +70,14 @@ class World {
   void OnHierarchyChanged() {
     orderDirty_ = true;
     ++hierarchyVersion_;
+    ++activationEpoch_;
+  }
+  // Grows whenever an active flag or the hierarchy changes: objects cache activeInHierarchy
+  // against it, which keeps the per-frame passes cheap.
+  uint64_t activationEpoch() const { return activationEpoch_; }
+  void OnActiveFlagChanged() {
+    ++activationEpoch_;
+    startsPending_ = true;
   }
   // Grows whenever an object is re-parented or reordered, so that systems caching something
   // derived from the hierarchy (which body a collider belongs to) know when to look again.
@@ -99,6 +110,8 @@ class World {
   std::vector<Component*> ordered_;
   bool orderDirty_ = true;
   uint64_t hierarchyVersion_ = 0;
+  uint64_t activationEpoch_ = 1;
+  bool startsPending_ = true;  // some component may be waiting for its Start
   int batchDepth_ = 0;
 };
 

@@ -116,7 +116,7 @@ void Engine::RunFixedSteps() {
     ++steps;
     time_.inFixedStep = true;
     time_.fixedTime += time_.fixedDeltaTime;
-    world_.ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    world_.RunPhase(World::Phase::kFixedUpdate);
     const float dt = time_.fixedDeltaTime;
     ForEachSystem([dt](EngineSystem& s) { s.FixedStep(dt); });
     scheduler_.RunAfterFixedStep();
@@ -147,10 +147,10 @@ void Engine::RunFrame(double realDeltaSeconds) {
   world_.RunPendingStarts();
   RunFixedSteps();
   world_.RunPendingStarts();
-  world_.ForEachLiveComponent([](Component& c) { c.Update(); });
+  world_.RunPhase(World::Phase::kUpdate);
   scheduler_.SetClocks(time_.time, time_.realtime, time_.frameCount);
   scheduler_.RunDue();
-  world_.ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+  world_.RunPhase(World::Phase::kLateUpdate);
   ForEachSystem([](EngineSystem& s) { s.AfterLateUpdate(); });
   ForEachSystem([](EngineSystem& s) { s.Render(); });
   scheduler_.RunEndOfFrame();
