@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/text.h"
+#include "shell/audio/coun_sounds.h"
 
 namespace sg {
 
@@ -17,6 +18,8 @@ Routine StartBanner::Run() {
   co_await WaitForSeconds(readySeconds);
   if (label)
     label->text = english ? "Go!" : "开始！ Go!";
+  if (CounSounds* v = voices.get())
+    v->PlaySound(4);
   co_await WaitForSeconds(goSeconds);
   gameObject().SetActive(false);
 }

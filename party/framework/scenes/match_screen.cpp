@@ -8,6 +8,10 @@
 #include "party/framework/party_slots.h"
 #include "party/framework/scenes/party_ui.h"
 #include "party/framework/start_banner.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/clips/clip_names.h"
+#include "shell/audio/coun_sounds.h"
 
 namespace sg::party_ui {
 
@@ -74,6 +78,11 @@ GameObject* BuildStartBanner(GameObject* canvas, PartyMatch& match) {
   Text* text = ui::MakeText(go, "Text", ui::Box::Fill(), "", 110, theme::kGold);
   text->bold = true;
   banner->label = text;
+  auto* voices = go->AddComponent<CounSounds>();
+  voices->audioSource = go->AddComponent<AudioSource>();
+  voices->ready = Clips::Get(clip_names::kCountdownReady);
+  voices->go = Clips::Get(clip_names::kCountdownGo);
+  banner->voices = voices;
   go->SetActive(false);
   match.TimerAnimation = go;
   return go;

@@ -73,7 +73,7 @@ void BuildRaceScene(const TrackData& track) {
   auto* match = camera->AddComponent<PartyMatch>();
   match->rules.kind = MatchKind::kFinishingOrder;
   match->rules.openMapOnMenu = 4;
-  match->SoundGo = Clips::Get(clip_names::kCountdownGo);
+  match->SoundGo = Clips::Get(clip_names::kCountdownReady);  // the banner says go at 1.2 s
   match->ButtonSound = Clips::Get(clip_names::kButtonClick);
   auto* race = camera->AddComponent<RaceGameController>();
   race->match = match;
