@@ -9,9 +9,10 @@ namespace sg::menu_scene {
 
 namespace {
 
-// A map button: its number large, its name below.
+// A map button: its number large, its name below ("Map 3" unless the map has a name of its own).
 Button* AddMapButton(GameObject* parent, const std::string& handler, const ui::Box& box, int number,
-                     const char* chinese, const char* english, Color color, MenuController& menu) {
+                     const char* chinese, const char* english, Color color, MenuController& menu,
+                     const char* ownName = nullptr) {
   Button* button = ui::MakeButton(parent, handler, box, "", color);
   button->Bind(&menu, handler);
   GameObject* go = &button->gameObject();
@@ -20,8 +21,10 @@ Button* AddMapButton(GameObject* parent, const std::string& handler, const ui::B
                std::to_string(number), h * 0.38f, theme::kPaper)
       ->bold = true;
   const std::string n = " " + std::to_string(number);
+  const std::string chineseName = ownName ? std::string(ownName) : chinese + n;
+  const std::string englishName = ownName ? std::string(ownName) : english + n;
   party_ui::Label(go, "MapName", ui::Box::Centre({0, -h * 0.3f}, {box.size.x - 20, h * 0.3f}),
-                  chinese + n, english + n, std::min(40.0f, h * 0.2f), theme::kPaper);
+                  chineseName, englishName, std::min(40.0f, h * 0.2f), theme::kPaper);
   return button;
 }
 
@@ -121,8 +124,12 @@ GameObject* BuildRaceMaps(GameObject* canvas, MenuController& menu) {
     const int column = (i - 1) % 3, row = (i - 1) / 3;
     const ui::Box box =
         ui::Box::Centre({-580 + float(column) * 580, -20 - float(row) * 220}, {540, 190});
+    // The tracks' names as their races show them.
+    static const char* const kTrackNames[] = {"椭圆赛道 · Oval",     "花生赛道 · Peanut",
+                                              "发夹弯 · Hairpins",   "减速弯 · Chicane",
+                                              "高速赛道 · Speedway", "技术赛道 · Technical"};
     AddMapButton(panel, "RaceButton" + std::to_string(i), box, i, "赛道", "Track",
-                 party_colors::kRed, menu);
+                 party_colors::kRed, menu, kTrackNames[i - 1]);
   }
   panel->SetActive(false);
   return panel;

@@ -90,7 +90,8 @@ GameObject* CaseSlot(GameObject* content, int index, bool tankMaps, CaseSlotReel
              Color::Rgb8(20, 26, 48), Sprite::Rounded(0.12f))
            ->gameObject();
   const std::string n = std::to_string(index + 1);
-  party_ui::Label(slot, "Number", ui::Box::At({0.5f, 1}, {0, -40}, {400, 56}),
+  // Above the slot: the reel's faces roll past the window's edges while it spins.
+  party_ui::Label(slot, "Number", ui::Box::At({0.5f, 1}, {0, 40}, {400, 56}),
                   "第 " + n + " 场 · Game " + n, "Game " + n, 36, theme::kGold)
       ->bold = true;
   GameObject* window = ui::MakeRect(slot, "Window", ui::Box::Centre({0, -28}, kWindowSize));
