@@ -103,13 +103,15 @@ void BuildLevelUi(GameObject* playerRunner) {
 
   // Game over: the leaderboard with the continue and home buttons.
   Image* panel = ui::MakeImage(canvas, "GameOverPanel", Box::Fill(), theme::kShade, Sprite::Rect());
-  GameObject* card = &ui::MakeImage(&panel->gameObject(), "Card", Box::Centre({0, 60}, {820, 1100}),
+  GameObject* card = &ui::MakeImage(&panel->gameObject(), "Card", Box::Centre({0, 40}, {820, 1320}),
                                     theme::kNight, Sprite::Rounded(0.08f))
                           ->gameObject();
   ui::MakeText(card, "Title", Box::At({0.5f, 1}, {0, -90}, {700, 100}), "比赛结束", 70,
                theme::kGold)
       ->bold = true;
-  GameObject* board = ui::MakeRect(card, "LeaderBoard", Box::At({0.5f, 1}, {0, -180}, {640, 640}));
+  Box boardBox = Box::At({0.5f, 1}, {0, -170}, {640, 680});
+  boardBox.pivot = {0.5f, 1};  // rows stack down from under the title
+  GameObject* board = ui::MakeRect(card, "LeaderBoard", boardBox);
   board->AddComponent<VerticalStack>()->spacing = kLeaderRowSize.y + 8;
   manager->leaderBoard = board;
   manager->leaderPanelTemplate = LeaderRow();
