@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/input/input.h"
+#include "platform/time/time.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/text.h"
 
@@ -73,8 +74,17 @@ void InputField::Update() {
     return;
   if (!Input::state().typedThisFrame().empty())
     Type(Input::state().typedThisFrame());
-  if (Input::GetKeyDown("Backspace"))
+  // A held Backspace repeats, after a pause, like a text field of the desktop.
+  constexpr float kRepeatDelay = 0.45f, kRepeatRate = 0.05f;
+  if (Input::GetKeyDown("Backspace")) {
     Backspace();
+    backspaceHeld_ = 0;
+    nextRepeat_ = kRepeatDelay;
+  } else if (Input::GetKey("Backspace")) {
+    backspaceHeld_ += Time::unscaledDeltaTime();
+    for (; backspaceHeld_ >= nextRepeat_ && !text_.empty(); nextRepeat_ += kRepeatRate)
+      Backspace();
+  }
   if (Input::GetKeyDown("Return") || Input::GetKeyDown("KPEnter")) {
     Engine::Current().System<EventSystem>().SetFocused(nullptr);
   }

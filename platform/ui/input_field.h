@@ -33,6 +33,8 @@ class InputField : public PointerHandler {
   void Refresh();
   std::string text_;
   bool focused_ = false;
+  float backspaceHeld_ = 0;
+  float nextRepeat_ = 0;
 };
 
 }  // namespace sg
