@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "common/theme.h"
 #include "common/ui_kit.h"
 #include "party/framework/party_keys.h"
@@ -52,7 +54,7 @@ void FrameTrack(GameObject* camera, const race_scene::BuiltTrack& track) {
 GameObject* AddMusic() {
   GameObject* music = GameObject::Create("BGMusic");
   auto* source = music->AddComponent<AudioSource>();
-  source->clip = Clips::Get(clip_names::kMusicRace);
+  source->clip = GameClips::Get(clip_names::kMusicRace);
   source->loop = true;
   source->playOnAwake = true;
   source->SetVolume(0.5f);
