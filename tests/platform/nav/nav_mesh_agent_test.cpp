@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "nav_scene.h"
+#include "platform/log/log.h"
+#include "platform/physics3d/rigidbody.h"
+
+namespace sg {
+namespace {
+
+using testing::NavSceneTest;
+
+class NavMeshAgentTest : public NavSceneTest {};
+
+TEST_F(NavMeshAgentTest, WalksAroundTheWallAndStopsWithinItsStoppingDistance) {
+  FixtureLevel();
+  struct Case {
+    float stoppingDistance;
+    bool updateRotation;
+  };
+  for (const Case c : {Case{0, true}, Case{1, false}, Case{2.5f, true}}) {
+    SCOPED_TRACE(c.stoppingDistance);
+    NavMeshAgent* agent = Agent("Walker", {-5, 0, -5});
+    agent->speed = 4;
+    agent->acceleration = 8;
+    agent->stoppingDistance = c.stoppingDistance;
+    agent->updateRotation = c.updateRotation;
+    const Vec3 goal{5, 0, -5};
+    ASSERT_TRUE(agent->SetDestination(goal));
+    EXPECT_TRUE(agent->pathPending());
+    float furthestZ = -10, topSpeed = 0;
+    for (int i = 0; i < 60 * 15; ++i) {
+      Frame();
+      furthestZ = std::max(furthestZ, agent->transform().position().z);
+      topSpeed = std::max(topSpeed, agent->velocity().Length());
+    }
+    const Vec3 at = agent->transform().position();
+    EXPECT_GT(furthestZ, 5.0f) << "went round the wall's end";
+    EXPECT_LE(topSpeed, agent->speed + 0.01f);
+    EXPECT_LE(Flat(at, goal), c.stoppingDistance + 0.1f);
+    EXPECT_GE(Flat(at, goal), c.stoppingDistance - 0.3f);
+    EXPECT_LT(agent->velocity().Length(), 0.05f);
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::kPathComplete);
+    EXPECT_NEAR(agent->remainingDistance(), Flat(at, goal), 0.1f);
+    // A walker that turns faces roughly the way it last went (+z to -z round the wall: it ends
+    // walking towards -z); one that does not keeps its rotation.
+    const Vec3 facing = agent->transform().forward();
+    if (c.updateRotation) {
+      EXPECT_LT(facing.z, -0.5f);
+    } else {
+      EXPECT_NEAR(facing.z, 1, 1e-5f);
+    }
+    Destroy(&agent->gameObject());
+    Frame();
+  }
+}
+
+TEST_F(NavMeshAgentTest, ThirtyAgentsCrossEachOthersPathsWithoutOverlapOrStalling) {
+  OpenFloor();
+  constexpr int kCount = 30;
+  constexpr float kRing = 10;
+  std::vector<NavMeshAgent*> agents;
+  std::vector<Vec3> goals;
+  for (int i = 0; i < kCount; ++i) {
+    const float a = 2 * kPi * float(i) / float(kCount);
+    const Vec3 start{std::cos(a) * kRing, 0, std::sin(a) * kRing};
+    NavMeshAgent* agent = Agent("Crosser " + std::to_string(i), start);
+    agent->speed = 3.5f;
+    agents.push_back(agent);
+    goals.push_back(start * -1.0f);
+  }
+  Frame();
+  for (int i = 0; i < kCount; ++i)
+    ASSERT_TRUE(agents[size_t(i)]->SetDestination(goals[size_t(i)]));
+  float closest = 1e9f;
+  for (int frame = 0; frame < 60 * 25; ++frame) {
+    Frame();
+    for (int i = 0; i < kCount; ++i)
+      for (int j = i + 1; j < kCount; ++j)
+        closest = std::min(closest, Flat(agents[size_t(i)]->transform().position(),
+                                         agents[size_t(j)]->transform().position()));
+  }
+  // Two radii apart when touching; the crowd allows a little squeezing in the middle.
+  EXPECT_GT(closest, 0.8f);
+  for (int i = 0; i < kCount; ++i)
+    EXPECT_LT(Flat(agents[size_t(i)]->transform().position(), goals[size_t(i)]), 0.6f)
+        << agents[size_t(i)]->name() << " stalled";
+}
+
+TEST_F(NavMeshAgentTest, SwitchedOffMovedOffTheMeshAndOnAgain) {
+  FixtureLevel();
+  std::vector<std::string> lines;
+  const int sink = Log::AddSink([&lines](std::string_view line) { lines.emplace_back(line); });
+  NavMeshAgent* agent = Agent("Bot", {5, 0, 5});
+  Frame();
+  ASSERT_TRUE(agent->isOnNavMesh());
+
+  agent->SetEnabled(false);
+  EXPECT_FALSE(agent->isOnNavMesh());
+  agent->transform().SetPosition({0, 0, 40});
+  agent->SetEnabled(true);
+  Frames(3);
+  EXPECT_FALSE(agent->isOnNavMesh());
+  EXPECT_FALSE(agent->SetDestination({5, 0, 5}));
+  EXPECT_EQ(agent->transform().position(), (Vec3{0, 0, 40})) << "left where it is";
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) {
+                            return l.find("\"Bot\" is not on the navigation mesh") !=
+                                   std::string::npos;
+                          }),
+            1);
+
+  // Back over the floor, a little in the air: switching on snaps it down.
+  agent->SetEnabled(false);
+  agent->transform().SetPosition({3, 1.5f, 4});
+  agent->SetEnabled(true);
+  EXPECT_TRUE(agent->isOnNavMesh());
+  EXPECT_NEAR(agent->transform().position().y, 0, 0.15f);
+  EXPECT_NEAR(agent->transform().position().x, 3, 0.01f);
+  EXPECT_NEAR(agent->transform().position().z, 4, 0.01f);
+  EXPECT_TRUE(agent->SetDestination({8, 0, 8}));
+  RunSeconds(4);
+  EXPECT_LT(Flat(agent->transform().position(), {8, 0, 8}), 0.2f);
+  Log::RemoveSink(sink);
+}
+
+TEST_F(NavMeshAgentTest, PhysicsMovesTheBodyWhileTheAgentIsOff) {
+  FixtureLevel();
+  NavMeshAgent* agent = Agent("Brawler", {5, 0, -5});
+  GameObject& go = agent->gameObject();
+  go.AddComponent<BoxCollider>()->SetSize({1, 2, 1});
+  go.GetComponent<BoxCollider>()->SetCenter({0, 1, 0});
+  auto* body = go.AddComponent<Rigidbody>();
+  body->SetConstraints(RigidbodyConstraints::kFreezeRotation);
+  ASSERT_TRUE(agent->SetDestination({5, 0, 5}));
+  RunSeconds(1);
+  // Walking: the body carries the agent's velocity and stays on the floor.
+  EXPECT_NEAR(body->velocity().z, agent->velocity().z, 1e-3f);
+  EXPECT_GT(agent->velocity().z, 1.0f);
+  EXPECT_NEAR(go.transform().position().y, 0, 0.1f);
+
+  // Thrown: off the mesh, physics flies it up and it lands on the floor further on.
+  agent->SetEnabled(false);
+  body->SetVelocity({0, 6, 3});
+  RunSeconds(0.3);
+  EXPECT_GT(go.transform().position().y, 1.0f);
+  RunSeconds(2.5);
+  EXPECT_NEAR(go.transform().position().y, 0, 0.1f);
+  const Vec3 landed = go.transform().position();
+
+  // Back on the mesh where it landed, it walks again.
+  agent->SetEnabled(true);
+  EXPECT_TRUE(agent->isOnNavMesh());
+  EXPECT_LT(Flat(go.transform().position(), landed), 0.05f);
+  ASSERT_TRUE(agent->SetDestination({8, 0, 8}));
+  RunSeconds(6);
+  EXPECT_LT(Flat(go.transform().position(), {8, 0, 8}), 0.3f);
+}
+
+TEST_F(NavMeshAgentTest, SpeedAndAccelerationChangesTakeEffectAtTheNextStep) {
+  OpenFloor();
+  NavMeshAgent* agent = Agent("Follower", {-20, 0, 0});
+  agent->speed = 4;
+  agent->acceleration = 4;
+  ASSERT_TRUE(agent->SetDestination({20, 0, 0}));
+  // From standing, 4 m/s² for 0.5 s: at most 2 m/s.
+  RunSeconds(0.5);
+  EXPECT_LE(agent->velocity().Length(), 2.05f);
+  EXPECT_GT(agent->velocity().Length(), 1.2f);
+  RunSeconds(1.5);
+  EXPECT_NEAR(agent->velocity().Length(), 4, 0.05f);
+  agent->speed = 8;
+  agent->acceleration = 8;
+  RunSeconds(1);
+  EXPECT_NEAR(agent->velocity().Length(), 8, 0.05f);
+  // Speed 0 (a match that ended) brakes it to a halt at its acceleration.
+  agent->speed = 0;
+  RunSeconds(1);
+  EXPECT_LT(agent->velocity().Length(), 0.05f);
+}
+
+}  // namespace
+}  // namespace sg
