@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/nav/nav_mesh.h"
@@ -32,6 +34,9 @@ namespace sg::testing {
 class NavSceneTest : public EngineFixture {
  protected:
   static constexpr float kLedgeHeight = 1.5f;
+
+  explicit NavSceneTest(std::vector<SceneDefinition> scenes = {})
+      : EngineFixture(std::move(scenes)) {}
 
   static GameObject* Box(const std::string& name, Vec3 position, Vec3 size, Vec3 euler = {}) {
     GameObject* go = GameObject::Create(name);
