@@ -39,7 +39,7 @@ TEST_F(NavMeshQueryTest, MeshCoversTheFloorAndRampButNotTheWallsOrTheGap) {
     EXPECT_EQ(found, c.onMesh) << c.where;
     EXPECT_EQ(hit.hit, c.onMesh) << c.where;
     if (found && c.onMesh) {
-      EXPECT_NEAR(hit.position.y, c.height, 0.2f) << c.where;
+      EXPECT_NEAR(hit.position.y, c.height, 0.1f) << c.where;
     }
   }
 }
