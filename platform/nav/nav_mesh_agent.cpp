@@ -15,8 +15,10 @@
 namespace sg {
 namespace {
 
-// Below this horizontal speed an agent keeps its facing (it would spin on noise).
-constexpr float kTurnSpeed = 0.1f;
+// Below this share of its top speed (or 0.1 m/s) an agent keeps its facing: while it creeps the
+// last centimetres to its destination, or is nudged by a neighbour, it does not spin round.
+constexpr float kTurnSpeedShare = 0.1f;
+constexpr float kMinTurnSpeed = 0.1f;
 
 NavCrowdParams ParamsOf(const NavMeshAgent& a, float maxSpeed) {
   NavCrowdParams p;
@@ -229,7 +231,7 @@ void NavMeshAgent::AfterCrowdStep(NavCrowd& crowd, float dt) {
       body->SetVelocity(v);
   }
   const Vec3 flat{v.x, 0, v.z};
-  if (updateRotation && flat.Length() > kTurnSpeed) {
+  if (updateRotation && flat.Length() > std::max(kMinTurnSpeed, kTurnSpeedShare * speed)) {
     const Quat facing = Quat::LookRotation(flat.Normalized());
     transform().SetRotation(Quat::RotateTowards(transform().rotation(), facing, angularSpeed * dt));
   }

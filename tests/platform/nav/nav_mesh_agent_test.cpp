@@ -8,6 +8,7 @@
 #include "nav_scene.h"
 #include "platform/log/log.h"
 #include "platform/physics3d/rigidbody.h"
+#include "platform/physics3d/sphere_collider.h"
 
 namespace sg {
 namespace {
@@ -183,6 +184,42 @@ TEST_F(NavMeshAgentTest, SpeedAndAccelerationChangesTakeEffectAtTheNextStep) {
   agent->speed = 0;
   RunSeconds(1);
   EXPECT_LT(agent->velocity().Length(), 0.05f);
+}
+
+}  // namespace
+}  // namespace sg
+
+namespace sg {
+namespace {
+
+// Counts trigger entries by the other collider's name.
+class TriggerCounter final : public Component {
+ public:
+  void OnTriggerEnter(Collider& other) override { entered.push_back(other.name()); }
+  std::vector<std::string> entered;
+};
+
+TEST_F(NavMeshAgentTest, AnAgentCarryingAKinematicBodyAndATriggerSetsOffTriggers) {
+  FixtureLevel();
+  GameObject* zone = Box("BonusZone", {5, 1, 5}, {2, 2, 2});
+  zone->GetComponent<BoxCollider>()->SetIsTrigger(true);
+  auto* zoneLog = zone->AddComponent<TriggerCounter>();
+  // The zone is a trigger, so the mesh runs through it.
+  NavMeshAgent* agent = Agent("Leader", {5, 0, -5});
+  GameObject& go = agent->gameObject();
+  go.AddComponent<Rigidbody>()->SetIsKinematic(true);
+  go.AddComponent<BoxCollider>()->SetCenter({0, 1, 0});
+  GameObject* scan = GameObject::Create("ScanTrigger", &go);
+  scan->transform().SetLocalPosition({0, 1, 0});
+  auto* scanSphere = scan->AddComponent<SphereCollider>();
+  scanSphere->SetRadius(1.5f);
+  scanSphere->SetIsTrigger(true);
+  ASSERT_TRUE(agent->SetDestination({5, 0, 8}));
+  RunSeconds(6);
+  EXPECT_LT(Flat(go.transform().position(), {5, 0, 8}), 0.2f);
+  // Both the body's collider and the child trigger passed through the zone, once each.
+  EXPECT_EQ(std::count(zoneLog->entered.begin(), zoneLog->entered.end(), "Leader"), 1);
+  EXPECT_EQ(std::count(zoneLog->entered.begin(), zoneLog->entered.end(), "ScanTrigger"), 1);
 }
 
 }  // namespace
