@@ -15,6 +15,9 @@ namespace sg {
 namespace {
 
 constexpr int kMaxStraightPath = 256;
+// A new target this close to the current one slides the path's end instead of planning again:
+// a follower aiming at its leader every step keeps a valid path (and brakes on it) this way.
+constexpr float kSlideTarget = 1.0f;
 
 Vec3 ToVec(const float* v) {
   return {v[0], v[1], v[2]};
@@ -92,12 +95,33 @@ bool NavCrowd::RequestTarget(int slot, Vec3 target) {
                                              crowd_->getFilter(0), &ref, nearest);
   if (ref == 0)
     return false;
+  dtCrowdAgent* a = crowd_->getEditableAgent(slot);
+  if (a->targetState == DT_CROWDAGENT_TARGET_VALID && !a->targetReplan &&
+      dtVdist2DSqr(a->targetPos, nearest) < kSlideTarget * kSlideTarget) {
+    // The crowd's query object is ours alone; Detour only hands it out as const.
+    auto* query = const_cast<dtNavMeshQuery*>(crowd_->getNavMeshQuery());
+    if (a->corridor.moveTargetPosition(nearest, query, crowd_->getFilter(0)) &&
+        dtVdist2DSqr(a->corridor.getTarget(), nearest) < 1e-4f) {
+      a->targetRef = a->corridor.getLastPoly();
+      dtVcopy(a->targetPos, a->corridor.getTarget());
+      return true;
+    }
+  }
   return crowd_->requestMoveTarget(slot, ref, nearest);
 }
 
 void NavCrowd::ResetTarget(int slot) {
   if (Agent(slot) != nullptr)
     crowd_->resetMoveTarget(slot);
+}
+
+void NavCrowd::ClampVelocity(int slot, float maxSpeed) {
+  if (Agent(slot) == nullptr)
+    return;
+  dtCrowdAgent* a = crowd_->getEditableAgent(slot);
+  const float speed = dtVlen(a->vel);
+  if (speed > maxSpeed && speed > 0)
+    dtVscale(a->vel, a->vel, std::max(0.0f, maxSpeed) / speed);
 }
 
 void NavCrowd::Update(float dt) {

@@ -43,6 +43,9 @@ class NavCrowd {
   // Heads for `target` (a mesh point); false when it is not on the mesh.
   bool RequestTarget(int slot, Vec3 target);
   void ResetTarget(int slot);
+  // Scales the agent's current velocity down to `maxSpeed` (an agent never outruns its speed,
+  // even when its acceleration is too low to brake).
+  void ClampVelocity(int slot, float maxSpeed);
 
   void Update(float dt);
 

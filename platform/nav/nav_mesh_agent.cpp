@@ -217,6 +217,8 @@ void NavMeshAgent::BeforeCrowdStep(NavCrowd& crowd) {
   if (Placed() == nullptr)
     return;
   crowd.SetParams(slot_, ParamsOf(*this, BrakedSpeed(crowd)));
+  // Speed 0 with acceleration 0 (a match that has ended) must stop the agent, not let it coast.
+  crowd.ClampVelocity(slot_, speed);
 }
 
 void NavMeshAgent::AfterCrowdStep(NavCrowd& crowd, float dt) {

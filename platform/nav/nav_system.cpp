@@ -51,6 +51,7 @@ void NavSystem::ClearCache() {
 
 void NavSystem::Rebuild() {
   dirty_ = false;
+  reportedNoMesh_ = false;
   ResetCrowd();
   mesh_.reset();
   lastBuild_ = {};
@@ -125,6 +126,12 @@ void NavSystem::Unregister(NavMeshAgent& agent) {
 void NavSystem::FixedStep(float dt) {
   if (dirty_)
     Rebuild();
+  if (!crowd_ && !agents_.empty() && !reportedNoMesh_) {
+    reportedNoMesh_ = true;
+    Log::Info("nav: scene \"" + lastBuild_.scene +
+              "\" has agents but no navigation mesh (no enabled NavMeshSurface, or nothing "
+              "walkable); they stay where they are");
+  }
   if (!crowd_ || agents_.empty())
     return;
   // Copy: placing an agent never adds or removes one, but stay safe against a log sink that would.

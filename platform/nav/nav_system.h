@@ -80,6 +80,7 @@ class NavSystem final : public EngineSystem {
   std::vector<NavMeshAgent*> agents_;
   NavBuildReport lastBuild_;
   bool dirty_ = true;
+  bool reportedNoMesh_ = false;
 };
 
 }  // namespace sg

@@ -180,10 +180,22 @@ TEST_F(NavMeshAgentTest, SpeedAndAccelerationChangesTakeEffectAtTheNextStep) {
   agent->acceleration = 8;
   RunSeconds(1);
   EXPECT_NEAR(agent->velocity().Length(), 8, 0.05f);
-  // Speed 0 (a match that ended) brakes it to a halt at its acceleration.
+  // Speed 0 brakes it to a halt at its acceleration.
   agent->speed = 0;
-  RunSeconds(1);
+  RunSeconds(1.5);
   EXPECT_LT(agent->velocity().Length(), 0.05f);
+  // Speed 0 and acceleration 0 (a crowd leader once the match has ended) stop it at once rather
+  // than let it coast on at its last velocity.
+  agent->speed = 6;
+  RunSeconds(2);
+  ASSERT_GT(agent->velocity().Length(), 5.0f);
+  agent->speed = 0;
+  agent->acceleration = 0;
+  Frames(2);
+  const Vec3 stopped = agent->transform().position();
+  RunSeconds(1);
+  EXPECT_EQ(agent->velocity().Length(), 0);
+  EXPECT_EQ(agent->transform().position(), stopped);
 }
 
 }  // namespace
@@ -191,6 +203,54 @@ TEST_F(NavMeshAgentTest, SpeedAndAccelerationChangesTakeEffectAtTheNextStep) {
 
 namespace sg {
 namespace {
+
+// Heads for its leader's current position every physics step, as the crowd game's followers do.
+class Follower final : public Component {
+ public:
+  Ref<GameObject> leader;
+  void FixedUpdate() override {
+    auto* agent = gameObject().GetComponent<NavMeshAgent>();
+    agent->SetDestination(leader->transform().position());
+  }
+};
+
+TEST_F(NavMeshAgentTest, FollowersAimingAtTheirLeaderEveryStepKeepUp) {
+  OpenFloor();
+  NavMeshAgent* leader = Agent("Leader", {-20, 0, -20});
+  leader->speed = 5;
+  std::vector<NavMeshAgent*> followers;
+  for (int i = 0; i < 12; ++i) {
+    NavMeshAgent* f = Agent("Follower " + std::to_string(i),
+                            {-24 + float(i % 4) * 1.5f, 0, -24 + float(i / 4) * 1.5f});
+    f->speed = 8;
+    f->acceleration = 8;
+    f->stoppingDistance = 1.5f;
+    f->gameObject().AddComponent<Follower>()->leader = &leader->gameObject();
+    followers.push_back(f);
+  }
+  const Vec3 corners[] = {{20, 0, -20}, {20, 0, 20}, {-20, 0, 20}, {-20, 0, -20}};
+  float worst = 0, total = 0;
+  int samples = 0;
+  for (const Vec3& corner : corners) {
+    ASSERT_TRUE(leader->SetDestination(corner));
+    for (int frame = 0; frame < 60 * 9; ++frame) {
+      Frame();
+      if (frame > 60 * 3) {
+        for (NavMeshAgent* f : followers) {
+          const float d = Flat(f->transform().position(), leader->transform().position());
+          worst = std::max(worst, d);
+          total += d;
+          ++samples;
+        }
+      }
+    }
+    EXPECT_LT(Flat(leader->transform().position(), corner), 1.0f);
+  }
+  // Aiming at one point, the followers queue behind each other: a line of twelve agents a metre
+  // wide trails the leader, and nobody falls further behind than the length of that line.
+  EXPECT_LT(worst, 16.0f);
+  EXPECT_LT(total / float(samples), 8.0f);
+}
 
 // Counts trigger entries by the other collider's name.
 class TriggerCounter final : public Component {
