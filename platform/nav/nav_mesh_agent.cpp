@@ -227,9 +227,13 @@ void NavMeshAgent::AfterCrowdStep(NavCrowd& crowd, float dt) {
   const Vec3 feet = crowd.position(slot_);
   const Vec3 v = crowd.velocity(slot_);
   if (updatePosition) {
-    transform().SetPosition(feet + Vec3{0, baseOffset, 0});
+    // Standing agents leave their transforms untouched, so the physics world has nothing to
+    // bring up to date for them and their bodies may sleep.
+    const Vec3 placed = feet + Vec3{0, baseOffset, 0};
+    if (placed != transform().position())
+      transform().SetPosition(placed);
     if (Rigidbody* body = gameObject().GetComponent<Rigidbody>();
-        body != nullptr && body->enabled() && !body->isKinematic())
+        body != nullptr && body->enabled() && !body->isKinematic() && body->velocity() != v)
       body->SetVelocity(v);
   }
   const Vec3 flat{v.x, 0, v.z};
