@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 
 #include "platform/nav/nav_mesh_data.h"
@@ -26,6 +27,22 @@ const NavMeshData* ActiveMesh() {
   NavSystem* system = NavSystem::CurrentOrNull();
   return system != nullptr ? system->mesh() : nullptr;
 }
+
+// Adds the query's wall time to the system's stats when it goes out of scope.
+class QueryTimer {
+ public:
+  QueryTimer() : started_(std::chrono::steady_clock::now()) {}
+  ~QueryTimer() {
+    if (NavSystem* system = NavSystem::CurrentOrNull())
+      system->CountQuery(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count());
+  }
+  QueryTimer(const QueryTimer&) = delete;
+  QueryTimer& operator=(const QueryTimer&) = delete;
+
+ private:
+  std::chrono::steady_clock::time_point started_;
+};
 
 dtQueryFilter FilterFor(int areaMask) {
   dtQueryFilter filter;
@@ -89,6 +106,7 @@ float NavMeshPath::Length() const {
 }
 
 bool NavMesh::SamplePosition(Vec3 source, NavMeshHit& hit, float maxDistance, int areaMask) {
+  const QueryTimer timer;
   hit = NavMeshHit{};
   hit.position = source;
   const NavMeshData* mesh = ActiveMesh();
@@ -109,6 +127,7 @@ bool NavMesh::SamplePosition(Vec3 source, NavMeshHit& hit, float maxDistance, in
 }
 
 bool NavMesh::Raycast(Vec3 source, Vec3 target, NavMeshHit& hit, int areaMask) {
+  const QueryTimer timer;
   hit = NavMeshHit{};
   hit.position = source;
   const NavMeshData* mesh = ActiveMesh();
@@ -143,6 +162,7 @@ bool NavMesh::Raycast(Vec3 source, Vec3 target, NavMeshHit& hit, int areaMask) {
 }
 
 bool NavMesh::CalculatePath(Vec3 source, Vec3 target, NavMeshPath& path, int areaMask) {
+  const QueryTimer timer;
   path.corners.clear();
   path.status = NavMeshPathStatus::kPathInvalid;
   const NavMeshData* mesh = ActiveMesh();
@@ -178,6 +198,7 @@ bool NavMesh::CalculatePath(Vec3 source, Vec3 target, NavMeshPath& path, int are
 }
 
 bool NavMesh::RandomPoint(Vec3 center, float radius, NavMeshHit& hit, int areaMask) {
+  const QueryTimer timer;
   hit = NavMeshHit{};
   hit.position = center;
   const NavMeshData* mesh = ActiveMesh();

@@ -1,6 +1,7 @@
 #include "platform/nav/nav_system.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "platform/core/game_object.h"
@@ -88,6 +89,7 @@ void NavSystem::Rebuild() {
       return;
     }
     lastBuild_.milliseconds = mesh_->buildMilliseconds();
+    stats_.buildSeconds += lastBuild_.milliseconds / 1000.0;
     char line[200];
     std::snprintf(line, sizeof line,
                   "nav: built the mesh of \"%s\" in %.1f ms (%d triangles in, %d polygons)",
@@ -134,6 +136,7 @@ void NavSystem::FixedStep(float dt) {
   }
   if (!crowd_ || agents_.empty())
     return;
+  const auto started = std::chrono::steady_clock::now();
   // Copy: placing an agent never adds or removes one, but stay safe against a log sink that would.
   const std::vector<NavMeshAgent*> agents = agents_;
   for (NavMeshAgent* agent : agents)
@@ -141,6 +144,9 @@ void NavSystem::FixedStep(float dt) {
   crowd_->Update(dt);
   for (NavMeshAgent* agent : agents)
     agent->AfterCrowdStep(*crowd_, dt);
+  stats_.stepSeconds +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  ++stats_.steps;
 }
 
 void NavSystem::BeforeSceneUnload() {

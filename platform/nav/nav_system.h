@@ -23,6 +23,16 @@ struct NavBuildReport {
   int triangles = 0;  // input triangles
 };
 
+// Time spent in Recast/Detour, for benchmarks and profiling: the crowd steps (agents' settings,
+// steering, positions written back) and the queries (NavMesh and agents' destinations).
+struct NavStats {
+  double stepSeconds = 0;
+  double querySeconds = 0;
+  double buildSeconds = 0;
+  uint64_t steps = 0;
+  uint64_t queries = 0;
+};
+
 // The engine system behind navigation: the active scene's mesh, the per-scene cache of built
 // meshes, the crowd and the agents. Created on first use by a surface or an agent.
 //
@@ -45,6 +55,13 @@ class NavSystem final : public EngineSystem {
   // The crowd as it stands, never building (for agents leaving it during an unload).
   NavCrowd* builtCrowd() const { return crowd_.get(); }
   const NavBuildReport& lastBuild() const { return lastBuild_; }
+  const NavStats& stats() const { return stats_; }
+  void ResetStats() { stats_ = {}; }
+  // Adds a query's wall time to the stats (called by the queries themselves).
+  void CountQuery(double seconds) {
+    stats_.querySeconds += seconds;
+    ++stats_.queries;
+  }
   // Rebuild on the next use (a surface was enabled or disabled).
   void MarkDirty() { dirty_ = true; }
   // Rebuild now from the scene as it stands (the cache still answers for unchanged geometry).
@@ -79,6 +96,7 @@ class NavSystem final : public EngineSystem {
   std::unique_ptr<NavCrowd> crowd_;
   std::vector<NavMeshAgent*> agents_;
   NavBuildReport lastBuild_;
+  NavStats stats_;
   bool dirty_ = true;
   bool reportedNoMesh_ = false;
 };
