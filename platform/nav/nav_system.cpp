@@ -53,8 +53,17 @@ void NavSystem::ClearCache() {
 void NavSystem::Rebuild() {
   dirty_ = false;
   reportedNoMesh_ = false;
+  std::shared_ptr<NavMeshData> next = BuildOrFind();
+  // The same mesh again (a rebuild of an unchanged scene): the crowd and its paths stay valid.
+  if (next != nullptr && next == mesh_ && crowd_ != nullptr)
+    return;
   ResetCrowd();
-  mesh_.reset();
+  mesh_ = std::move(next);
+  if (mesh_ != nullptr)
+    crowd_ = std::make_unique<NavCrowd>(mesh_);
+}
+
+std::shared_ptr<NavMeshData> NavSystem::BuildOrFind() {
   lastBuild_ = {};
   Engine* engine = Engine::CurrentOrNull();
   lastBuild_.scene = engine != nullptr && engine->activeSceneIndex() >= 0
@@ -68,7 +77,7 @@ void NavSystem::Rebuild() {
     }
   }
   if (surface == nullptr)
-    return;
+    return nullptr;
 
   const NavGeometry geometry = GatherSceneGeometry(surface->layerMask);
   const uint64_t hash = geometry.Hash();
@@ -76,33 +85,31 @@ void NavSystem::Rebuild() {
   for (const CacheEntry& entry : cache_) {
     if (entry.scene == lastBuild_.scene && entry.settings == surface->settings &&
         entry.layerMask == surface->layerMask && entry.geometryHash == hash) {
-      mesh_ = entry.mesh;
       lastBuild_.fromCache = true;
-      break;
+      lastBuild_.polygons = entry.mesh->polygonCount();
+      return entry.mesh;
     }
   }
-  if (!mesh_) {
-    std::string error;
-    mesh_ = BuildNavMeshData(geometry, surface->settings, &error);
-    if (!mesh_) {
-      Log::Info("nav: no navigation mesh for scene \"" + lastBuild_.scene + "\": " + error);
-      return;
-    }
-    lastBuild_.milliseconds = mesh_->buildMilliseconds();
-    stats_.buildSeconds += lastBuild_.milliseconds / 1000.0;
-    char line[200];
-    std::snprintf(line, sizeof line,
-                  "nav: built the mesh of \"%s\" in %.1f ms (%d triangles in, %d polygons)",
-                  lastBuild_.scene.c_str(), lastBuild_.milliseconds, geometry.triangleCount(),
-                  mesh_->polygonCount());
-    Log::Info(line);
-    const auto sameScene = [this](const CacheEntry& e) { return e.scene == lastBuild_.scene; };
-    if (size_t(std::count_if(cache_.begin(), cache_.end(), sameScene)) >= kCachedLayoutsPerScene)
-      cache_.erase(std::find_if(cache_.begin(), cache_.end(), sameScene));
-    cache_.push_back({lastBuild_.scene, surface->settings, surface->layerMask, hash, mesh_});
+  std::string error;
+  std::shared_ptr<NavMeshData> built = BuildNavMeshData(geometry, surface->settings, &error);
+  if (built == nullptr) {
+    Log::Info("nav: no navigation mesh for scene \"" + lastBuild_.scene + "\": " + error);
+    return nullptr;
   }
-  lastBuild_.polygons = mesh_->polygonCount();
-  crowd_ = std::make_unique<NavCrowd>(mesh_);
+  lastBuild_.milliseconds = built->buildMilliseconds();
+  lastBuild_.polygons = built->polygonCount();
+  stats_.buildSeconds += lastBuild_.milliseconds / 1000.0;
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "nav: built the mesh of \"%s\" in %.1f ms (%d triangles in, %d polygons)",
+                lastBuild_.scene.c_str(), lastBuild_.milliseconds, geometry.triangleCount(),
+                built->polygonCount());
+  Log::Info(line);
+  const auto sameScene = [this](const CacheEntry& e) { return e.scene == lastBuild_.scene; };
+  if (size_t(std::count_if(cache_.begin(), cache_.end(), sameScene)) >= kCachedLayoutsPerScene)
+    cache_.erase(std::find_if(cache_.begin(), cache_.end(), sameScene));
+  cache_.push_back({lastBuild_.scene, surface->settings, surface->layerMask, hash, built});
+  return built;
 }
 
 void NavSystem::ResetCrowd() {
@@ -156,8 +163,9 @@ void NavSystem::BeforeSceneUnload() {
 }
 
 void NavSystem::AfterSceneLoad() {
-  if (dirty_)
-    Rebuild();
+  // Always: a query made while the scene was being built may have built a mesh from part of it.
+  // Unchanged geometry comes back from the cache.
+  Rebuild();
 }
 
 void NavSystem::BeforeShutdown() {

@@ -90,6 +90,8 @@ class NavSystem final : public EngineSystem {
   };
 
   void ResetCrowd();
+  // The mesh for the scene as it stands: from the cache, or built and cached; null without one.
+  std::shared_ptr<NavMeshData> BuildOrFind();
 
   std::vector<CacheEntry> cache_;
   std::shared_ptr<NavMeshData> mesh_;

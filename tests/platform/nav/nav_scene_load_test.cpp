@@ -74,6 +74,20 @@ TEST_F(NavSceneLoadTest, AChangedLayoutIsBuiltAfresh) {
   EXPECT_FALSE(NavMesh::SamplePosition({3, 0, -5}, hit, 0.2f)) << "where it is now";
 }
 
+TEST_F(NavSceneLoadTest, RebuildingAnUnchangedSceneKeepsAgentsOnTheirWay) {
+  engine().LoadSceneNow(0);
+  Frame();
+  auto* walker = GameObject::Find("Walker")->GetComponent<NavMeshAgent>();
+  ASSERT_TRUE(walker->SetDestination({5, 0, -5}));
+  RunSeconds(1);
+  const float speed = walker->velocity().Length();
+  ASSERT_GT(speed, 1.0f);
+  GameObject::FindObjectOfType<NavMeshSurface>()->BuildNavMesh();
+  EXPECT_TRUE(Report().fromCache);
+  EXPECT_TRUE(walker->hasPath());
+  EXPECT_NEAR(walker->velocity().Length(), speed, 1e-4f);
+}
+
 // Wanders like the arena bots: a random reachable point drawn from the game's generator, a new
 // one on arrival or when stuck.
 class Wanderer final : public Component {
