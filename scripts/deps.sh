@@ -12,7 +12,7 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei
 )
 if [ "${1:-build}" = "test" ]; then
-  packages+=(xvfb xauth)
+  packages+=(xvfb xauth xdotool)
 fi
 
 missing=()
