@@ -12,6 +12,7 @@ struct PresentOptions {
   std::string screenshotPath;  // empty: no screenshot
   double screenshotAt = 0;
   std::optional<double> seconds;  // the run's length, when it has one
+  std::string recordPath;         // --record: the window run is written down as a script
 };
 
 // How a --screenshot went. A run that ends without the picture exits with kScreenshotFailed.

@@ -13,6 +13,7 @@ namespace sg {
 class SceneLoader {
  public:
   static SceneLoader& Current();
+  static SceneLoader* CurrentOrNull();
   static void SetCurrent(SceneLoader* loader);
 
   virtual const std::vector<SceneDefinition>& buildList() const = 0;
