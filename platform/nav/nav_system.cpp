@@ -12,7 +12,7 @@
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/nav/nav_mesh_data.h"
 #include "platform/nav/nav_mesh_surface.h"
-#include "platform/scene/scene_loader.h"
+#include "platform/scene/scene_manager.h"
 
 namespace sg {
 namespace {
@@ -31,8 +31,8 @@ NavSystem& NavSystem::Current() {
 }
 
 NavSystem* NavSystem::CurrentOrNull() {
-  SystemRegistry* systems = SystemRegistry::CurrentOrNull();
-  return systems != nullptr ? systems->Find<NavSystem>() : nullptr;
+  SystemRegistry* registry = SystemRegistry::CurrentOrNull();
+  return registry != nullptr ? registry->Find<NavSystem>() : nullptr;
 }
 
 const NavMeshData* NavSystem::mesh() {
@@ -66,10 +66,11 @@ void NavSystem::Rebuild() {
 
 std::shared_ptr<NavMeshData> NavSystem::BuildOrFind() {
   lastBuild_ = {};
-  const SceneLoader* scenes = SceneLoader::CurrentOrNull();
-  lastBuild_.scene = scenes != nullptr && scenes->activeSceneIndex() >= 0
-                         ? scenes->activeSceneName()
-                         : std::string();
+  // The registry and the scene loader come and go together with the running engine.
+  lastBuild_.scene =
+      SystemRegistry::CurrentOrNull() != nullptr && SceneManager::activeSceneIndex() >= 0
+          ? SceneManager::activeSceneName()
+          : std::string();
   const NavMeshSurface* surface = nullptr;
   for (NavMeshSurface* s : GameObject::FindObjectsOfType<NavMeshSurface>()) {
     if (s->enabled()) {

@@ -13,7 +13,6 @@ namespace sg {
 class SceneLoader {
  public:
   static SceneLoader& Current();
-  static SceneLoader* CurrentOrNull();
   static void SetCurrent(SceneLoader* loader);
 
   virtual const std::vector<SceneDefinition>& buildList() const = 0;

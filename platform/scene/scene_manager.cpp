@@ -15,10 +15,6 @@ SceneLoader& SceneLoader::Current() {
   return *g_loader;
 }
 
-SceneLoader* SceneLoader::CurrentOrNull() {
-  return g_loader;
-}
-
 void SceneLoader::SetCurrent(SceneLoader* loader) {
   g_loader = loader;
 }
