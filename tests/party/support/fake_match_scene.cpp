@@ -1,5 +1,6 @@
 #include "party/support/fake_match_scene.h"
 
+#include "app/build_list/build_list.h"
 #include "common/ui_kit.h"
 #include "party/framework/party_slots.h"
 #include "party/framework/scenes/match_screen.h"
@@ -89,6 +90,7 @@ GameObject* FakeMatchScene::Joystick(int slot) {
 }
 
 std::vector<SceneDefinition> FakeMatchBuildList() {
+  RegisterPartyMiniGames();  // the menu's game buttons come from the catalogue
   return {{"FakeGame", FakeMatchScene::Build},
           {"menu", BuildMenuScene},
           StandInScene("TournamentScene", ScreenOrientation::kLandscapeLeft),

@@ -117,11 +117,4 @@ void BuildRaceScene(const TrackData& track) {
   AddOptionsPanel(result);
 }
 
-std::vector<SceneDefinition> RaceScenes() {
-  std::vector<SceneDefinition> scenes;
-  for (const TrackData& track : RaceTracks())
-    scenes.push_back({track.scene, [&track] { BuildRaceScene(track); }});
-  return scenes;
-}
-
 }  // namespace sg
