@@ -6,6 +6,7 @@
 #include "games/human_race/character_movement.h"
 #include "games/human_race/check_point.h"
 #include "games/human_race/hu_man_game_manager.h"
+#include "games/human_race/human_race_tags.h"
 #include "games/human_race/place_tracker.h"
 #include "games/human_race/ui_manager.h"
 #include "games/human_race/ui_players_info.h"
@@ -71,7 +72,7 @@ void PlaceManager::KnockOut(CharacterMovement& runner) {
     effects->Death();
   if (UI_PlayersInfo::instance)
     UI_PlayersInfo::instance->UpdateDeadInfo(name);
-  if (runner.gameObject().CompareTag("Player")) {
+  if (runner.gameObject().CompareTag(human_race_tags::kPlayer)) {
     if (HuManGameManager::instance)
       HuManGameManager::instance->PlayerLost();
     bl = false;

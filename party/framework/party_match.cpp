@@ -59,7 +59,7 @@ void PartyMatch::Start() {
 
   ActivePlayers.clear();
   roster_.clear();
-  for (GameObject* participant : GameObject::FindGameObjectsWithTag("Player")) {
+  for (GameObject* participant : GameObject::FindGameObjectsWithTag(PartySlots::kParticipantTag)) {
     ActivePlayers.emplace_back(participant);
     roster_.push_back({participant, participant->name()});
   }
