@@ -332,6 +332,7 @@ void PartyMatch::EndWith(const MatchResult& result) {
     ads->CallShowAds();
   if (rules.resetTimeScale)
     Time::SetTimeScale(1);
+  WriteResultLine(SceneManager::activeSceneName(), ResultEntries());
   if (onGameOver)
     onGameOver(result_);
 }
