@@ -7,7 +7,7 @@
 #include "party/framework/tournament/party_mini_games.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/application.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine/screen.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/screen/screen.h"
 
 namespace sg {
 

@@ -20,7 +20,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
 #include "platform/core/game_object.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/application.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/prefs/pref_store.h"
