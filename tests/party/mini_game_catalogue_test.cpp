@@ -7,6 +7,7 @@
 #include "app/build_list/build_list.h"
 #include "games/human_race/human_race_game.h"
 #include "party/framework/menu_controller.h"
+#include "party/framework/tournament/chose_button_script.h"
 #include "party/framework/tournament/mini_game_stand_ins.h"
 #include "party/framework/tournament/party_mini_games.h"
 #include "party/framework/tournament/random_series.h"
@@ -140,6 +141,35 @@ TEST_F(CatalogueTest, TheMenuOffersEveryRowAndMarksTheOnesNotBuilt) {
     for (size_t i = 0; i < game.scenes.size() && !game.mapButton.empty(); ++i)
       EXPECT_TRUE(MenuController::instance->HasOperation(game.mapButton + std::to_string(i + 1)));
   }
+}
+
+// The big tournament offers one choice per four-colour row, and its entries say which are not
+// built yet.
+TEST_F(CatalogueTest, TheBigPickerOffersEveryFourColourRowAndMarksTheOnesNotBuilt) {
+  MenuController::isOpenMap = 0;
+  Open("menu");
+  ASSERT_TRUE(testing::Press("TournamentButton"));
+  ASSERT_TRUE(testing::Press("Player4"));
+  ASSERT_TRUE(testing::Press("TournamentBigButton"));
+  Frame();
+  std::set<std::string> offered;
+  for (ChoseButtonScript* choice : GameObject::FindObjectsOfType<ChoseButtonScript>()) {
+    if (choice->IsVS)
+      continue;
+    const MiniGameInfo* game = PartyMiniGames::OfScene(choice->MyLevelName);
+    ASSERT_NE(game, nullptr) << choice->MyLevelName;
+    offered.insert(game->english);
+    GameObject* detail = FindUnder(choice->gameObject(), "Detail");
+    ASSERT_NE(detail, nullptr);
+    const std::string text = detail->GetComponent<Text>()->text;
+    EXPECT_EQ(text.find(kNotBuiltEnglish) != std::string::npos, !game->built) << text;
+  }
+  std::set<std::string> fourColour;
+  for (const MiniGameInfo& game : PartyMiniGames::All()) {
+    if (game.table == TableKind::kFourColours)
+      fourColour.insert(game.english);
+  }
+  EXPECT_EQ(offered, fourColour);
 }
 
 // A game's registration is all it takes: its row marked built brings its own scene into the

@@ -7,14 +7,8 @@
 #include "party/framework/scenes/match_scene_builder.h"
 #include "party/framework/scenes/match_screen.h"
 #include "party/framework/scenes/menu_scene.h"
-#include "platform/audio/audio_source.h"
-#include "platform/audio/audio_system.h"
-#include "platform/audio/clips/clip_names.h"
 #include "platform/core/game_object.h"
-#include "platform/screen/screen.h"
-#include "shell/ads/show_ads.h"
 #include "shell/scenes/shell_scenes.h"
-#include "shell/service.h"
 
 namespace sg::testing {
 
