@@ -7,6 +7,7 @@
 #include "app/build_list/build_list.h"
 #include "games/human_race/human_race_game.h"
 #include "party/framework/menu_controller.h"
+#include "party/framework/scenes/match_scene_builder.h"
 #include "party/framework/tournament/chose_button_script.h"
 #include "party/framework/tournament/mini_game_stand_ins.h"
 #include "party/framework/tournament/party_mini_games.h"
@@ -170,6 +171,33 @@ TEST_F(CatalogueTest, TheBigPickerOffersEveryFourColourRowAndMarksTheOnesNotBuil
       fourColour.insert(game.english);
   }
   EXPECT_EQ(offered, fourColour);
+}
+
+// A match scene's rules start from its row: what the catalogue says is not repeated by the game.
+TEST_F(CatalogueTest, AGamesMatchRulesStartFromItsRow) {
+  const struct {
+    MiniGame game;
+    MatchKind kind;
+    const char* table;
+    bool neverInTournament;
+    int mapPanel;
+  } cases[] = {
+      {MiniGame::kCarRace, MatchKind::kFinishingOrder, "TournamentScene", false, 4},
+      {MiniGame::kSumo, MatchKind::kElimination, "TournamentScene", false, 0},
+      {MiniGame::kSoccer, MatchKind::kTeam, "TournamentSceneVS", false, 0},
+      {MiniGame::kColorDash, MatchKind::kScore, "TournamentScene", false, 0},
+      {MiniGame::kTankDeathmatch, MatchKind::kScore, "TournamentScene", true, 3},
+      {MiniGame::kTankFlag, MatchKind::kTeam, "TournamentSceneVS", false, 3},
+      {MiniGame::kStickmanRun, MatchKind::kFinishingOrder, "TournamentScene", false, 2},
+  };
+  for (const auto& c : cases) {
+    const MatchRules rules = MatchSceneSpec::ForGame(c.game).rules;
+    SCOPED_TRACE(PartyMiniGames::Info(c.game).english);
+    EXPECT_EQ(rules.kind, c.kind);
+    EXPECT_EQ(rules.tableScene, c.table);
+    EXPECT_EQ(rules.neverInTournament, c.neverInTournament);
+    EXPECT_EQ(rules.openMapOnMenu, c.mapPanel);
+  }
 }
 
 // A game's registration is all it takes: its row marked built brings its own scene into the

@@ -33,6 +33,17 @@ GameObject* AddMusic(const MatchSceneSpec& spec) {
 
 }  // namespace
 
+MatchSceneSpec MatchSceneSpec::ForGame(MiniGame game) {
+  const MiniGameInfo& row = PartyMiniGames::Info(game);
+  MatchSceneSpec spec;
+  spec.rules.kind = row.kind;
+  spec.rules.neverInTournament = row.table == TableKind::kNone;
+  if (!spec.rules.neverInTournament)
+    spec.rules.tableScene = std::string(PartyMiniGames::TableScene(row.table));
+  spec.rules.openMapOnMenu = row.mapPanel;
+  return spec;
+}
+
 MatchScene BuildMatchScene(const MatchSceneSpec& spec) {
   MatchScene scene;
   // 1. The screen and the settings that survive scene loads.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "party/framework/match_rules.h"
+#include "party/framework/tournament/party_mini_games.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/math/color.h"
 
@@ -12,6 +13,11 @@ class PartyMatch;
 // What a mini-game tells the match scene builder. Everything else of the set-up is the same for
 // every party mini-game.
 struct MatchSceneSpec {
+  // The rules a game's catalogue row already says: its kind, its tournament table (none: never
+  // in a tournament) and the map panel its menu button reopens. The game adds its clock, target
+  // score and deviations.
+  static MatchSceneSpec ForGame(MiniGame game);
+
   MatchRules rules;
   Color background = Color::Black();  // the camera's clear colour
   ClipPtr music;                      // the match music ("BGMusic"), looped; null: none
@@ -33,7 +39,9 @@ struct MatchScene {
 // source and the PartyMatch with `spec`'s rules and sounds; the HUD canvas; the music; and, on
 // a canvas drawn above the HUD, the start banner, the result screen with its options panel.
 //
-//   MatchScene scene = BuildMatchScene({.rules = {.kind = MatchKind::kScore, .matchLength = 60}});
+//   MatchSceneSpec spec = MatchSceneSpec::ForGame(MiniGame::kColorDash);
+//   spec.rules.matchLength = 60;
+//   MatchScene scene = BuildMatchScene(spec);
 //   auto* game = scene.camera->AddComponent<ColorGameController>();
 //   game->match = scene.match;
 //   BuildParticipants(scene, {...});

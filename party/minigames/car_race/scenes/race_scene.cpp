@@ -51,9 +51,7 @@ void BuildRaceScene(const TrackData& track) {
   Physics2D::SetGravity({0, 0});
   const TrackPath path = TrackPath::Build(track);
 
-  MatchSceneSpec spec;
-  spec.rules.kind = MatchKind::kFinishingOrder;
-  spec.rules.openMapOnMenu = 4;
+  MatchSceneSpec spec = MatchSceneSpec::ForGame(MiniGame::kCarRace);
   spec.background = track.grass;
   spec.music = Clips::Get(clip_names::kMusicRace);
   MatchScene scene = BuildMatchScene(spec);
