@@ -14,25 +14,12 @@
 #include "platform/log/log.h"
 #include "platform/nav/nav_mesh.h"
 #include "platform/prefs/sqlite_pref_backend.h"
+#include "platform/present/headless_screenshot.h"
+#include "platform/present/window_loop.h"
 
 namespace sg {
 
 namespace {
-
-WindowLoop& WindowLoopSlot() {
-  static WindowLoop loop;
-  return loop;
-}
-
-WindowPreparation& WindowPreparationSlot() {
-  static WindowPreparation prepare;
-  return prepare;
-}
-
-HeadlessScreenshot& HeadlessScreenshotSlot() {
-  static HeadlessScreenshot capture;
-  return capture;
-}
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -59,6 +46,16 @@ class ScriptRunner {
   size_t next_ = 0;
 };
 
+PresentOptions PresentOptionsOf(const RunOptions& options) {
+  PresentOptions present;
+  present.windowWidth = options.windowWidth;
+  present.windowHeight = options.windowHeight;
+  present.screenshotPath = options.screenshotPath;
+  present.screenshotAt = options.screenshotAt;
+  present.seconds = options.seconds;
+  return present;
+}
+
 bool ReadScript(const std::string& path, std::string& text) {
   if (path.empty())
     return true;
@@ -76,18 +73,6 @@ bool ReadScript(const std::string& path, std::string& text) {
 }
 
 }  // namespace
-
-void SetWindowLoop(WindowLoop loop) {
-  WindowLoopSlot() = std::move(loop);
-}
-
-void SetWindowPreparation(WindowPreparation prepare) {
-  WindowPreparationSlot() = std::move(prepare);
-}
-
-void SetHeadlessScreenshot(HeadlessScreenshot capture) {
-  HeadlessScreenshotSlot() = std::move(capture);
-}
 
 std::unique_ptr<Engine> CreateEngine(const RunOptions& options, const AppDefinition& app) {
   EngineConfig config;
@@ -144,11 +129,7 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
   }
 
   if (!options.headless) {
-    if (!WindowLoopSlot()) {
-      std::fprintf(stderr, "sevengames: this build has no window support; run with --headless\n");
-      return 1;
-    }
-    if (WindowPreparationSlot() && !WindowPreparationSlot()(options))
+    if (!PrepareWindow(PresentOptionsOf(options)))
       return 1;
   }
 
@@ -186,13 +167,10 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
   ScreenshotResult screenshot;
   const bool headlessScreenshot = options.headless && !options.screenshotPath.empty();
   if (headlessScreenshot) {
-    if (HeadlessScreenshotSlot())
-      HeadlessScreenshotSlot()(*engine, options, screenshot);
-    else
-      screenshot.error = "this build cannot draw";
+    CaptureHeadlessScreenshot(*engine, PresentOptionsOf(options), screenshot);
   }
   if (!scriptFailed && !options.headless) {
-    code = WindowLoopSlot()(*engine, options, beforeFrame);
+    code = RunWindowLoop(*engine, PresentOptionsOf(options), beforeFrame);
     if (code < 0)
       return 1;
   } else if (!scriptFailed) {
