@@ -22,6 +22,7 @@ struct RunOptions {
   std::string scene;  // start here instead of the loading scene
   bool listScenes = false;
   std::string screenshotPath;
+  std::string recordPath;  // --record: the window run's script
   double screenshotAt = 0;
   bool autopilot = false;
   bool navDebug = false;  // the navigation debug view starts on (F9 toggles it)

@@ -66,8 +66,11 @@ void NavSystem::Rebuild() {
 
 std::shared_ptr<NavMeshData> NavSystem::BuildOrFind() {
   lastBuild_ = {};
+  // The registry and the scene loader come and go together with the running engine.
   lastBuild_.scene =
-      SceneManager::activeSceneIndex() >= 0 ? SceneManager::activeSceneName() : std::string();
+      SystemRegistry::CurrentOrNull() != nullptr && SceneManager::activeSceneIndex() >= 0
+          ? SceneManager::activeSceneName()
+          : std::string();
   const NavMeshSurface* surface = nullptr;
   for (NavMeshSurface* s : GameObject::FindObjectsOfType<NavMeshSurface>()) {
     if (s->enabled()) {
