@@ -16,6 +16,7 @@
 #include "platform/host/back_key.h"
 #include "platform/host/desktop_host.h"
 #include "platform/log/log.h"
+#include "platform/nav/nav_mesh.h"
 #include "platform/prefs/sqlite_pref_backend.h"
 #include "platform/present/headless_screenshot.h"
 #include "platform/present/window_loop.h"
@@ -114,6 +115,8 @@ std::unique_ptr<Engine> CreateEngine(const RunOptions& options, const AppDefinit
     config.scenes = app.buildList();
   auto engine = std::make_unique<Engine>(std::move(config));
   engine->autopilot = options.autopilot;
+  if (options.navDebug)
+    NavMesh::SetDebugDraw(true);
   engine->urlOpener = options.headless ? LoggingUrlOpener() : SystemUrlOpener();
   engine->System<BackKeyForwarder>();
   if (app.registerGames)

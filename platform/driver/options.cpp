@@ -52,6 +52,7 @@ std::string UsageText() {
   --screenshot FILE.png   write what the player sees ...
   --at S                  ... after S seconds (default 0)
   --autopilot             human participants are driven by the games' bot logic
+  --nav-debug             draw navigation meshes and agents' paths (F9 toggles)
   --size WxH              window size
   --record FILE           in the window: write every input and host answer as a script
                           that --headless --host silent --script FILE plays again
@@ -84,6 +85,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.listScenes = true;
     } else if (a == "--autopilot") {
       o.autopilot = true;
+    } else if (a == "--nav-debug") {
+      o.navDebug = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--seconds") {

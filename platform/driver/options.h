@@ -25,6 +25,7 @@ struct RunOptions {
   std::string recordPath;  // --record: the window run's script
   double screenshotAt = 0;
   bool autopilot = false;
+  bool navDebug = false;  // the navigation debug view starts on (F9 toggles it)
   bool help = false;
   int windowWidth = 0;  // 0: the orientation's default
   int windowHeight = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/engine/engine.h"
+#include "platform/nav/nav_mesh.h"
 #include "platform/present/frame_pacer.h"
 #include "platform/present/headless_screenshot.h"
 #include "platform/present/input_router.h"
@@ -161,6 +162,8 @@ int RunWindowLoop(Engine& engine, const PresentOptions& options,
         closed = true;
       if (e.type == InputEventType::kKeyDown && !e.repeat && e.name == "F11")
         window.SetFullscreen(!window.fullscreen());
+      if (e.type == InputEventType::kKeyDown && !e.repeat && e.name == "F9")
+        NavMesh::SetDebugDraw(!NavMesh::debugDraw());
       router.Apply(e, engine.input());
     }
     router.Flush(engine.input());
