@@ -17,6 +17,9 @@ class CameraRig : public Component {
   std::vector<Ref<GameObject>> targets;
   Vec3 followOffset{0, 4, -13};
   Vec3 lookOffset{0, 0, 0};
+  // How far the camera leads the target along the target's facing x: more of the course ahead
+  // is seen than behind. It eases across when the target turns.
+  float lookAhead = 0;
   float damping = 0.1f;  // per frame
 
   void Start() override;
@@ -25,6 +28,7 @@ class CameraRig : public Component {
 
  private:
   void Place(float t);
+  float lead_ = 0;
 };
 
 }  // namespace sg

@@ -55,6 +55,7 @@ class ItemBuilder {
     m.model = DrawMatrix(go);
     m.color = Color::Lerp(color, Color::White().WithAlpha(color.a), emission * 0.3f);
     m.unlit = (material && material->unlit) || emission >= kUnlitEmission;
+    m.castShadows = renderer.castShadows;
     m.layer = layer;
     list_.meshes.push_back(m);
   }
