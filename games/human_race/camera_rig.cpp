@@ -25,7 +25,7 @@ void CameraRig::Place(float t) {
   if (target == nullptr)
     return;
   const float facing = target->transform().forward().x;
-  lead_ += (lookAhead * (facing >= 0 ? 1.0f : -1.0f) - lead_) * Clamp01(t);
+  lead_ += (lookAhead * facing - lead_) * Clamp01(t);
   const Vec3 focus = target->transform().position() + Vec3{lead_, 0, 0};
   transform().SetPosition(Vec3::Lerp(transform().position(), focus + followOffset, Clamp01(t)));
   const Vec3 look = focus + lookOffset - transform().position();

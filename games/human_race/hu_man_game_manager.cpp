@@ -91,14 +91,18 @@ Routine HuManGameManager::WinningSequence(Ref<CharacterMovement> winner) {
   }
   if (cameraController)
     cameraController->SetCameraToPlayer();
+  if (UI_Manager::instance)
+    UI_Manager::instance->Celebrate();
   if (PlaceManager::instance && PlaceManager::instance->bl) {
     Save();
   }
   if (GameObject* finish = GameObject::FindWithTag("Finish"); finish != nullptr && wonEffect)
     wonEffect.Instantiate(finish->transform().position(), Quat::Identity());
   co_await WaitForSeconds{kCelebrationSeconds};
-  if (UI_Manager::instance)
+  if (UI_Manager::instance) {
+    UI_Manager::instance->SetResult(true);
     UI_Manager::instance->GameOver();
+  }
   AskHostForInterstitial();
 }
 
@@ -108,8 +112,10 @@ void HuManGameManager::PlayerLost() {
   SetCaption(kRestart);
   if (cameraController)
     cameraController->SetCameraToPlayer();
-  if (UI_Manager::instance)
+  if (UI_Manager::instance) {
+    UI_Manager::instance->SetResult(false);
     UI_Manager::instance->GameOver();
+  }
   AskHostForInterstitial();
 }
 
