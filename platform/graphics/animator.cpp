@@ -123,6 +123,7 @@ void Animator::Enter(int index, float elapsed, float fadeSeconds) {
   } else {
     fadeFrom_ = -1;
   }
+  poseSnapshot_.clear();
   state_ = index;
   current_ = next ? next->name : std::string();
   elapsed_ = elapsed;
@@ -148,6 +149,21 @@ void Animator::CrossFade(std::string_view name, float seconds) {
   if (s->name == current_ && seconds > 0)
     return;
   Enter(int(s - controller_->states.data()), 0, seconds);
+}
+
+void Animator::CrossFadeFromPose(std::string_view name, float seconds) {
+  CrossFade(name, 0);
+  if (seconds <= 0 || StateAt(state_) == nullptr)
+    return;
+  if (const AnimatorState* s = StateAt(state_); s->clip)
+    Bind(*s->clip);
+  poseSnapshot_.clear();
+  for (const Channel& c : channels_)
+    poseSnapshot_.push_back(c.target ? ReadProperty(*c.target, c.property) : c.rest);
+  fadeElapsed_ = 0;
+  fadeDuration_ = seconds;
+  for (Channel& c : channels_)
+    c.hasWritten = false;  // the objects were moved behind the animator's back
 }
 
 void Animator::PlayFrom(std::string_view name, float normalizedTime) {
@@ -326,7 +342,9 @@ void Animator::Evaluate() {
   const AnimationClip* fromClip = before && before->clip ? before->clip.get() : nullptr;
   if (toClip == nullptr && fromClip == nullptr && channels_.empty())
     return;
-  const float weight = before ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f) : 1.0f;
+  const bool fromPose = !poseSnapshot_.empty();
+  const float weight =
+      before || fromPose ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f) : 1.0f;
   std::vector<Vec3> from(channels_.size()), to(channels_.size());
   const std::vector<int>* toBound = toClip ? &Bind(*toClip) : nullptr;
   const std::vector<int>* fromBound = fromClip ? &Bind(*fromClip) : nullptr;
@@ -344,6 +362,9 @@ void Animator::Evaluate() {
     const float t = fromClip->LocalTime(fadeFromElapsed_);
     for (size_t k = 0; k < fromClip->tracks.size(); ++k)
       from[size_t((*fromBound)[k])] = fromClip->tracks[k].Sample(t);
+  } else if (fromPose) {
+    for (size_t i = 0; i < poseSnapshot_.size() && i < from.size(); ++i)
+      from[i] = poseSnapshot_[i];
   } else {
     from = to;
   }
@@ -365,6 +386,11 @@ void Animator::Update() {
     fadeElapsed_ += dt;
     if (fadeElapsed_ >= fadeDuration_)
       fadeFrom_ = -1;
+  }
+  if (!poseSnapshot_.empty()) {
+    fadeElapsed_ += dt;
+    if (fadeElapsed_ >= fadeDuration_)
+      poseSnapshot_.clear();
   }
   TakeTransitions();
   Evaluate();

@@ -55,6 +55,9 @@ class Animator : public Component {
   // becomes the current name with nothing to play. `CrossFade` blends into it over `seconds`.
   void Play(std::string_view name);
   void CrossFade(std::string_view name, float seconds);
+  // Blends from the pose the objects hold now (a ragdoll that lies where physics left it) into
+  // the state over `seconds`.
+  void CrossFadeFromPose(std::string_view name, float seconds);
   // Restarts a state from `normalizedTime` (0 = its start), whatever plays.
   void PlayFrom(std::string_view name, float normalizedTime);
 
@@ -62,7 +65,7 @@ class Animator : public Component {
   float ClipLength(std::string_view name) const;  // state or clip name; 0 for an unknown one
   float clipTime() const { return elapsed_; }     // seconds of the current state played
   float normalizedTime() const;                   // clipTime / clip length (1 = one pass)
-  bool IsInTransition() const { return fadeFrom_ >= 0; }
+  bool IsInTransition() const { return fadeFrom_ >= 0 || !poseSnapshot_.empty(); }
 
   bool applyRootMotion = false;
   float speed = 1;
@@ -105,6 +108,7 @@ class Animator : public Component {
   float fadeFromElapsed_ = 0;
   float fadeElapsed_ = 0, fadeDuration_ = 0;
   std::vector<Channel> channels_;
+  std::vector<Vec3> poseSnapshot_;  // the pose faded from by CrossFadeFromPose, per channel
   std::unordered_map<const AnimationClip*, std::vector<int>> bindings_;
 };
 
