@@ -1,6 +1,7 @@
 #include "platform/graphics/animator.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/core/game_object.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -372,7 +373,21 @@ void Animator::Evaluate() {
     Write(channels_[i], from[i], to[i], weight);
 }
 
+Animator::Stats& Animator::stats() {
+  static Stats s;
+  return s;
+}
+
 void Animator::Update() {
+  const auto start = std::chrono::steady_clock::now();
+  struct Timer {
+    std::chrono::steady_clock::time_point start;
+    ~Timer() {
+      Stats& s = stats();
+      s.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      ++s.updates;
+    }
+  } timer{start};
   const float dt = Time::deltaTime() * speed;
   const AnimatorState* now = StateAt(state_);
   const float before = elapsed_;

@@ -70,6 +70,13 @@ class Animator : public Component {
   bool applyRootMotion = false;
   float speed = 1;
 
+  // Time spent in every animator's Update since the last reset (benchmarks read it).
+  struct Stats {
+    double seconds = 0;
+    int64_t updates = 0;
+  };
+  static Stats& stats();
+
   void Update() override;
   // Writes the pose of the current playback without advancing (tests, and after a teleport).
   void Evaluate();
