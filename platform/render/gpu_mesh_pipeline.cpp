@@ -39,7 +39,6 @@ bool GpuMeshPipeline::Init(std::string* error) {
   lightViewProj_ = glGetUniformLocation(program_, "u_lightViewProj");
   shadowMap_ = glGetUniformLocation(program_, "u_shadowMap");
   shadowStrength_ = glGetUniformLocation(program_, "u_shadowStrength");
-  shadowTexel_ = glGetUniformLocation(program_, "u_shadowTexel");
   cameraPos_ = glGetUniformLocation(program_, "u_cameraPos");
   fogColor_ = glGetUniformLocation(program_, "u_fogColor");
   fog_ = glGetUniformLocation(program_, "u_fog");
@@ -103,7 +102,6 @@ void GpuMeshPipeline::Begin(const Mat4& viewProjection, const DirectionalLight& 
   glActiveTexture(GL_TEXTURE0);
   glUniform1i(shadowMap_, 1);
   glUniform1f(shadowStrength_, shadows ? light.shadowStrength : 0.0f);
-  glUniform1f(shadowTexel_, 1.0f / float(look.shadowSize > 0 ? look.shadowSize : 1));
   glUniformMatrix4fv(lightViewProj_, 1, GL_FALSE, look.lightViewProjection.data());
   glUniform3f(cameraPos_, look.cameraPosition.x, look.cameraPosition.y, look.cameraPosition.z);
   glUniform3f(fogColor_, look.fogColor.r, look.fogColor.g, look.fogColor.b);

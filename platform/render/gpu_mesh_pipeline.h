@@ -47,7 +47,7 @@ class GpuMeshPipeline {
   std::array<std::array<Mesh, kMeshLodCount>, kPrimitiveMeshCount> meshes_{};
   GLuint program_ = 0, shadowProgram_ = 0;
   GLint shadowViewProj_ = -1, lightViewProj_ = -1, shadowMap_ = -1, shadowStrength_ = -1,
-        shadowTexel_ = -1, cameraPos_ = -1, fogColor_ = -1, fog_ = -1;
+        cameraPos_ = -1, fogColor_ = -1, fog_ = -1;
   GLuint instances_ = 0;
   GLint viewProj_ = -1, toLight_ = -1, lightColor_ = -1, sky_ = -1, ground_ = -1;
 };

@@ -16,7 +16,7 @@
 namespace sg {
 
 namespace {
-constexpr int kShadowMapSize = 1024;  // texels of the sun's depth map, each side
+constexpr int kShadowMapSize = 512;  // texels of the sun's depth map, each side
 }  // namespace
 
 struct GpuRenderer::Pipelines {

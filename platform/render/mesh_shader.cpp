@@ -51,7 +51,6 @@ uniform vec3 u_skyColor;
 uniform vec3 u_groundColor;
 uniform sampler2DShadow u_shadowMap;
 uniform float u_shadowStrength;  // 0: no shadows in this pass
-uniform float u_shadowTexel;
 uniform vec3 u_cameraPos;
 uniform vec3 u_fogColor;
 uniform vec3 u_fog;  // start, end, strength (0: no fog)
@@ -64,12 +63,10 @@ float Sunlit(float facing) {
   vec3 p = v_shadowPos.xyz / v_shadowPos.w * 0.5 + 0.5;
   if (p.z >= 1.0)
     return 1.0;
-  // Faces turned from the sun need a larger bias; four filtered taps soften the edge.
+  // Faces turned from the sun need a larger bias. One linearly filtered comparison is a
+  // four-texel percentage-closer filter already: software rasterizers pay for every tap.
   p.z -= 0.0015 + 0.004 * (1.0 - clamp(facing, 0.0, 1.0));
-  float d = u_shadowTexel * 0.75;
-  float lit = texture(u_shadowMap, p + vec3(-d, -d, 0.0)) + texture(u_shadowMap, p + vec3(d, -d, 0.0)) +
-              texture(u_shadowMap, p + vec3(-d, d, 0.0)) + texture(u_shadowMap, p + vec3(d, d, 0.0));
-  return mix(1.0 - u_shadowStrength, 1.0, lit * 0.25);
+  return mix(1.0 - u_shadowStrength, 1.0, texture(u_shadowMap, p));
 }
 
 void main() {
