@@ -11,9 +11,8 @@
 #include "platform/present/frame_pacer.h"
 #include "platform/present/headless_screenshot.h"
 #include "platform/present/input_router.h"
-#include "platform/present/scene_renderer.h"
 #include "platform/present/screenshot_request.h"
-#include "platform/render/gpu_renderer.h"
+#include "platform/present/window_presenter.h"
 #include "platform/render/window.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
@@ -25,6 +24,7 @@ namespace {
 constexpr int kLongSide = 960, kShortSide = 540;
 // A requested resize the window system has not carried out after this many frames is given up.
 constexpr int kResizeWaitFrames = 30;
+constexpr int kIdleFrameRate = 60;
 
 std::unique_ptr<Window>& OpenWindow() {
   static std::unique_ptr<Window> window;
@@ -124,22 +124,21 @@ int RunWindowLoop(Engine& engine, const RunOptions& options,
     return -1;
   Window& window = *OpenWindow();
   std::string error;
-  std::unique_ptr<GpuRenderer> renderer = GpuRenderer::Create(&error);
-  if (!renderer) {
+  std::unique_ptr<WindowPresenter> presenter = WindowPresenter::Create(window, &error);
+  if (!presenter) {
     std::fprintf(stderr, "sevengames: cannot draw in the window (%s); use --headless\n",
                  error.c_str());
     OpenWindow().reset();
     return -1;
   }
-  SceneRenderer& scene = engine.System<SceneRenderer>();
-  renderer->SetFontAtlas(&scene.fonts());
   ScreenshotRequest screenshot(options.screenshotPath, options.screenshotAt);
-  scene.SetOutput([&](const DrawList& list) {
-    window.BeginFrame();
-    renderer->Render(list, window.width(), window.height());
-    if (screenshot.DueAt(engine.time().realtime) && !screenshot.Write(window.ReadPixels()))
-      std::fprintf(stderr, "sevengames: cannot write %s\n", screenshot.path().c_str());
-  });
+  presenter->Attach(
+      engine,
+      [&] {
+        if (screenshot.DueAt(engine.time().realtime) && !screenshot.Write(window.ReadPixels()))
+          std::fprintf(stderr, "sevengames: cannot write %s\n", screenshot.path().c_str());
+      },
+      [&] { return screenshot.DueAt(engine.time().realtime); });
 
   InputRouter router;
   ScreenFollower follower(window, options);
@@ -158,6 +157,7 @@ int RunWindowLoop(Engine& engine, const RunOptions& options,
         closed = true;
       if (e.type == InputEventType::kKeyDown && !e.repeat && e.name == "F11")
         window.SetFullscreen(!window.fullscreen());
+      presenter->Notice(e);
       router.Apply(e, engine.input());
     }
     router.Flush(engine.input());
@@ -173,15 +173,17 @@ int RunWindowLoop(Engine& engine, const RunOptions& options,
     if (!beforeFrame(engine.time().realtime + delta))
       break;
     engine.RunFrame(delta);
-    window.Swap();
+    const bool shown = presenter->Show();
     if (engine.quitRequested)
       break;
     if (options.seconds && engine.time().realtime >= *options.seconds - 1e-9)
       break;
-    pacer.Wait(engine.targetFrameRate);
+    // Without a frame-rate limit the swap's vsync paces the loop; a frame that showed nothing
+    // new did not swap, so it is held to the idle rate instead of spinning.
+    pacer.Wait(shown || engine.targetFrameRate > 0 ? engine.targetFrameRate : kIdleFrameRate);
   }
-  scene.SetOutput(nullptr);
-  renderer.reset();
+  presenter->Detach(engine);
+  presenter.reset();
   OpenWindow().reset();
   if (screenshot.requested() && !screenshot.written()) {
     std::fprintf(

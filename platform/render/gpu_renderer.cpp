@@ -72,7 +72,10 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
 
-  std::vector<size_t> order(list.cameras.size());
+  // A full-screen opaque background hides every camera pass and the UI under it.
+  const int cover = LastOpaqueScreenCover(list.ui, static_cast<float>(framebufferWidth),
+                                          static_cast<float>(framebufferHeight));
+  std::vector<size_t> order(cover >= 0 ? 0 : list.cameras.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     return list.cameras[a].depth < list.cameras[b].depth;
@@ -101,8 +104,14 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
   if (!list.ui.empty()) {
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     glScissor(0, 0, framebufferWidth, framebufferHeight);
+    if (cover >= 0) {
+      const Color c = list.ui[static_cast<size_t>(cover)].style.color;
+      glClearColor(c.r, c.g, c.b, 1);
+      glDepthMask(GL_TRUE);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     p.batches.Clear();
-    BuildUiBatches(list.ui, p.batches);
+    BuildUiBatches(list.ui, p.batches, cover + 1);
     const Mat4 pixels = Mat4::Ortho(0, static_cast<float>(framebufferWidth), 0,
                                     static_cast<float>(framebufferHeight), -1, 1);
     DrawBatches(pixels, list.light, false);

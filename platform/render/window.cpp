@@ -329,6 +329,10 @@ void Window::PollEvents(std::vector<InputEvent>& out) {
         ev.name = ControllerButtonName(e.cbutton.button);
         break;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          ev.type = InputEventType::kWindowExposed;
+          break;
+        }
         if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED)
           continue;
         if (impl_->offscreen) {
