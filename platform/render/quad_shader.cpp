@@ -60,8 +60,8 @@ out vec4 o_color;
 const float PI = 3.14159265;
 
 // Software rasterizers pay for every branch a program holds, taken or not, so each program
-// variant holds only what its quads need (SHAPES): 0 plain rectangles and rounded rectangles
-// (no outline, no fill), 1 text glyphs (with outlines), 2 every basic shape with outlines and
+// variant holds only what its quads need (SHAPES): 0 plain rectangles, rounded rectangles and
+// circles (no outline, no fill), 1 text glyphs (with outlines), 2 every basic shape with outlines and
 // fills, 3 that plus the icons.
 #define WITH_ICONS (SHAPES == 3)
 #define WITH_FILL (SHAPES >= 2)
@@ -247,6 +247,7 @@ float icon(int shape, vec2 q) {
 
 #if SHAPES == 0
 float shapeDistance(int shape, vec2 p, vec2 h) {
+  if (shape == 2) return sdEllipse(p, h);
   return shape == 1 ? sdRoundBox(p, h, clamp(v_params.y, 0.0, min(h.x, h.y))) : sdBox(p, h);
 }
 #elif SHAPES >= 2

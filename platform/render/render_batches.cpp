@@ -127,8 +127,10 @@ int QuadVariantFor(const QuadStyle& style) {
   const bool plainFill = style.fill == FillMethod::kNone || style.fillAmount >= 1;
   if (style.shape == QuadShape::kGlyph && plainFill)
     return 1;
-  const bool box = style.shape == QuadShape::kRect || style.shape == QuadShape::kRoundedRect;
-  return box && plainFill && style.outlineWidth <= 0 ? 0 : 2;
+  const bool plainShape = style.shape == QuadShape::kRect ||
+                          style.shape == QuadShape::kRoundedRect ||
+                          style.shape == QuadShape::kCircle;
+  return plainShape && plainFill && style.outlineWidth <= 0 ? 0 : 2;
 }
 
 CameraFrame CameraFrameOf(const CameraPass& pass) {
@@ -316,7 +318,8 @@ PixelBox BoundsOf(const UiQuad& u) {
 
 // An upright rectangle or rounded rectangle in one opaque colour, with nothing cut away.
 bool IsOpaqueBox(const UiQuad& u) {
-  return QuadVariantFor(u.style) == 0 && u.style.color.a >= 1 && u.rotationDeg == 0 &&
+  const bool box = u.style.shape == QuadShape::kRect || u.style.shape == QuadShape::kRoundedRect;
+  return box && QuadVariantFor(u.style) == 0 && u.style.color.a >= 1 && u.rotationDeg == 0 &&
          u.clipWidth <= 0;
 }
 

@@ -58,8 +58,8 @@ struct RenderBatches {
 };
 
 // Quads are drawn by one of several programs, each holding only the shapes it can draw, because
-// software rasterizers pay for every shape a program contains: plain rectangles and rounded
-// rectangles (no outline, no fill), glyphs, the other shapes, icons.
+// software rasterizers pay for every shape a program contains: plain rectangles, rounded
+// rectangles and circles (no outline, no fill), glyphs, the other shapes, icons.
 inline constexpr int kQuadVariantCount = 4;
 int QuadVariantFor(const QuadStyle& style);
 

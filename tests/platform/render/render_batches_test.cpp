@@ -206,6 +206,8 @@ TEST(RenderBatches, PlainBoxesGlyphsShapesAndIconsHaveTheirOwnPrograms) {
   outlinedGlyph.outlineWidth = 1;
   QuadStyle circle;
   circle.shape = QuadShape::kCircle;
+  QuadStyle ring;
+  ring.shape = QuadShape::kRing;
   QuadStyle heart;
   heart.shape = QuadShape::kIconHeart;
   const Case cases[] = {
@@ -216,7 +218,8 @@ TEST(RenderBatches, PlainBoxesGlyphsShapesAndIconsHaveTheirOwnPrograms) {
       {"a full bar is plain", fullBar, 0},
       {"glyph", glyph, 1},
       {"outlined glyph", outlinedGlyph, 1},
-      {"circle", circle, 2},
+      {"circle", circle, 0},
+      {"ring", ring, 2},
       {"icon", heart, 3},
   };
   for (const Case& c : cases)
