@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "platform/prefs/pref_store.h"
 #include "platform/present/window_presenter.h"
 #include "platform/render/window.h"
+#include "platform/scene/scene_manager.h"
 
 namespace sg {
 namespace {
@@ -152,6 +154,59 @@ void BM_WindowFrame(benchmark::State& state, SceneCase c, int width, int height)
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
   }
 }
+
+// From the end of the loading scene's wait to the hub's first frame on screen: the frame that
+// loads the hub, and every frame after it until one of the hub is shown. Wall time, since part
+// of the work may run beside the main thread.
+void BM_FirstHubFrameAfterLoading(benchmark::State& state) {
+  WindowOptions options;
+  options.width = 540;
+  options.height = 960;
+  options.vsync = false;
+  std::string error;
+  auto window = Window::Open(options, &error);
+  if (!window)
+    window = Window::Open(options, &error);
+  if (!window) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return;
+  }
+  auto presenter = WindowPresenter::Create(*window, &error);
+  if (!presenter) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  std::vector<InputEvent> events;
+  for (auto _ : state) {
+    auto engine = SceneEngine({"Loading", false}, window->width(), window->height());
+    presenter->Attach(*engine);
+    using Clock = std::chrono::steady_clock;
+    double waitEndMs = -1, cpuStart = 0;
+    const Clock::time_point runStart = Clock::now();
+    Clock::time_point frameStart = runStart;
+    bool hubShown = false;
+    for (int frame = 0; frame < 600 && !hubShown; ++frame) {
+      frameStart = Clock::now();
+      const double cpuBefore = CpuMilliseconds();
+      const bool waitOver = engine->time().realtime + kStep >= 3.0;
+      events.clear();
+      window->PollEvents(events);
+      engine->RunFrame(frame == 0 ? 0 : kStep);
+      const bool shown = presenter->Show();
+      if (waitOver && waitEndMs < 0) {
+        waitEndMs = std::chrono::duration<double, std::milli>(frameStart - runStart).count();
+        cpuStart = cpuBefore;
+      }
+      hubShown = shown && SceneManager::activeSceneName() == "GameMain" && waitEndMs >= 0 &&
+                 engine->time().realtime > 3.0 + 1.5 * kStep;
+    }
+    const double endMs = std::chrono::duration<double, std::milli>(Clock::now() - runStart).count();
+    state.counters["first_hub_frame_ms"] = hubShown ? endMs - waitEndMs : -1;
+    state.counters["first_hub_frame_cpu_ms"] = CpuMilliseconds() - cpuStart;
+    presenter->Detach(*engine);
+  }
+}
+BENCHMARK(BM_FirstHubFrameAfterLoading)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 constexpr SceneCase kHub{"GameMain", false};
 constexpr SceneCase kPartyMenu{"menu", false};

@@ -10,6 +10,9 @@ namespace sg {
 // Builders of the shell's scenes.
 void BuildLoadingScene();
 void BuildHubScene(int layout);  // 1 "GameMain", 2 "GameMain1"
+// Every text the hub shows when it opens (both layouts), so the loading scene can have its
+// glyphs rasterized during its wait.
+std::string HubScreenText();
 // A clearly marked stand-in for a scene whose game is not built yet. A party mini-game's stand-in
 // names the tournament table its matches go on to ("TournamentScene" or "TournamentSceneVS"):
 // reached inside a tournament, it offers to go on to that table with no points for anyone, so a
