@@ -1,7 +1,10 @@
 #include "platform/present/window_presenter.h"
 
+#include <cstdio>
+
 #include "platform/engine/engine.h"
 #include "platform/present/scene_renderer.h"
+#include "platform/render/frame_damage.h"
 
 namespace sg {
 
@@ -40,19 +43,64 @@ void WindowPresenter::Notice(const InputEvent& event) {
     stale_ = true;
 }
 
+bool WindowPresenter::PrepareKeptFrame(int width, int height) {
+  if (keptFailed_)
+    return false;
+  std::string error;
+  if (!kept_) {
+    kept_ = OffscreenTarget::Create(width, height, 0, &error);
+    keptValid_ = false;
+  } else if (kept_->width() != width || kept_->height() != height) {
+    keptValid_ = false;
+    if (!kept_->Resize(width, height, &error))
+      kept_.reset();
+  }
+  if (!kept_) {
+    keptFailed_ = true;
+    std::fprintf(stderr, "render: no framebuffer to keep frames in (%s); frames are drawn whole\n",
+                 error.c_str());
+  }
+  return kept_ != nullptr;
+}
+
 void WindowPresenter::Draw(const DrawList& list) {
   const int width = window_.width(), height = window_.height();
-  const bool unchanged =
-      !stale_ && width == shownWidth_ && height == shownHeight_ && list == shown_;
-  if (unchanged && !(mustDraw_ && mustDraw_()))
+  // The window shows shown_ as it was drawn.
+  const bool current = !stale_ && width == shownWidth_ && height == shownHeight_;
+  const bool unchanged = current && list == shown_;
+  const bool wanted = mustDraw_ && mustDraw_();
+  if (unchanged && !wanted)
     return;
+  const std::optional<DamageRect> damage =
+      current && !unchanged ? UiDamage(shown_, list, width, height) : std::nullopt;
+  if (damage && damage->width * damage->height == 0 && !wanted) {
+    shown_ = list;  // what changed is off the screen
+    return;
+  }
   stale_ = false;
   shownWidth_ = width;
   shownHeight_ = height;
+  if (damage && window_.keepsBackBuffer()) {
+    window_.BeginFrame();
+    renderer_->LimitTo(damage->x, damage->y, damage->width, damage->height);
+    renderer_->Render(list, width, height);
+    renderer_->Unlimited();
+  } else if (damage && PrepareKeptFrame(width, height)) {
+    kept_->Bind();
+    if (keptValid_)
+      renderer_->LimitTo(damage->x, damage->y, damage->width, damage->height);
+    renderer_->Render(list, width, height);
+    renderer_->Unlimited();
+    keptValid_ = true;
+    window_.BeginFrame();
+    kept_->CopyToBound();
+  } else {
+    window_.BeginFrame();
+    renderer_->Render(list, width, height);
+    keptValid_ = keptValid_ && unchanged;
+  }
   if (!unchanged)
     shown_ = list;
-  window_.BeginFrame();
-  renderer_->Render(list, width, height);
   if (afterDraw_)
     afterDraw_();
   drawnSinceShow_ = true;

@@ -7,6 +7,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/gpu_renderer.h"
 #include "platform/render/input_event.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/render/window.h"
 
 namespace sg {
@@ -22,6 +23,11 @@ class Engine;
 // engine's frame and the list, while anything that moves, a button press included, changes the
 // list and is drawn in the frame it happens. A window that was uncovered or resized, or a frame
 // someone must read back (`mustDraw`), is always drawn.
+//
+// When only some UI quads changed (a pulsing logo, a ticking counter) only the box around those
+// quads is drawn again: in the window's back buffer when it survives swaps (software
+// rasterizers), else in a kept framebuffer that is then copied whole to the window. Frames
+// where the world moves are drawn whole, straight into the window.
 class WindowPresenter {
  public:
   // Null with *error filled when the renderer cannot be made on this window's context.
@@ -49,6 +55,8 @@ class WindowPresenter {
  private:
   WindowPresenter(Window& window, std::unique_ptr<GpuRenderer> renderer);
   void Draw(const DrawList& list);
+  // The kept frame at the window's size; false when the driver will not make one.
+  bool PrepareKeptFrame(int width, int height);
 
   Window& window_;
   std::unique_ptr<GpuRenderer> renderer_;
@@ -58,6 +66,9 @@ class WindowPresenter {
   int shownWidth_ = 0, shownHeight_ = 0;
   bool stale_ = true;  // the window's picture must be drawn anew whatever the list says
   bool drawnSinceShow_ = false;
+  std::unique_ptr<OffscreenTarget> kept_;
+  bool keptValid_ = false;  // kept_ holds the picture of shown_
+  bool keptFailed_ = false;
   int framesDrawn_ = 0;
 };
 

@@ -86,7 +86,7 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
     if (r.width <= 0 || r.height <= 0)
       continue;
     glViewport(r.x, r.y, r.width, r.height);
-    glScissor(r.x, r.y, r.width, r.height);
+    Scissor(r.x, r.y, r.width, r.height);
     if (pass.clear == ClearMode::kColorAndDepth) {
       glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
       glDepthMask(GL_TRUE);
@@ -103,7 +103,7 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
 
   if (!list.ui.empty()) {
     glViewport(0, 0, framebufferWidth, framebufferHeight);
-    glScissor(0, 0, framebufferWidth, framebufferHeight);
+    Scissor(0, 0, framebufferWidth, framebufferHeight);
     if (cover >= 0) {
       const Color c = list.ui[static_cast<size_t>(cover)].style.color;
       glClearColor(c.r, c.g, c.b, 1);
@@ -119,6 +119,27 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+}
+
+void GpuRenderer::LimitTo(int x, int y, int width, int height) {
+  limited_ = true;
+  limit_[0] = x;
+  limit_[1] = y;
+  limit_[2] = std::max(0, width);
+  limit_[3] = std::max(0, height);
+}
+
+void GpuRenderer::Scissor(int x, int y, int width, int height) const {
+  if (limited_) {
+    const int x0 = std::max(x, limit_[0]), y0 = std::max(y, limit_[1]);
+    const int x1 = std::min(x + width, limit_[0] + limit_[2]);
+    const int y1 = std::min(y + height, limit_[1] + limit_[3]);
+    x = x0;
+    y = y0;
+    width = std::max(0, x1 - x0);
+    height = std::max(0, y1 - y0);
+  }
+  glScissor(x, y, width, height);
 }
 
 void GpuRenderer::DrawBatches(const Mat4& viewProjection, const DirectionalLight& light,

@@ -290,32 +290,6 @@ void BuildCameraBatches(const DrawList& list, const CameraPass& pass, float view
 
 namespace {
 
-struct PixelBox {
-  float x0, y0, x1, y1;
-  bool Contains(const PixelBox& o) const {
-    return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1;
-  }
-};
-
-PixelBox BoundsOf(const UiQuad& u) {
-  float hx = std::abs(u.size.x) * 0.5f, hy = std::abs(u.size.y) * 0.5f;
-  if (u.rotationDeg != 0) {
-    const float c = std::abs(std::cos(u.rotationDeg * kDeg2Rad));
-    const float s = std::abs(std::sin(u.rotationDeg * kDeg2Rad));
-    const float rx = hx * c + hy * s, ry = hx * s + hy * c;
-    hx = rx;
-    hy = ry;
-  }
-  PixelBox b{u.center.x - hx, u.center.y - hy, u.center.x + hx, u.center.y + hy};
-  if (u.clipWidth > 0) {
-    b.x0 = std::max(b.x0, u.clipX);
-    b.y0 = std::max(b.y0, u.clipY);
-    b.x1 = std::min(b.x1, u.clipX + u.clipWidth);
-    b.y1 = std::min(b.y1, u.clipY + u.clipHeight);
-  }
-  return b;
-}
-
 // An upright rectangle or rounded rectangle in one opaque colour, with nothing cut away.
 bool IsOpaqueBox(const UiQuad& u) {
   const bool box = u.style.shape == QuadShape::kRect || u.style.shape == QuadShape::kRoundedRect;
@@ -325,7 +299,7 @@ bool IsOpaqueBox(const UiQuad& u) {
 
 // The part of an opaque box that every pixel of it covers fully: inside the anti-aliased edge
 // band (up to about 1.5 pixels where the distance changes diagonally) and inside the corners.
-PixelBox SolidInterior(const UiQuad& u) {
+UiBounds SolidInterior(const UiQuad& u) {
   const float hx = std::abs(u.size.x) * 0.5f, hy = std::abs(u.size.y) * 0.5f;
   float inset = 2;
   if (u.style.shape == QuadShape::kRoundedRect)
@@ -336,6 +310,25 @@ PixelBox SolidInterior(const UiQuad& u) {
 
 }  // namespace
 
+UiBounds UiQuadBounds(const UiQuad& u) {
+  float hx = std::abs(u.size.x) * 0.5f, hy = std::abs(u.size.y) * 0.5f;
+  if (u.rotationDeg != 0) {
+    const float c = std::abs(std::cos(u.rotationDeg * kDeg2Rad));
+    const float s = std::abs(std::sin(u.rotationDeg * kDeg2Rad));
+    const float rx = hx * c + hy * s, ry = hx * s + hy * c;
+    hx = rx;
+    hy = ry;
+  }
+  UiBounds b{u.center.x - hx, u.center.y - hy, u.center.x + hx, u.center.y + hy};
+  if (u.clipWidth > 0) {
+    b.x0 = std::max(b.x0, u.clipX);
+    b.y0 = std::max(b.y0, u.clipY);
+    b.x1 = std::min(b.x1, u.clipX + u.clipWidth);
+    b.y1 = std::min(b.y1, u.clipY + u.clipHeight);
+  }
+  return b;
+}
+
 int LastOpaqueScreenCover(const std::vector<UiQuad>& ui, float width, float height) {
   for (int i = static_cast<int>(ui.size()) - 1; i >= 0; --i) {
     const UiQuad& u = ui[static_cast<size_t>(i)];
@@ -343,7 +336,7 @@ int LastOpaqueScreenCover(const std::vector<UiQuad>& ui, float width, float heig
                        (u.style.shape == QuadShape::kRoundedRect && u.style.cornerRadius <= 0);
     if (!sharp || !IsOpaqueBox(u))
       continue;
-    if (BoundsOf(u).Contains({0, 0, width, height}))
+    if (UiQuadBounds(u).Contains({0, 0, width, height}))
       return i;
   }
   return -1;
@@ -351,12 +344,12 @@ int LastOpaqueScreenCover(const std::vector<UiQuad>& ui, float width, float heig
 
 void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out, int first) {
   // Walk back to front's reverse to learn which quads a later opaque box hides.
-  std::vector<PixelBox> occluders;
+  std::vector<UiBounds> occluders;
   std::vector<bool> hidden(ui.size(), false);
   for (int i = static_cast<int>(ui.size()) - 1; i >= first; --i) {
     const UiQuad& u = ui[static_cast<size_t>(i)];
-    const PixelBox bounds = BoundsOf(u);
-    for (const PixelBox& o : occluders) {
+    const UiBounds bounds = UiQuadBounds(u);
+    for (const UiBounds& o : occluders) {
       if (o.Contains(bounds)) {
         hidden[static_cast<size_t>(i)] = true;
         break;

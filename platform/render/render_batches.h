@@ -80,6 +80,16 @@ void BuildCameraBatches(const DrawList& list, const CameraPass& pass, float view
 // The level of detail for an object whose bounding radius covers `radiusPixels` on screen.
 int MeshLodForRadius(float radiusPixels);
 
+// Where a UI quad can draw, in framebuffer pixels: its rectangle (turned, when rotated, to the
+// upright box around it), cut by its clip rectangle.
+struct UiBounds {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Contains(const UiBounds& o) const {
+    return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1;
+  }
+};
+UiBounds UiQuadBounds(const UiQuad& quad);
+
 // The last UI quad that paints every pixel of a framebuffer of this size with an opaque colour
 // (a full-screen background), or -1. Nothing drawn before it can show, so the renderer clears
 // to its colour instead of drawing it and what it hides.

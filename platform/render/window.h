@@ -56,6 +56,10 @@ class Window {
   void Swap();
   // The frame drawn since BeginFrame; read it before Swap.
   PixelImage ReadPixels();
+  // Whether the frame drawn before the last Swap is still in the back buffer after it, so a
+  // frame can be drawn by redrawing only what changed. Software rasterizers that copy the back
+  // buffer to the screen keep it; checked once, when the window opens (one blank frame).
+  bool keepsBackBuffer() const;
 
   // A short rumble on every connected controller that has a motor (strength 0..1).
   void RumbleControllers(float strength, int milliseconds);

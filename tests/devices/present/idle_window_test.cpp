@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 #include "platform/present/input_router.h"
+#include "platform/present/scene_renderer.h"
 #include "platform/present/window_presenter.h"
 #include "platform/render/window.h"
 #include "platform/ui/button.h"
@@ -34,15 +36,18 @@ class IdleWindowTest : public ::testing::Test {
     ASSERT_NE(window_, nullptr) << error;
     presenter_ = WindowPresenter::Create(*window_, &error);
     ASSERT_NE(presenter_, nullptr) << error;
+  }
+
+  void Open(const char* scene, std::function<void()> afterDraw = {}) {
     Log::SetStderr(false);
     EngineConfig config;
     config.scenes = AppBuildList();
     engine_ = std::make_unique<Engine>(std::move(config));
     RegisterGames();
-    engine_->LoadSceneNow(engine_->BuildIndexOf("menu"));
+    engine_->LoadSceneNow(engine_->BuildIndexOf(scene));
     engine_->screen().width = window_->width();
     engine_->screen().height = window_->height();
-    presenter_->Attach(*engine_);
+    presenter_->Attach(*engine_, std::move(afterDraw));
   }
 
   void TearDown() override {
@@ -54,7 +59,7 @@ class IdleWindowTest : public ::testing::Test {
   }
 
   // One frame: window events plus `extra`, the engine's frame, the show. Whether it swapped.
-  bool Frame(const std::vector<InputEvent>& extra = {}) {
+  bool Frame(const std::vector<InputEvent>& extra = {}, double step = kStep) {
     std::vector<InputEvent> events;
     window_->PollEvents(events);
     events.insert(events.end(), extra.begin(), extra.end());
@@ -63,7 +68,7 @@ class IdleWindowTest : public ::testing::Test {
       router_.Apply(e, engine_->input());
     }
     router_.Flush(engine_->input());
-    engine_->RunFrame(kStep);
+    engine_->RunFrame(step);
     return presenter_->Show();
   }
 
@@ -103,6 +108,7 @@ class IdleWindowTest : public ::testing::Test {
 };
 
 TEST_F(IdleWindowTest, AnIdleMenuDrawsAlmostNothingYetAPressShowsInTheSameFrame) {
+  Open("menu");
   Frame();  // the first frame is always drawn
   const int before = presenter_->framesDrawn();
   for (int i = 0; i < 600; ++i)  // ten seconds of the menu left alone
@@ -123,12 +129,39 @@ TEST_F(IdleWindowTest, AnIdleMenuDrawsAlmostNothingYetAPressShowsInTheSameFrame)
 }
 
 TEST_F(IdleWindowTest, AnUncoveredWindowIsDrawnAgain) {
+  Open("menu");
   Frame();
   Frame();
   InputEvent exposed;
   exposed.type = InputEventType::kWindowExposed;
   EXPECT_TRUE(Frame({exposed}));
   EXPECT_FALSE(Frame()) << "and then rests again";
+}
+
+// The hub's logo pulses, so its frames redraw only the logo's box. The picture must be the one
+// a whole redraw of the same list gives.
+TEST_F(IdleWindowTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {
+  PixelImage drawn;
+  Open("GameMain", [&] { drawn = window_->ReadPixels(); });
+  for (int i = 0; i < 45; ++i)
+    Frame();
+  ASSERT_TRUE(Frame()) << "the logo moves";
+  const PixelImage partial = drawn;
+  InputEvent exposed;
+  exposed.type = InputEventType::kWindowExposed;
+  const DrawList before = engine_->System<SceneRenderer>().lastList();
+  ASSERT_TRUE(Frame({exposed}, 0.0));  // the same moment again, drawn whole
+  ASSERT_TRUE(before == engine_->System<SceneRenderer>().lastList()) << "a frame of no time";
+  ASSERT_EQ(partial.width, drawn.width);
+  ASSERT_EQ(partial.height, drawn.height);
+  int differing = 0;
+  for (int y = 0; y < drawn.height; ++y) {
+    for (int x = 0; x < drawn.width; ++x) {
+      const Rgba8 a = partial.Pixel(x, y), b = drawn.Pixel(x, y);
+      differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
