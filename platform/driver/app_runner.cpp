@@ -13,25 +13,12 @@
 #include "platform/host/desktop_host.h"
 #include "platform/log/log.h"
 #include "platform/prefs/sqlite_pref_backend.h"
+#include "platform/present/headless_screenshot.h"
+#include "platform/present/window_loop.h"
 
 namespace sg {
 
 namespace {
-
-WindowLoop& WindowLoopSlot() {
-  static WindowLoop loop;
-  return loop;
-}
-
-WindowPreparation& WindowPreparationSlot() {
-  static WindowPreparation prepare;
-  return prepare;
-}
-
-HeadlessScreenshot& HeadlessScreenshotSlot() {
-  static HeadlessScreenshot capture;
-  return capture;
-}
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -58,6 +45,16 @@ class ScriptRunner {
   size_t next_ = 0;
 };
 
+PresentOptions PresentOptionsOf(const RunOptions& options) {
+  PresentOptions present;
+  present.windowWidth = options.windowWidth;
+  present.windowHeight = options.windowHeight;
+  present.screenshotPath = options.screenshotPath;
+  present.screenshotAt = options.screenshotAt;
+  present.seconds = options.seconds;
+  return present;
+}
+
 bool ReadScript(const std::string& path, std::string& text) {
   if (path.empty())
     return true;
@@ -75,18 +72,6 @@ bool ReadScript(const std::string& path, std::string& text) {
 }
 
 }  // namespace
-
-void SetWindowLoop(WindowLoop loop) {
-  WindowLoopSlot() = std::move(loop);
-}
-
-void SetWindowPreparation(WindowPreparation prepare) {
-  WindowPreparationSlot() = std::move(prepare);
-}
-
-void SetHeadlessScreenshot(HeadlessScreenshot capture) {
-  HeadlessScreenshotSlot() = std::move(capture);
-}
 
 std::unique_ptr<Engine> CreateEngine(const RunOptions& options, const AppDefinition& app) {
   EngineConfig config;
@@ -141,11 +126,7 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
   }
 
   if (!options.headless) {
-    if (!WindowLoopSlot()) {
-      std::fprintf(stderr, "sevengames: this build has no window support; run with --headless\n");
-      return 1;
-    }
-    if (WindowPreparationSlot() && !WindowPreparationSlot()(options))
+    if (!PrepareWindow(PresentOptionsOf(options)))
       return 1;
   }
 
@@ -183,13 +164,10 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
   ScreenshotResult screenshot;
   const bool headlessScreenshot = options.headless && !options.screenshotPath.empty();
   if (headlessScreenshot) {
-    if (HeadlessScreenshotSlot())
-      HeadlessScreenshotSlot()(*engine, options, screenshot);
-    else
-      screenshot.error = "this build cannot draw";
+    CaptureHeadlessScreenshot(*engine, PresentOptionsOf(options), screenshot);
   }
   if (!scriptFailed && !options.headless) {
-    code = WindowLoopSlot()(*engine, options, beforeFrame);
+    code = RunWindowLoop(*engine, PresentOptionsOf(options), beforeFrame);
     if (code < 0)
       return 1;
   } else if (!scriptFailed) {

@@ -1,6 +1,6 @@
 #include "platform/prefs/pref_store.h"
 
-#include "platform/core/check.h"
+#include "platform/log/check.h"
 #include "platform/log/log.h"
 
 namespace sg {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/engine/engine_system.h"
+#include "platform/core/engine_system.h"
 #include "platform/present/animator_motion.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font_atlas.h"

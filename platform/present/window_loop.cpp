@@ -36,7 +36,7 @@ struct Size {
 };
 
 // The window size for an orientation: the long and short side of --size, or the defaults.
-Size SizeFor(ScreenOrientation orientation, const RunOptions& options) {
+Size SizeFor(ScreenOrientation orientation, const PresentOptions& options) {
   int longSide = kLongSide, shortSide = kShortSide;
   if (options.windowWidth > 0 && options.windowHeight > 0) {
     longSide = std::max(options.windowWidth, options.windowHeight);
@@ -51,7 +51,8 @@ Size SizeFor(ScreenOrientation orientation, const RunOptions& options) {
 // turned to landscape is not handed its old portrait size for a frame.
 class ScreenFollower {
  public:
-  ScreenFollower(Window& window, const RunOptions& options) : window_(window), options_(options) {}
+  ScreenFollower(Window& window, const PresentOptions& options)
+      : window_(window), options_(options) {}
 
   void Update(ScreenState& screen) {
     if (screen.orientationVersion != seenVersion_ || first_) {
@@ -74,7 +75,7 @@ class ScreenFollower {
 
  private:
   Window& window_;
-  const RunOptions& options_;
+  const PresentOptions& options_;
   int seenVersion_ = 0;
   bool first_ = true;
   Size pending_;
@@ -96,7 +97,7 @@ void FollowTextFocus(Engine& engine, Window& window, bool& textOn) {
 
 }  // namespace
 
-bool PrepareWindow(const RunOptions& options) {
+bool PrepareWindow(const PresentOptions& options) {
   WindowOptions wo;
   const Size size = SizeFor(ScreenOrientation::kPortrait, options);
   wo.width = size.width;
@@ -118,7 +119,7 @@ void RumbleGamepads(float strength, int milliseconds) {
     window->RumbleControllers(strength, milliseconds);
 }
 
-int RunWindowLoop(Engine& engine, const RunOptions& options,
+int RunWindowLoop(Engine& engine, const PresentOptions& options,
                   const std::function<bool(double)>& beforeFrame) {
   if (!OpenWindow() && !PrepareWindow(options))
     return -1;
@@ -192,12 +193,6 @@ int RunWindowLoop(Engine& engine, const RunOptions& options,
     return kScreenshotFailed;
   }
   return 0;
-}
-
-void InstallWindowPresentation() {
-  SetWindowPreparation(PrepareWindow);
-  SetWindowLoop(RunWindowLoop);
-  SetHeadlessScreenshot(CaptureHeadlessScreenshot);
 }
 
 }  // namespace sg

@@ -2,9 +2,11 @@
 
 #include <functional>
 
-#include "platform/driver/app_runner.h"
+#include "platform/present/present_options.h"
 
 namespace sg {
+
+class Engine;
 
 // The game in a desktop window: SDL2 with an OpenGL 3.3 core context, the same frame loop as
 // the headless driver but on the wall clock.
@@ -27,16 +29,13 @@ namespace sg {
 //      (window_presenter.h); the loop sleeps to Application::targetFrameRate (vsync is on too).
 // The run ends on window close, Application::Quit, the host's exit or --seconds; the runner
 // then flushes the store.
-int RunWindowLoop(Engine& engine, const RunOptions& options,
+int RunWindowLoop(Engine& engine, const PresentOptions& options,
                   const std::function<bool(double)>& beforeFrame);
 
 // Opens the window ahead of the engine (see above); false when there is no display.
-bool PrepareWindow(const RunOptions& options);
+bool PrepareWindow(const PresentOptions& options);
 
 // A short rumble on the gamepads, while a window is open (the settings' haptic hook).
 void RumbleGamepads(float strength, int milliseconds);
-
-// Installs the window loop, its preparation and the headless screenshot into the app runner.
-void InstallWindowPresentation();
 
 }  // namespace sg

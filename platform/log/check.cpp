@@ -1,4 +1,4 @@
-#include "platform/core/check.h"
+#include "platform/log/check.h"
 
 #include <cstdio>
 #include <cstdlib>
