@@ -63,6 +63,16 @@ bool WindowPresenter::PrepareKeptFrame(int width, int height) {
   return kept_ != nullptr;
 }
 
+void WindowPresenter::RenderParts(const DrawList& list, const std::vector<DamageRect>& parts,
+                                  int width, int height) {
+  ++partialFrames_;
+  for (const DamageRect& r : parts) {
+    renderer_->LimitTo(r.x, r.y, r.width, r.height);
+    renderer_->Render(list, width, height);
+  }
+  renderer_->Unlimited();
+}
+
 void WindowPresenter::Draw(const DrawList& list) {
   const int width = window_.width(), height = window_.height();
   // The window shows shown_ as it was drawn.
@@ -71,9 +81,9 @@ void WindowPresenter::Draw(const DrawList& list) {
   const bool wanted = mustDraw_ && mustDraw_();
   if (unchanged && !wanted)
     return;
-  const std::optional<DamageRect> damage =
-      current && !unchanged ? UiDamage(shown_, list, width, height) : std::nullopt;
-  if (damage && damage->width * damage->height == 0 && !wanted) {
+  const std::optional<std::vector<DamageRect>> damage =
+      current && !unchanged ? FrameDamage(shown_, list, width, height) : std::nullopt;
+  if (damage && damage->empty() && !wanted) {
     shown_ = list;  // what changed is off the screen
     return;
   }
@@ -82,15 +92,13 @@ void WindowPresenter::Draw(const DrawList& list) {
   shownHeight_ = height;
   if (damage && window_.keepsBackBuffer()) {
     window_.BeginFrame();
-    renderer_->LimitTo(damage->x, damage->y, damage->width, damage->height);
-    renderer_->Render(list, width, height);
-    renderer_->Unlimited();
+    RenderParts(list, *damage, width, height);
   } else if (damage && PrepareKeptFrame(width, height)) {
     kept_->Bind();
     if (keptValid_)
-      renderer_->LimitTo(damage->x, damage->y, damage->width, damage->height);
-    renderer_->Render(list, width, height);
-    renderer_->Unlimited();
+      RenderParts(list, *damage, width, height);
+    else
+      renderer_->Render(list, width, height);
     keptValid_ = true;
     window_.BeginFrame();
     kept_->CopyToBound();

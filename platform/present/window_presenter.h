@@ -3,8 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/frame_damage.h"
 #include "platform/render/gpu_renderer.h"
 #include "platform/render/input_event.h"
 #include "platform/render/offscreen_target.h"
@@ -24,10 +26,11 @@ class Engine;
 // list and is drawn in the frame it happens. A window that was uncovered or resized, or a frame
 // someone must read back (`mustDraw`), is always drawn.
 //
-// When only some UI quads changed (a pulsing logo, a ticking counter) only the box around those
-// quads is drawn again: in the window's back buffer when it survives swaps (software
-// rasterizers), else in a kept framebuffer that is then copied whole to the window. Frames
-// where the world moves are drawn whole, straight into the window.
+// When only some UI quads and sprites changed (a pulsing logo, cars on a track under a still
+// camera) only a few boxes around them are drawn again (frame_damage.h): in the window's back
+// buffer when it survives swaps (software rasterizers), else in a kept framebuffer that is then
+// copied whole to the window. Frames where the world moves are drawn whole, straight into the
+// window.
 class WindowPresenter {
  public:
   // Null with *error filled when the renderer cannot be made on this window's context.
@@ -51,10 +54,15 @@ class WindowPresenter {
 
   // Frames actually drawn and swapped since Create.
   int framesDrawn() const { return framesDrawn_; }
+  // Of those, the frames that redrew only what changed.
+  int partialFrames() const { return partialFrames_; }
 
  private:
   WindowPresenter(Window& window, std::unique_ptr<GpuRenderer> renderer);
   void Draw(const DrawList& list);
+  // Draws only inside `parts` of the framebuffer bound.
+  void RenderParts(const DrawList& list, const std::vector<DamageRect>& parts, int width,
+                   int height);
   // The kept frame at the window's size; false when the driver will not make one.
   bool PrepareKeptFrame(int width, int height);
 
@@ -70,6 +78,7 @@ class WindowPresenter {
   bool keptValid_ = false;  // kept_ holds the picture of shown_
   bool keptFailed_ = false;
   int framesDrawn_ = 0;
+  int partialFrames_ = 0;
 };
 
 }  // namespace sg

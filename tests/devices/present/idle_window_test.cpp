@@ -44,6 +44,7 @@ class IdleWindowTest : public ::testing::Test {
     config.scenes = AppBuildList();
     engine_ = std::make_unique<Engine>(std::move(config));
     RegisterGames();
+    engine_->autopilot = engineAutopilot_;
     engine_->LoadSceneNow(engine_->BuildIndexOf(scene));
     engine_->screen().width = window_->width();
     engine_->screen().height = window_->height();
@@ -105,6 +106,7 @@ class IdleWindowTest : public ::testing::Test {
   std::unique_ptr<WindowPresenter> presenter_;
   std::unique_ptr<Engine> engine_;
   InputRouter router_;
+  bool engineAutopilot_ = false;  // races drive themselves
 };
 
 TEST_F(IdleWindowTest, AnIdleMenuDrawsAlmostNothingYetAPressShowsInTheSameFrame) {
@@ -138,14 +140,20 @@ TEST_F(IdleWindowTest, AnUncoveredWindowIsDrawnAgain) {
   EXPECT_FALSE(Frame()) << "and then rests again";
 }
 
-// The hub's logo pulses, so its frames redraw only the logo's box. The picture must be the one
-// a whole redraw of the same list gives.
-TEST_F(IdleWindowTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {
+// The hub's logo pulses and the race's cars drive under a still camera, so their frames redraw
+// only boxes around what moved. The picture must be the one a whole redraw of the same list
+// gives.
+class PartialRedrawTest : public IdleWindowTest,
+                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PartialRedrawTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {
   PixelImage drawn;
-  Open("GameMain", [&] { drawn = window_->ReadPixels(); });
-  for (int i = 0; i < 45; ++i)
+  engineAutopilot_ = true;
+  Open(GetParam(), [&] { drawn = window_->ReadPixels(); });
+  for (int i = 0; i < 300; ++i)
     Frame();
-  ASSERT_TRUE(Frame()) << "the logo moves";
+  EXPECT_GT(presenter_->partialFrames(), 200) << "the moving parts are redrawn alone";
+  ASSERT_TRUE(Frame()) << "something moves";
   const PixelImage partial = drawn;
   InputEvent exposed;
   exposed.type = InputEventType::kWindowExposed;
@@ -163,6 +171,7 @@ TEST_F(IdleWindowTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {
   }
   EXPECT_EQ(differing, 0);
 }
+INSTANTIATE_TEST_SUITE_P(Scenes, PartialRedrawTest, ::testing::Values("GameMain", "RaceMap1"));
 
 }  // namespace
 }  // namespace sg
