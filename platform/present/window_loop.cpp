@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/engine/engine.h"
+#include "platform/nav/nav_mesh.h"
 #include "platform/present/frame_pacer.h"
 #include "platform/present/headless_screenshot.h"
 #include "platform/present/input_router.h"
@@ -25,6 +26,8 @@ constexpr int kLongSide = 960, kShortSide = 540;
 // A requested resize the window system has not carried out after this many frames is given up.
 constexpr int kResizeWaitFrames = 30;
 constexpr int kIdleFrameRate = 60;
+// The frame time of a fixed-step run (--record): the headless driver's step.
+constexpr double kRecordedFrame = 1.0 / 60.0;
 
 std::unique_ptr<Window>& OpenWindow() {
   static std::unique_ptr<Window> window;
@@ -158,6 +161,8 @@ int RunWindowLoop(Engine& engine, const PresentOptions& options,
         closed = true;
       if (e.type == InputEventType::kKeyDown && !e.repeat && e.name == "F11")
         window.SetFullscreen(!window.fullscreen());
+      if (e.type == InputEventType::kKeyDown && !e.repeat && e.name == "F9")
+        NavMesh::SetDebugDraw(!NavMesh::debugDraw());
       presenter->Notice(e);
       router.Apply(e, engine.input());
     }
@@ -168,7 +173,9 @@ int RunWindowLoop(Engine& engine, const PresentOptions& options,
     FollowTextFocus(engine, window, textOn);
 
     const Clock::time_point now = Clock::now();
-    const double delta = first ? 0.0 : std::chrono::duration<double>(now - last).count();
+    // A recorded run steps by the headless frame, so that its replay meets the same frames.
+    const double measured = std::chrono::duration<double>(now - last).count();
+    const double delta = first ? 0.0 : options.fixedStep ? kRecordedFrame : measured;
     last = now;
     first = false;
     if (!beforeFrame(engine.time().realtime + delta))

@@ -22,7 +22,8 @@ class Engine;
 //      landscape 960 x 540; --size gives the long and short side); the engine's screen size is
 //      set to the framebuffer size, so the UI scales through the canvases;
 //   3. the script actions due by the frame's real time are applied (exactly as headless);
-//   4. Engine::RunFrame with the real time since the previous frame (0 for the first); its
+//   4. Engine::RunFrame with the real time since the previous frame (0 for the first; exactly
+//      1/60 s while --record writes the run, see script_recorder.h); its
 //      Render step draws the scene into the window (scene_renderer.h) and, when --screenshot is
 //      due, reads the frame back into the PNG;
 //   5. the frame is shown, unless it shows exactly what the window already does
