@@ -134,6 +134,7 @@ void BM_WindowFrame(benchmark::State& state, SceneCase c, int width, int height)
       windowFrame();
     const std::vector<double> frames = TimeFrames(kFrames, windowFrame);
     const int drawn = presenter->framesDrawn();
+    const int partial = presenter->partialFrames();
     state.counters["rss_mb"] = ResidentMegabytes();
 
     DrawList empty;
@@ -151,6 +152,7 @@ void BM_WindowFrame(benchmark::State& state, SceneCase c, int width, int height)
     state.counters["empty_median_ms"] = Median(emptyFrames);
     state.counters["headless_median_ms"] = Median(headless);
     state.counters["drawn_frames"] = drawn;
+    state.counters["partial_frames"] = partial;
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
   }
 }

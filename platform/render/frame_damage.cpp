@@ -52,9 +52,11 @@ bool SpriteBounds(const SpriteQuad& s, const Mat4& viewProjection, const UiBound
   return true;
 }
 
-// Joins the two boxes whose union wastes least until few enough are left.
+// Joins the two boxes whose union wastes least until few enough are left, and any two whose
+// union wastes little: each box drawn costs a pass over the whole list.
 void Merge(std::vector<UiBounds>& boxes) {
-  while (boxes.size() > kMaxRects) {
+  constexpr float kCheapWaste = 4096;  // pixels
+  while (boxes.size() >= 2) {
     size_t bestA = 0, bestB = 1;
     float bestWaste = -1;
     for (size_t a = 0; a < boxes.size(); ++a) {
@@ -67,6 +69,8 @@ void Merge(std::vector<UiBounds>& boxes) {
         }
       }
     }
+    if (boxes.size() <= kMaxRects && bestWaste > kCheapWaste)
+      return;
     boxes[bestA] = Union(boxes[bestA], boxes[bestB]);
     boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestB));
   }

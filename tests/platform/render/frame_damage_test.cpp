@@ -46,6 +46,12 @@ TEST(FrameDamage, OnlyBoxesAroundChangedUiQuadsAndSpritesOldAndNewAreRedrawn) {
   offScreenMoved.ui[0].center.x = -120;
   EXPECT_EQ(FrameDamage(offScreen, offScreenMoved, 960, 540), Rects{}) << "nothing to redraw";
   EXPECT_EQ(FrameDamage(base, base, 960, 540), Rects{});
+  DrawList word = WithUi({Quad(100, 100, 20, 20), Quad(125, 100, 20, 20)});
+  DrawList wordPulsed = word;
+  wordPulsed.ui[0].size = {22, 22};
+  wordPulsed.ui[1].size = {22, 22};
+  EXPECT_EQ(FrameDamage(word, wordPulsed, 960, 540), (Rects{{88, 88, 49, 24}}))
+      << "neighbouring letters are redrawn as one box";
 
   DrawList cars = base;
   cars.sprites = {SpriteAt(0, 0), SpriteAt(10, 10)};
