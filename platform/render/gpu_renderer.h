@@ -9,6 +9,7 @@
 namespace sg {
 
 struct RenderStats {
+  int shadowPasses = 0;
   int cameraPasses = 0;
   int drawCalls = 0;
   int meshInstances = 0;
@@ -47,6 +48,8 @@ class GpuRenderer {
   void DrawBatches(const Mat4& viewProjection, const DirectionalLight& light, bool depthTest);
   // glScissor within the limit.
   void Scissor(int x, int y, int width, int height) const;
+  // Renders the pass's shadow map (perspective passes) and sets how its meshes are lit.
+  void PrepareLook(const DrawList& list, const CameraPass& pass);
 
   std::unique_ptr<Pipelines> pipelines_;
   FontAtlas* fonts_ = nullptr;
