@@ -60,9 +60,28 @@ class RecordReplayTest : public ::testing::Test {
     dir = fs::temp_directory_path() / ("sg-record-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
+    // Real X input goes to whichever window has the focus: on the suite's shared display it
+    // would reach the window tests running beside this one. A private server keeps it here.
+    if (!Shell("command -v Xvfb >/dev/null"))
+      GTEST_SKIP() << "Xvfb is not installed (scripts/deps.sh test installs it)";
+    const fs::path displayFile = dir / "display";
+    ASSERT_TRUE(Shell("sh -c 'echo $$ > " + (dir / "xvfb-pid").string() +
+                      "; exec Xvfb -displayfd 1 -nolisten tcp -screen 0 1280x1024x24' > " +
+                      displayFile.string() + " 2>/dev/null &"));
+    for (int i = 0; i < 250 && ReadFile(displayFile).find('\n') == std::string::npos; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const std::string number = ReadFile(displayFile);
+    ASSERT_FALSE(number.empty()) << "the private X server did not start";
+    xDisplay = "DISPLAY=:" + std::to_string(std::atoi(number.c_str())) + " ";
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    const std::string xvfb = ReadFile(dir / "xvfb-pid");
+    if (!xvfb.empty())
+      Shell("kill " + std::to_string(std::atoi(xvfb.c_str())) + " 2>/dev/null");
+    fs::remove_all(dir);
+  }
   fs::path dir;
+  std::string xDisplay;  // "DISPLAY=:N " of the private server, put before every X command
 };
 
 TEST_F(RecordReplayTest, ARecordedWindowRunReplaysHeadlessToTheSameScenesAndStore) {
@@ -71,8 +90,8 @@ TEST_F(RecordReplayTest, ARecordedWindowRunReplaysHeadlessToTheSameScenesAndStor
   const fs::path transcript = dir / "window.txt";
   const std::string binary = std::string(SG_TEST_BINARY_DIR) + "/app/sevengames";
   // The window run, in the background; the shell's pid becomes the game's through exec.
-  const std::string launch = "sh -c 'echo $$ > " + pidFile.string() + "; exec " + binary +
-                             " --scene GameMain --seconds 6 --data-dir " +
+  const std::string launch = xDisplay + "sh -c 'echo $$ > " + pidFile.string() + "; exec " +
+                             binary + " --scene GameMain --seconds 6 --data-dir " +
                              (dir / "window-data").string() + " --record " + recording.string() +
                              "' > " + transcript.string() + " 2>" +
                              (dir / "window-errors.txt").string() + " &";
@@ -81,8 +100,8 @@ TEST_F(RecordReplayTest, ARecordedWindowRunReplaysHeadlessToTheSameScenesAndStor
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   const std::string pid = std::to_string(std::atoi(ReadFile(pidFile).c_str()));
   const fs::path windowIdFile = dir / "window-id";
-  ASSERT_TRUE(Shell("timeout 20 xdotool search --sync --onlyvisible --pid " + pid + " > " +
-                    windowIdFile.string()));
+  ASSERT_TRUE(Shell(xDisplay + "timeout 20 xdotool search --sync --onlyvisible --pid " + pid +
+                    " > " + windowIdFile.string()));
   const std::string window = std::to_string(std::atol(ReadFile(windowIdFile).c_str()));
 
   // The player taps the Hero tile of the hub, then presses the back key in its game.
@@ -90,10 +109,10 @@ TEST_F(RecordReplayTest, ARecordedWindowRunReplaysHeadlessToTheSameScenesAndStor
   const int x = int(hero.center().x);
   const int y = 960 - int(hero.center().y);  // X counts rows from the top
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  EXPECT_TRUE(Shell("xdotool windowraise " + window + " mousemove --window " + window + " " +
-                    std::to_string(x) + " " + std::to_string(y) + " click 1"));
+  EXPECT_TRUE(Shell(xDisplay + "xdotool windowraise " + window + " mousemove --window " + window +
+                    " " + std::to_string(x) + " " + std::to_string(y) + " click 1"));
   std::this_thread::sleep_for(std::chrono::milliseconds(2000));
-  EXPECT_TRUE(Shell("xdotool windowraise " + window + " mousemove --window " + window +
+  EXPECT_TRUE(Shell(xDisplay + "xdotool windowraise " + window + " mousemove --window " + window +
                     " 20 20 key Escape"));
   // The run ends by itself after 6 s of game time.
   Shell("timeout 60 sh -c 'while kill -0 " + pid + " 2>/dev/null; do sleep 0.1; done'");
