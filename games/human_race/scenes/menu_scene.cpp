@@ -28,7 +28,7 @@ using ui::Box;
 // The figure the colour chooser dresses, large in the middle of the screen.
 human_scene::RunnerFigure BuildPreview() {
   GameObject* preview = GameObject::Create("Preview");
-  preview->transform().SetPosition({0, -0.1f, 0});
+  preview->transform().SetPosition({0, 0.2f, 0});  // the stand clears the unlock button
   preview->transform().SetEulerAngles({0, 200, 0});
   preview->transform().SetLocalScale(Vec3::One() * 1.6f);
   preview->AddComponent<RotateCharacter>();
