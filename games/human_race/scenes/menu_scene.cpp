@@ -26,9 +26,9 @@ namespace {
 using ui::Box;
 
 // The figure the colour chooser dresses, large in the middle of the screen.
-human_scene::FigureParts BuildPreview() {
+human_scene::RunnerFigure BuildPreview() {
   GameObject* preview = GameObject::Create("Preview");
-  preview->transform().SetPosition({0, -0.1f, 0});
+  preview->transform().SetPosition({0, 0.2f, 0});  // the stand clears the unlock button
   preview->transform().SetEulerAngles({0, 200, 0});
   preview->transform().SetLocalScale(Vec3::One() * 1.6f);
   preview->AddComponent<RotateCharacter>();
@@ -53,7 +53,7 @@ void BuildHumanMenuScene() {
   auto* service = cameraObject->AddComponent<Service>();
   GameObject::Create("AdService")->AddComponent<AdService>();
   GameObject::Create("RandomName")->AddComponent<RandomName1>();
-  const human_scene::FigureParts figure = BuildPreview();
+  const human_scene::RunnerFigure figure = BuildPreview();
 
   GameObject* canvas = ui::MakeCanvas();
   auto* transition = canvas->AddComponent<UI_Transition>();
