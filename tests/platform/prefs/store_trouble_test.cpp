@@ -1,5 +1,7 @@
 // A store in trouble: what the player keeps when the file is damaged, the disk is full, the file
 // may not be read or written, or another program holds it.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,7 +33,8 @@ class StoreTroubleTest : public ::testing::Test {
   void SetUp() override {
     dir = fs::temp_directory_path() /
           ("sg-trouble-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(getpid()));
     fs::remove_all(dir);
     sink = Log::AddSink([this](std::string_view l) { lines.emplace_back(l); });
   }
