@@ -537,7 +537,9 @@ void BulletScene::WriteBack() {
 void BulletScene::Step(float dt) {
   Sync();
   PrepareBodies(dt);
+  const double before = stats.bulletSeconds;
   Timed([&] { world_->stepSimulation(dt, 0, dt); });
+  stats.stepSeconds += stats.bulletSeconds - before;
   ++stats.steps;
   WriteBack();
   tracker_.Update(*dispatcher_, layers_);
