@@ -320,6 +320,7 @@ void World::DestroyNow(GameObject& object) {
   auto& siblings = object.transform().SiblingList();
   std::erase(siblings, &object.transform());
   object.transform_.parent_ = nullptr;
+  object.transform_.Invalidate();
   std::vector<std::unique_ptr<GameObject>> alive;
   alive.reserve(objects_.size());
   for (auto& go : objects_)
