@@ -1,13 +1,13 @@
 #include "platform/host/back_key.h"
 
-#include "platform/engine/engine.h"
+#include "platform/host/host_bridge.h"
+#include "platform/input/input.h"
 
 namespace sg {
 
 void BackKeyForwarder::BeforeUpdate() {
-  Engine& e = Engine::Current();
-  if (e.input().GetKeyDown("Escape"))
-    e.host().Post({"GameExit", std::nullopt});
+  if (Input::state().GetKeyDown("Escape"))
+    HostBridge::Current().Post({"GameExit", std::nullopt});
 }
 
 }  // namespace sg

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -86,7 +87,10 @@ DriverRun Run(const std::vector<std::string>& args, const std::string& script, b
     command += " --headless";
   for (const auto& a : args)
     command += " " + Quote(a);
-  command += " --script " + Quote(scriptPath.string()) + " 2>" + Quote(errorPath.string());
+  // A test that names its own --script file gets that one.
+  if (std::find(args.begin(), args.end(), "--script") == args.end())
+    command += " --script " + Quote(scriptPath.string());
+  command += " 2>" + Quote(errorPath.string());
   DriverRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr)
