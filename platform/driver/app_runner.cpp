@@ -50,10 +50,6 @@ class ScriptRunner {
   size_t next_ = 0;
 };
 
-<<<<<<< HEAD
-// Reads the --script file; false with the reason for a folder, an unreadable or oversized file.
-bool ReadScript(const std::string& path, std::string& text, std::string& why) {
-=======
 PresentOptions PresentOptionsOf(const RunOptions& options) {
   PresentOptions present;
   present.windowWidth = options.windowWidth;
@@ -61,11 +57,12 @@ PresentOptions PresentOptionsOf(const RunOptions& options) {
   present.screenshotPath = options.screenshotPath;
   present.screenshotAt = options.screenshotAt;
   present.seconds = options.seconds;
+  present.fixedStep = !options.recordPath.empty();
   return present;
 }
 
-bool ReadScript(const std::string& path, std::string& text) {
->>>>>>> main
+// Reads the --script file; false with the reason for a folder, an unreadable or oversized file.
+bool ReadScript(const std::string& path, std::string& text, std::string& why) {
   if (path.empty())
     return true;
   std::ostringstream buf;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/engine_system.h"
+#include "platform/core/engine_system.h"
 #include "platform/nav/nav_build_settings.h"
 
 namespace sg {
