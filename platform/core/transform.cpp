@@ -19,8 +19,20 @@ void Transform::Invalidate() {
   if (cache_.stale)
     return;  // its subtree is stale already
   cache_.stale = true;
+  for (TransformWatch* watch : watches_)
+    watch->TransformMoved();
   for (Transform* child : children_)
     child->Invalidate();
+}
+
+void Transform::AddWatch(TransformWatch* watch) {
+  watches_.push_back(watch);
+  // Only a change from current to stale is reported: start current.
+  (void)Cached();
+}
+
+void Transform::RemoveWatch(TransformWatch* watch) {
+  std::erase(watches_, watch);
 }
 
 // The same arithmetic, in the same order, as deriving each value from the parent's on every read:

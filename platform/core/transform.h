@@ -14,6 +14,18 @@ class GameObject;
 
 enum class Space { kSelf, kWorld };
 
+// Told when a watched transform's world values may have changed: once each time it goes from
+// current to stale (a write to it or up its chain, a re-parenting), so a system that mirrors
+// transforms (physics) learns which ones to look at instead of looking at all of them. The call
+// comes from inside the write: it must only take note.
+class TransformWatch {
+ public:
+  virtual void TransformMoved() = 0;
+
+ protected:
+  ~TransformWatch() = default;
+};
+
 // Position, rotation and scale of a game object and its place in the hierarchy. Every object
 // has exactly one. World values are derived from the parent chain and kept until a write up the
 // chain invalidates them: a write marks the transform and its subtree stale (stopping at parts
@@ -98,6 +110,10 @@ class Transform {
   // written. Lets systems that mirror transforms (physics) skip the unchanged ones cheaply.
   uint64_t changeStamp() const { return Cached().stamp; }
 
+  // Watches are kept until removed; a watch must be removed before it goes away.
+  void AddWatch(TransformWatch* watch);
+  void RemoveWatch(TransformWatch* watch);
+
  private:
   friend class World;
   // World values as of `stamp`, valid while `stale` is clear. A stale transform has only stale
@@ -130,6 +146,7 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   uint64_t stamp_ = 0;
   mutable WorldCache cache_;
+  std::vector<TransformWatch*> watches_;
 };
 
 }  // namespace sg

@@ -13,10 +13,18 @@
 namespace {
 
 constexpr const char* kCallbacks[] = {
-    "GetValueOfVideoCallback", "GetValueOfCommentCallback", "GetUIType",
-    "GetVideoCallback",        "GetCmCallback",             "GetPercentCallback",
-    "GetShowAdsLevel",         "GameExit",                  "CallShowToast",
-    "CallCheckAgain",          "OpenInfo",                  "NoSuchCallback",
+    "GetValueOfVideoCallback",
+    "GetValueOfCommentCallback",
+    "GetUIType",
+    "GetVideoCallback",
+    "GetCmCallback",
+    "GetPercentCallback",
+    "GetShowAdsLevel",
+    "GameExit",
+    "CallShowToast",
+    "CallCheckAgain",
+    "OpenInfo",
+    "NoSuchCallback",
 };
 
 }  // namespace
