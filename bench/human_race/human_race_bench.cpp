@@ -5,7 +5,8 @@
 //                       panel;
 //   BM_HumanRaceOpening the first ten seconds, while all eight runners are on the course (the
 //                       busiest part of a race: nobody is out yet).
-// "ours_per_bullet_step" is the time outside Bullet divided by the time of Bullet's step.
+// "ours_per_bullet_step" is the time outside Bullet divided by the time of Bullet's step;
+// "animation_share" is the part of the frame time spent sampling the runners' animators.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "games/human_race/place_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/engine/engine.h"
+#include "platform/graphics/animator.h"
 #include "platform/log/log.h"
 #include "platform/physics3d/physics_world.h"
 
@@ -30,6 +32,7 @@ struct LevelCost {
   double simulated = 0;
   double bullet = 0;
   double bulletStep = 0;
+  double animation = 0;
   int frames = 0;
   int runnersAtEnd = 0;
 };
@@ -43,6 +46,7 @@ LevelCost RunLevel(int level, double seconds) {
   engine.LoadSceneNow(engine.BuildIndexOf("lvl " + std::to_string(level)));
   auto& world = engine.System<physics3d::PhysicsWorld>();
   world.ResetStats();
+  Animator::stats() = {};
   LevelCost cost;
   int framesAfterWin = 0;
   const auto start = std::chrono::steady_clock::now();
@@ -57,6 +61,7 @@ LevelCost RunLevel(int level, double seconds) {
   cost.simulated = engine.time().time;
   cost.bullet = world.stats().bulletSeconds;
   cost.bulletStep = world.stats().stepSeconds;
+  cost.animation = Animator::stats().seconds;
   cost.runnersAtEnd = int(GameObject::FindObjectsOfType<CharacterMovement>().size());
   return cost;
 }
@@ -69,6 +74,7 @@ void Report(benchmark::State& state, const LevelCost& total) {
   state.counters["bullet_step_share"] = total.wall > 0 ? total.bulletStep / total.wall : 0;
   state.counters["bullet_query_share"] =
       total.wall > 0 ? (total.bullet - total.bulletStep) / total.wall : 0;
+  state.counters["animation_share"] = total.wall > 0 ? total.animation / total.wall : 0;
   state.counters["ours_per_bullet_step"] = total.bulletStep > 0 ? ours / total.bulletStep : 0;
   state.counters["race_s"] = total.simulated / iterations;
   state.counters["runners_at_end"] = total.runnersAtEnd / iterations;
@@ -84,6 +90,7 @@ void Measure(benchmark::State& state, double seconds) {
     total.simulated += cost.simulated;
     total.bullet += cost.bullet;
     total.bulletStep += cost.bulletStep;
+    total.animation += cost.animation;
     total.frames += cost.frames;
     total.runnersAtEnd += cost.runnersAtEnd;
   }

@@ -1,6 +1,6 @@
 #include "games/human_race/camera_controller.h"
 
-#include "games/human_race/camera_rig.h"
+#include "common/follow_camera.h"
 
 namespace sg {
 
@@ -9,6 +9,8 @@ void CameraController::Update() {
     return;
   virtualCamera->followOffset =
       Vec3::Lerp(virtualCamera->followOffset, playerWonCamera, kCloseInPerFrame);
+  virtualCamera->lookOffset =
+      Vec3::Lerp(virtualCamera->lookOffset, playerWonLook, kCloseInPerFrame);
 }
 
 }  // namespace sg

@@ -1,10 +1,10 @@
 #include <vector>
 
+#include "common/follow_camera.h"
 #include "common/theme.h"
 #include "common/ui_kit.h"
 #include "games/human_race/ad_service.h"
 #include "games/human_race/camera_controller.h"
-#include "games/human_race/camera_rig.h"
 #include "games/human_race/check_point.h"
 #include "games/human_race/hu_man_game_manager.h"
 #include "games/human_race/place_manager.h"
@@ -33,10 +33,12 @@ void BuildHumanLevelScene(int level) {
   GameObject* cameraObject = ui::MakeMainCamera(theme::kSky);
   auto* camera = cameraObject->GetComponent<Camera>();
   camera->orthographic = false;
-  camera->fieldOfView = 60;
+  camera->fieldOfView = 50;
   cameraObject->AddComponent<Service>();
-  auto* rig = cameraObject->AddComponent<CameraRig>();
+  auto* rig = cameraObject->AddComponent<FollowCamera>();
   rig->followOffset = course.cameraOffset;
+  rig->lookOffset = {0, 0.5f, 0};
+  rig->lookAhead = 1.2f;
   auto* closing = cameraObject->AddComponent<CameraController>();
   closing->virtualCamera = rig;
   GameObject::Create("AdService")->AddComponent<AdService>();

@@ -4,50 +4,17 @@
 #include "common/ui_kit.h"
 #include "party/framework/party_slots.h"
 #include "party/framework/scenes/party_ui.h"
-#include "party/minigames/car_race/player_stick.h"
-#include "platform/ui/joystick.h"
-#include "platform/ui/rect_transform.h"
+#include "party/framework/scenes/player_corner.h"
 
 namespace sg::race_scene {
 
-namespace {
-constexpr const char* kKeys[] = {"W A S D", "↑ ← ↓ →", "I J K L", "8 4 5 6"};
-constexpr float kRing = 200;
-constexpr float kMargin = 150;
-}  // namespace
-
-PlayerCorner BuildPlayerCorner(GameObject* canvas, int slot) {
-  const bool right = slot % 2 == 1;
-  const bool top = slot >= 2;
-  const Vec2 anchor{right ? 1.0f : 0.0f, top ? 1.0f : 0.0f};
-  const Vec2 inward{right ? -1.0f : 1.0f, top ? -1.0f : 1.0f};
-  const Color colour = PartySlots::Colour(slot);
-
-  GameObject* corner = ui::MakeRect(canvas, "PlayerJoystick" + std::to_string(slot + 1),
-                                    ui::Box::At(anchor, inward * kMargin, {kRing, kRing}));
-  Image* ring =
-      ui::MakeImage(corner, "Ring", ui::Box::Fill(), colour.WithAlpha(0.35f), Sprite::Circle());
-  ring->outlineColor = colour;
-  ring->outlineWidth = 6;  // catches the touches that drag the stick
-  Image* knob = ui::MakeImage(corner, "Knob", ui::Box::Centre({0, 0}, {86, 86}),
-                              theme::kPaper.WithAlpha(0.85f), Sprite::Circle());
-  knob->raycastTarget = false;
-  ui::MakeText(corner, "Keys",
-               ui::Box::Centre({0, top ? -kRing * 0.62f : kRing * 0.62f}, {260, 44}), kKeys[slot],
-               30, theme::kPaper)
-      ->outlineColor = theme::kInk;
-
-  corner->AddComponent<Joystick>()->player = slot;
-  auto* stick = corner->AddComponent<PlayerStick>();
-  stick->player = slot;
-  stick->knob = knob->gameObject().GetComponent<RectTransform>();
-
-  Text* laps = ui::MakeText(corner, "LapsText", ui::Box::Centre({inward.x * 190, 0}, {180, 90}),
-                            "0/3", 68, theme::kPaper);
+Text* AddLapsLabel(const PlayerCorner& corner, int slot) {
+  Text* laps =
+      ui::MakeText(corner.root, "LapsText", ui::Box::Centre({corner.inward.x * 190, 0}, {180, 90}),
+                   "0/3", 68, theme::kPaper);
   laps->bold = true;
-  laps->outlineColor = colour;
-  corner->SetActive(false);
-  return {corner, laps};
+  laps->outlineColor = PartySlots::Colour(slot);
+  return laps;
 }
 
 void BuildRaceTitle(GameObject* canvas, const std::string& title, bool elimination) {

@@ -6,18 +6,12 @@ namespace sg {
 
 class GameObject;
 class Text;
+struct PlayerCorner;
 
 namespace race_scene {
 
-// A human's corner of the screen (red bottom-left, blue bottom-right, green top-left, yellow
-// top-right): the stick ring with the keys that drive it (a PlayerStick for that player) and the
-// car's lap label "0/3". It is the slot's `PlayerJoystick`: built inactive, enabled with its
-// human.
-struct PlayerCorner {
-  GameObject* joystick = nullptr;
-  Text* laps = nullptr;
-};
-PlayerCorner BuildPlayerCorner(GameObject* canvas, int slot);
+// The car's lap label "0/3" in its player's corner, beside the stick.
+Text* AddLapsLabel(const PlayerCorner& corner, int slot);
 // The track's name and the mode, at the top of the screen.
 void BuildRaceTitle(GameObject* canvas, const std::string& title, bool elimination);
 
