@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 
 #include "platform/driver/script.h"
@@ -57,6 +58,13 @@ class ScriptRunner {
   std::vector<ScriptAction> actions_;
   size_t next_ = 0;
 };
+
+// A seed nobody chose, so that every launch plays differently; the transcript names it so that
+// the run can be replayed with --seed.
+uint64_t EntropySeed() {
+  std::random_device device;
+  return (uint64_t(device()) << 32) ^ uint64_t(device());
+}
 
 bool ReadScript(const std::string& path, std::string& text) {
   if (path.empty())
@@ -116,7 +124,9 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
     std::fprintf(stderr, "sevengames: %s\n%s", parsed.error.c_str(), UsageText().c_str());
     return 2;
   }
-  const RunOptions& options = parsed.options;
+  RunOptions options = parsed.options;
+  if (!options.seedGiven)
+    options.seed = EntropySeed();
   // Headless runs report log lines on the transcript; keep standard error for real problems.
   Log::SetStderr(!options.headless);
   if (options.help) {
@@ -161,6 +171,7 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
     return 2;
   }
   Transcript transcript(*engine, stdout);
+  transcript.Line("seed " + std::to_string(options.seed));
   for (const std::string& line : startupLog)
     transcript.Line("log " + line);
   if (auto* host = dynamic_cast<DesktopHost*>(&engine->host().activity())) {

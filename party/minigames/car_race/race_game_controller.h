@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "party/minigames/car_race/race_progress.h"
 #include "platform/core/component.h"
 #include "platform/core/prefab.h"
 #include "platform/core/ref.h"
@@ -20,6 +21,11 @@ class PartyMatch;
 // class adds the race: the end at the first third lap (outside a tournament) or when every car is
 // in (inside one, with an advert at each finish), and the elimination mode ("GameMode" 1), in
 // which the last car of laps 1 and 2 explodes.
+//
+// A car that never finishes (an idle player, a stuck bot) cannot hold the race open: once every
+// other car is in (the race, or in the elimination mode the current lap), it has
+// `kStallSeconds` of game time more; then it is placed by its progress as if it had come in
+// last. Several stragglers together get `kStragglersSeconds` from the last car in.
 class RaceGameController : public Component {
  public:
   RaceGameController();
@@ -38,6 +44,10 @@ class RaceGameController : public Component {
   Prefab Explosion;          // cloned where an eliminated car was
   int ListNumber = 0;        // winners found at the end
 
+  static constexpr float kStallSeconds = 30;
+  static constexpr float kStragglersSeconds = 60;
+  float StallTimer = 0;  // game seconds since the stall clock started (0: not running)
+
   void Start() override;
   void Update() override;
 
@@ -52,10 +62,21 @@ class RaceGameController : public Component {
   bool raceOver() const;
   // Cars still in the race (not destroyed).
   int CarsInRace() const;
+  // Every car still in the race, the leader first: finished cars in finishing order, then the
+  // others by their progress.
+  std::vector<GameObject*> Standings() const;
 
  private:
   void RemoveFromPlayers(std::string_view name);
   void ExplodeFirstOfPlayers();
+  // The cars that hold the race open: not in yet (tournament) or behind on the lap (elimination).
+  std::vector<GameObject*> Stragglers() const;
+  int CarsIn() const;
+  void CheckStall();
+  void PlaceStragglers();
+
+  LapTriggers lapTriggers_;
+  int stragglers_ = 0;
 };
 
 }  // namespace sg
