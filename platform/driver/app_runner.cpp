@@ -14,6 +14,7 @@
 #include "platform/host/desktop_host.h"
 #include "platform/log/log.h"
 #include "platform/prefs/sqlite_pref_backend.h"
+#include "platform/ui/modal_panel.h"
 
 namespace sg {
 
@@ -112,7 +113,8 @@ std::unique_ptr<Engine> CreateEngine(const RunOptions& options, const AppDefinit
   auto engine = std::make_unique<Engine>(std::move(config));
   engine->autopilot = options.autopilot;
   engine->urlOpener = options.headless ? LoggingUrlOpener() : SystemUrlOpener();
-  engine->System<BackKeyForwarder>();
+  // Escape closes the topmost panel (or opens a match's pause panel) before it means "back".
+  engine->System<BackKeyForwarder>().takesKey = HandleEscapeInScene;
   if (app.registerGames)
     app.registerGames();
   return engine;

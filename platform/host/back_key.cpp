@@ -6,8 +6,11 @@ namespace sg {
 
 void BackKeyForwarder::BeforeUpdate() {
   Engine& e = Engine::Current();
-  if (e.input().GetKeyDown("Escape"))
-    e.host().Post({"GameExit", std::nullopt});
+  if (!e.input().GetKeyDown("Escape"))
+    return;
+  if (takesKey && takesKey())
+    return;
+  e.host().Post({"GameExit", std::nullopt});
 }
 
 }  // namespace sg

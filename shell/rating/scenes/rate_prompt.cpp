@@ -4,6 +4,7 @@
 #include "common/ui_kit.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
+#include "platform/ui/modal_panel.h"
 #include "shell/rating/rate_manager.h"
 #include "shell/rating/rate_script.h"
 
@@ -72,6 +73,10 @@ RateScript* AddRatePrompt(GameObject* canvas, RateManager* store) {
   no->gameObject().SetActive(false);
   rate->NoButton = &no->gameObject();
 
+  // Escape answers as "later" (or "no thanks" where that is the way out) would.
+  auto* modal = panel->AddComponent<ModalPanel>();
+  modal->closeButton = later;
+  modal->onClose = [no] { no->Press(); };
   panel->SetActive(false);
   return rate;
 }

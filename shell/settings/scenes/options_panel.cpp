@@ -4,6 +4,7 @@
 #include "common/ui_kit.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
+#include "platform/ui/modal_panel.h"
 #include "shell/settings/options.h"
 
 namespace sg {
@@ -61,9 +62,10 @@ Options* AddOptionsPanel(GameObject* canvas, const OptionsPanelLayout& layout) {
   ui::MakeText(w, "Title", ui::Box::Centre({0, top - 90}, {600, 110}), "设置 Settings", 66,
                theme::kInk)
       ->bold = true;
-  ui::MakeButton(w, "CloseButton", ui::Box::Centre({340, top - 80}, {110, 110}), "", theme::kPink,
-                 40, "close")
-      ->Bind(options, "CloseOptionsPanel");
+  Button* close = ui::MakeButton(w, "CloseButton", ui::Box::Centre({340, top - 80}, {110, 110}), "",
+                                 theme::kPink, 40, "close");
+  close->Bind(options, "CloseOptionsPanel");
+  panel->AddComponent<ModalPanel>()->closeButton = close;
 
   AddSwitchRow(w, options, "Sound", "声音 Sound", top - 250, options->SoundButtonOn,
                options->SoundButtonOff, "speaker", "mute", "OffAllSound", "OnAllSound");
