@@ -56,10 +56,7 @@ bool HandleEscapeInScene() {
     if (a->isActiveAndEnabled() && a->action)
       last = a;
   }
-  if (last == nullptr)
-    return false;
-  last->action();
-  return true;
+  return last != nullptr && last->action();
 }
 
 }  // namespace sg

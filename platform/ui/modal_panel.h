@@ -35,10 +35,11 @@ class ModalPanel : public Component {
 };
 
 // Something Escape does on a screen when no panel is open, before the key means "back" (a match
-// opens its pause panel). Of several active ones the last in scene order acts.
+// opens its pause panel). Of several active ones the last in scene order is asked; `action`
+// returns false to let the key mean "back" after all.
 class EscapeAction : public Component {
  public:
-  std::function<void()> action;
+  std::function<bool()> action;
 };
 
 // What Escape does this frame: close the topmost panel, else run an escape action; true when one

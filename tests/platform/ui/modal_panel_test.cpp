@@ -102,7 +102,10 @@ TEST_F(ModalPanelTest, EscapeClosesTheTopmostPanelThroughItsCloseButtonAndOnlyTh
 
 TEST_F(ModalPanelTest, WithNoPanelOpenTheLastActiveEscapeActionTakesTheKey) {
   int pauses = 0;
-  GameObject::Create("Match")->AddComponent<EscapeAction>()->action = [&] { ++pauses; };
+  GameObject::Create("Match")->AddComponent<EscapeAction>()->action = [&] {
+    ++pauses;
+    return true;
+  };
   EXPECT_TRUE(HandleEscapeInScene());
   EXPECT_EQ(pauses, 1);
   dialog->gameObject().SetActive(true);

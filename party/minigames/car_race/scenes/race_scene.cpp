@@ -115,6 +115,7 @@ void BuildRaceScene(const TrackData& track) {
   party_ui::BuildStartBanner(canvas, *match);
   GameObject* result = party_ui::BuildResultScreen(canvas, *match);
   AddOptionsPanel(result);
+  party_ui::BuildPausePanel(canvas, *match);
 }
 
 std::vector<SceneDefinition> RaceScenes() {
