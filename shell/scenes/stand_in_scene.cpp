@@ -79,10 +79,10 @@ SceneDefinition StandInScene(std::string name, ScreenOrientation orientation,
                                        name, 96, theme::kPaper);
             title->bold = true;
             title->outlineColor = theme::kInk.WithAlpha(0.6f);
-            ui::MakeText(canvas, "NotBuilt", ui::Box::Centre({0, 30}, {1000, 90}), "not built yet",
-                         60, theme::kInk);
+            ui::MakeText(canvas, "NotBuilt", ui::Box::Centre({0, 30}, {1000, 90}),
+                         "尚未完成 · not built yet", 60, theme::kInk);
             ui::MakeButton(canvas, "BackToHub", ui::Box::Centre({0, -160}, {560, 150}),
-                           "Back to hub", theme::kAccent, 54, "back")
+                           "返回主页 Back to hub", theme::kAccent, 54, "back")
                 ->Bind(back, "BackToHub")
                 .gameObject()
                 .AddComponent<ClickSound>();

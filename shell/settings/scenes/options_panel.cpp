@@ -52,7 +52,7 @@ Options* AddOptionsPanel(GameObject* canvas, const OptionsPanelLayout& layout) {
   GameObject* panel = ui::MakeRect(root, "OptionsPanel", ui::Box::Fill());
   options->OptionsPanel = panel;
   ui::MakeImage(panel, "Shade", ui::Box::Fill(), theme::kShade, Sprite::Rect());
-  const float height = layout.homeButton ? 760 : 620;
+  const float height = layout.homeButton ? 920 : 700;
   Image* window = ui::MakeImage(panel, "Window", ui::Box::Centre({0, 0}, {840, height}),
                                 theme::kPaper, Sprite::Rounded(0.12f));
   window->outlineColor = theme::kAccent;
@@ -71,8 +71,20 @@ Options* AddOptionsPanel(GameObject* canvas, const OptionsPanelLayout& layout) {
                options->SoundButtonOff, "speaker", "mute", "OffAllSound", "OnAllSound");
   AddSwitchRow(w, options, "V", "振动 Vibration", top - 410, options->VButtonOn,
                options->VButtonOff, "check", "close", "OffVibration", "OnVibration");
+  ui::MakeText(w, "LanguageCaption", ui::Box::Centre({-170, top - 570}, {360, 120}),
+               "语言 Language", 54, theme::kInk, TextAnchor::kMiddleLeft);
+  Button* chinese =
+      ui::MakeButton(w, "ChooseChinese", ui::Box::Centre({105, top - 570}, {190, 120}), "简体中文",
+                     theme::kGrey, 40);
+  chinese->Bind(options, "ChooseChinese");
+  Button* english =
+      ui::MakeButton(w, "ChooseEnglish", ui::Box::Centre({295, top - 570}, {170, 120}), "English",
+                     theme::kGrey, 40);
+  english->Bind(options, "ChooseEnglish");
+  options->ChineseButton = &chinese->gameObject();
+  options->EnglishButton = &english->gameObject();
   if (layout.homeButton) {
-    ui::MakeButton(w, "HomeButton", ui::Box::Centre({0, top - 600}, {520, 130}), "主页 Home",
+    ui::MakeButton(w, "HomeButton", ui::Box::Centre({0, top - 760}, {520, 130}), "主页 Home",
                    theme::kAccent, 52, "home")
         ->Bind(options, "ToHome");
   }
