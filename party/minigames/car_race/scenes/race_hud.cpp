@@ -12,8 +12,8 @@ namespace sg::race_scene {
 
 namespace {
 constexpr const char* kKeys[] = {"W A S D", "↑ ← ↓ →", "I J K L", "8 4 5 6"};
-constexpr float kRing = 200;
-constexpr float kMargin = 150;
+constexpr float kRing = 180;
+constexpr float kMargin = 120;
 }  // namespace
 
 PlayerCorner BuildPlayerCorner(GameObject* canvas, int slot) {
@@ -42,19 +42,31 @@ PlayerCorner BuildPlayerCorner(GameObject* canvas, int slot) {
   stick->player = slot;
   stick->knob = knob->gameObject().GetComponent<RectTransform>();
 
-  Text* laps = ui::MakeText(corner, "LapsText", ui::Box::Centre({inward.x * 190, 0}, {180, 90}),
-                            "0/3", 68, theme::kPaper);
+  const float labelX = inward.x * 175;
+  Text* laps = ui::MakeText(corner, "LapsText", ui::Box::Centre({labelX, 18}, {160, 80}), "0/3", 64,
+                            theme::kPaper);
   laps->bold = true;
   laps->outlineColor = colour;
+  Text* place =
+      ui::MakeText(corner, "PlaceText", ui::Box::Centre({labelX, -42}, {160, 50}), "", 40, colour);
+  place->bold = true;
+  place->outlineColor = theme::kInk;
   corner->SetActive(false);
-  return {corner, laps};
+  return {corner, laps, place};
 }
 
-void BuildRaceTitle(GameObject* canvas, const std::string& title, bool elimination) {
+RaceTitle BuildRaceTitle(GameObject* canvas, const std::string& title, bool elimination) {
   const std::string mode = elimination ? "淘汰赛 · Elimination" : "三圈 · 3 laps";
-  Text* label = party_ui::Label(canvas, "RaceTitle", ui::Box::At({0.5f, 1}, {0, -40}, {900, 60}),
-                                title + "  ·  " + mode, title + " · " + mode, 34, theme::kPaper);
+  GameObject* band =
+      ui::MakeRect(canvas, "RaceTitle", ui::Box::At({0.5f, 1}, {0, -60}, {760, 110}));
+  Text* label = party_ui::Label(band, "Title", ui::Box::Centre({0, 25}, {760, 50}),
+                                title + "  ·  " + mode, title + " · " + mode, 32, theme::kPaper);
   label->outlineColor = theme::kInk;
+  Text* clock = ui::MakeText(band, "RaceClock", ui::Box::Centre({0, -27}, {240, 54}), "0:00.0", 44,
+                             theme::kPaper);
+  clock->bold = true;
+  clock->outlineColor = theme::kInk;
+  return {band, clock};
 }
 
 }  // namespace sg::race_scene

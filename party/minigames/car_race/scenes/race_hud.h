@@ -16,10 +16,16 @@ namespace race_scene {
 struct PlayerCorner {
   GameObject* joystick = nullptr;
   Text* laps = nullptr;
+  Text* place = nullptr;  // "1st".."4th", under the lap label
 };
 PlayerCorner BuildPlayerCorner(GameObject* canvas, int slot);
-// The track's name and the mode, at the top of the screen.
-void BuildRaceTitle(GameObject* canvas, const std::string& title, bool elimination);
+// The track's name and the mode at the top of the screen, with the race clock under them;
+// returns the band (for the HUD-safe framing) and the clock label.
+struct RaceTitle {
+  GameObject* band = nullptr;
+  Text* clock = nullptr;
+};
+RaceTitle BuildRaceTitle(GameObject* canvas, const std::string& title, bool elimination);
 
 }  // namespace race_scene
 }  // namespace sg

@@ -12,12 +12,14 @@
 #include "party/minigames/car_race/player_stick.h"
 #include "party/minigames/car_race/race_car.h"
 #include "party/minigames/car_race/race_game_controller.h"
+#include "party/minigames/car_race/race_places.h"
 #include "party/minigames/car_race/scenes/race_car_builder.h"
 #include "party/minigames/car_race/scenes/race_hud.h"
 #include "party/minigames/car_race/scenes/track_builder.h"
 #include "party/minigames/car_race/scenes/track_scenery.h"
 #include "party/minigames/car_race/tracks/race_tracks.h"
 #include "party/minigames/car_race/tracks/track_path.h"
+#include "party/minigames/common/hud_safe_framing.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
@@ -25,6 +27,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/ui/rect_transform.h"
 #include "shell/ads/show_ads.h"
 #include "shell/service.h"
 #include "shell/settings/scenes/options_panel.h"
@@ -34,19 +37,7 @@ namespace sg {
 
 namespace {
 
-constexpr float kAspect = 16.0f / 9.0f;  // the landscape screen
-constexpr float kFrameMargin = 0.5f;     // world units around the walls
-constexpr float kHudMargin = 0.9f;       // room for the title above the track
-
-void FrameTrack(GameObject* camera, const race_scene::BuiltTrack& track) {
-  const Vec2 centre = (track.min + track.max) * 0.5f;
-  const Vec2 size = track.max - track.min;
-  camera->transform().SetPosition({centre.x, centre.y + kHudMargin / 2, -10});
-  auto* view = camera->GetComponent<Camera>();
-  view->orthographic = true;
-  view->orthographicSize =
-      std::max(size.y / 2 + kFrameMargin + kHudMargin / 2, (size.x / 2 + kFrameMargin) / kAspect);
-}
+constexpr float kKerbs = 0.35f;  // the kerbs and the wall beyond the asphalt, world units
 
 GameObject* AddMusic() {
   GameObject* music = GameObject::Create("BGMusic");
@@ -81,11 +72,18 @@ void BuildRaceScene(const TrackData& track) {
 
   const race_scene::BuiltTrack built = race_scene::BuildTrack(track, path);
   race_scene::BuildScenery(built.root, track, path);
-  FrameTrack(camera, built);
+  // No HUD element over the asphalt: the camera frames the track clear of the title band and of
+  // the corners of the humans taking part, for whatever the window's shape.
+  auto* framing = camera->AddComponent<HudSafeCamera>();
+  framing->area = {path.points(), track.width / 2 + kKerbs};
+  auto* places = camera->AddComponent<RacePlaces>();
+  places->race = race;
 
   GameObject* canvas = ui::MakeCanvas("Canvas", {1920, 1080});
   const bool elimination = PlayerPrefs::GetInt(party_keys::kGameMode, 0) == 1;
-  race_scene::BuildRaceTitle(canvas, track.title, elimination);
+  const race_scene::RaceTitle title = race_scene::BuildRaceTitle(canvas, track.title, elimination);
+  places->ClockText = title.clock;
+  framing->hud.emplace_back(title.band->GetComponent<RectTransform>());
 
   // Humans first, so that the match lists them before the bots.
   GameObject* cars = GameObject::Create("Cars");
@@ -94,6 +92,8 @@ void BuildRaceScene(const TrackData& track) {
         race_scene::BuildHumanCar(cars, slot, built.starts[size_t(slot)], track.car, *race);
     const race_scene::PlayerCorner corner = race_scene::BuildPlayerCorner(canvas, slot);
     car->LapsText = corner.laps;
+    places->PlaceText[size_t(slot)] = corner.place;
+    framing->hud.emplace_back(corner.joystick->GetComponent<RectTransform>());
     if (Application::autopilot()) {
       auto* pilot = car->gameObject().AddComponent<AutopilotStick>();
       pilot->Path = built.path;
