@@ -41,6 +41,8 @@ void RaceGameController::Start() {
   }
   match->onGameOver = [this](const MatchResult& result) {
     ListNumber = int(std::count(result.winners.begin(), result.winners.end(), true));
+    if (ResultBoard)
+      ResultBoard->Show(FinalOrder());
   };
 }
 
@@ -111,6 +113,16 @@ std::vector<GameObject*> RaceGameController::Standings() const {
   return order;
 }
 
+std::vector<RaceResultBoard::Entry> RaceGameController::FinalOrder() const {
+  std::vector<RaceResultBoard::Entry> order;
+  for (GameObject* car : Standings()) {
+    const auto* p = car->GetComponent<RaceParticipant>();
+    order.push_back({car->name(), p ? p->Laps : 0, false});
+  }
+  order.insert(order.end(), out_.rbegin(), out_.rend());
+  return order;
+}
+
 void RaceGameController::PlaceStragglers() {
   std::vector<GameObject*> stragglers = Stragglers();
   std::vector<GameObject*> order = Standings();
@@ -172,6 +184,8 @@ void RaceGameController::ExplodeFirstOfPlayers() {
       continue;
     if (Explosion)
       Explosion.Instantiate(car->transform().position(), Quat::Identity());
+    const auto* p = car->GetComponent<RaceParticipant>();
+    out_.push_back({car->name(), p ? p->Laps : 0, true});
     Destroy(car.get());
     return;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "party/minigames/car_race/race_progress.h"
+#include "party/minigames/car_race/race_result_board.h"
 #include "platform/core/component.h"
 #include "platform/core/prefab.h"
 #include "platform/core/ref.h"
@@ -13,6 +14,7 @@ namespace sg {
 
 class GameObject;
 class PartyMatch;
+class RaceResultBoard;
 
 // The car race's controller, on "Main Camera" after its PartyMatch. The match does the common
 // lifecycle: it enables the human cars (`Player`), their joysticks (`PlayerJoystick`) and the bot
@@ -38,11 +40,12 @@ class RaceGameController : public Component {
   // The car that last completed a lap that matters: the winner, or the car that triggered an
   // elimination check.
   std::string PlayerName;
-  int NeedPlayersCount = 0;  // cars at the start; lowered to 2 when three are down to two
-  int LastPlayer = 0;        // completions of the current lap
-  int Counter = 0;           // three cars: elimination checks so far
-  Prefab Explosion;          // cloned where an eliminated car was
-  int ListNumber = 0;        // winners found at the end
+  int NeedPlayersCount = 0;          // cars at the start; lowered to 2 when three are down to two
+  int LastPlayer = 0;                // completions of the current lap
+  int Counter = 0;                   // three cars: elimination checks so far
+  Prefab Explosion;                  // cloned where an eliminated car was
+  Ref<RaceResultBoard> ResultBoard;  // every car's place on the result screen
+  int ListNumber = 0;                // winners found at the end
 
   static constexpr float kStallSeconds = 30;
   static constexpr float kStragglersSeconds = 60;
@@ -65,6 +68,9 @@ class RaceGameController : public Component {
   // Every car still in the race, the leader first: finished cars in finishing order, then the
   // others by their progress.
   std::vector<GameObject*> Standings() const;
+  // The final list of the result screen: the cars still in the race, then the eliminated ones,
+  // the last out first.
+  std::vector<RaceResultBoard::Entry> FinalOrder() const;
 
  private:
   void RemoveFromPlayers(std::string_view name);
@@ -77,6 +83,7 @@ class RaceGameController : public Component {
 
   LapTriggers lapTriggers_;
   int stragglers_ = 0;
+  std::vector<RaceResultBoard::Entry> out_;  // eliminated cars, in the order they went out
 };
 
 }  // namespace sg

@@ -15,6 +15,7 @@
 #include "party/minigames/car_race/race_places.h"
 #include "party/minigames/car_race/scenes/race_car_builder.h"
 #include "party/minigames/car_race/scenes/race_hud.h"
+#include "party/minigames/car_race/scenes/race_result_screen.h"
 #include "party/minigames/car_race/scenes/track_builder.h"
 #include "party/minigames/car_race/scenes/track_scenery.h"
 #include "party/minigames/car_race/tracks/race_tracks.h"
@@ -114,6 +115,7 @@ void BuildRaceScene(const TrackData& track) {
 
   party_ui::BuildStartBanner(canvas, *match);
   GameObject* result = party_ui::BuildResultScreen(canvas, *match);
+  race->ResultBoard = race_scene::BuildResultBoard(result, *match);
   AddOptionsPanel(result);
   party_ui::BuildPausePanel(canvas, *match);
 }
