@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds everything (installing what it needs on Debian 12) and runs the whole test suite.
-# Exits non-zero on any failure. Usage: ./test.sh [preset]   (default, debug or asan)
+# Exits non-zero on any failure. Usage: ./test.sh [preset]   (default, debug, asan or fuzz;
+# fuzz builds the libFuzzer targets and runs each on its corpus for a bounded time)
 set -euo pipefail
 cd "$(dirname "$0")"
 preset=${1:-default}
 scripts/deps.sh test
+if [ "$preset" = fuzz ]; then
+  exec tests/fuzz/run.sh "${SG_FUZZ_SECONDS:-15}"
+fi
 if [ ! -f "build/$preset/build.ninja" ]; then
   cmake --preset "$preset" >/dev/null
 fi

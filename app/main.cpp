@@ -8,7 +8,6 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  sg::InstallWindowPresentation();
   sg::OptionsIntro::rumble = sg::RumbleGamepads;
   return sg::RunApp(args, {sg::AppBuildList, sg::RegisterGames});
 }

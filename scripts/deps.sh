@@ -12,7 +12,8 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei
 )
 if [ "${1:-build}" = "test" ]; then
-  packages+=(xvfb xauth)
+  # clang and its runtime libraries build the libFuzzer targets (./test.sh fuzz).
+  packages+=(xvfb xauth xdotool clang libclang-rt-14-dev)
 fi
 
 missing=()

@@ -1,10 +1,10 @@
 #include "shell/hub.h"
 
 #include "platform/core/game_object.h"
-#include "platform/engine/screen.h"
 #include "platform/log/log.h"
 #include "platform/physics3d/physics.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/screen/screen.h"
 #include "platform/tween/tween.h"
 #include "shell/global_value.h"
 #include "shell/scene_names.h"

@@ -2,10 +2,12 @@
 
 #include "platform/core/game_object.h"
 #include "platform/graphics/animator.h"
+#include "platform/nav/nav_mesh_agent.h"
 
 namespace sg {
 
 void AgentTest::Start() {
+  agent_ = gameObject().GetComponent<NavMeshAgent>();
   if (!anim)
     anim = gameObject().GetComponentInChildren<Animator>();
   if (anim)
@@ -13,7 +15,11 @@ void AgentTest::Start() {
 }
 
 void AgentTest::Update() {
-  if (!target || !anim)
+  if (!target)
+    return;
+  if (agent_ && agent_->isActiveAndEnabled())
+    agent_->SetDestination(target->transform().position());
+  if (!anim)
     return;
   if (Vec3::Distance(transform().position(), target->transform().position()) <= kIdleDistance)
     anim->SetTrigger("Idle");

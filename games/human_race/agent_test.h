@@ -6,10 +6,11 @@
 namespace sg {
 
 class Animator;
+class NavMeshAgent;
 
-// A walker test figure: it fires "Run" at start and "Idle" each frame while within 2 units of
-// `target`. Steering it towards the target needs a navigation-mesh agent, which the engine does
-// not offer yet; until then the figure stays where the scene put it.
+// A walker test figure: it fires "Run" at start; each frame it sends its navigation agent (on
+// its object) to `target`'s position and fires "Idle" while within 2 units of it. Without an
+// agent, or off the mesh, it stays where the scene put it.
 class AgentTest : public Component {
  public:
   static constexpr float kIdleDistance = 2;
@@ -19,6 +20,9 @@ class AgentTest : public Component {
 
   void Start() override;
   void Update() override;
+
+ private:
+  Ref<NavMeshAgent> agent_;
 };
 
 }  // namespace sg

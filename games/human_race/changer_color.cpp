@@ -1,6 +1,6 @@
 #include "games/human_race/changer_color.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <string>
 
 #include "games/human_race/color_unlock.h"
@@ -36,7 +36,13 @@ ChangerColor::ChangerColor() {
   Expose("Right", [this] { Right(); });
   Expose("Buy", [this] { Buy(); });
   ExposeWithArg("IsUnlock", [this](std::string_view arg) {
-    IsUnlock(arg.empty() ? human_keys::ColorIndex() : std::atoi(std::string(arg).c_str()));
+    int index = human_keys::ColorIndex();
+    if (!arg.empty()) {
+      const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), index);
+      if (ec != std::errc() || end != arg.data() + arg.size())
+        return;  // an unparsable answer does nothing
+    }
+    IsUnlock(index);
   });
 }
 

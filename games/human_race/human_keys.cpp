@@ -1,5 +1,6 @@
 #include "games/human_race/human_keys.h"
 
+#include "games/human_race/runner_colors.h"
 #include "platform/prefs/pref_store.h"
 #include "shell/scene_names.h"
 
@@ -18,7 +19,10 @@ std::string PlayerName() {
   return PlayerPrefs::GetString(kPlayerName, kDefaultPlayerName);
 }
 int ColorIndex() {
-  return PlayerPrefs::GetInt(kColorIndex, 0);
+  // The stored index may have been edited outside the game: anything outside the colour table
+  // reads as the first colour, so the arrows' arithmetic never leaves it.
+  const int index = PlayerPrefs::GetInt(kColorIndex, 0);
+  return index >= 0 && index < kRunnerColorCount ? index : 0;
 }
 std::string ColorKey(int index) {
   return "Color" + std::to_string(index);

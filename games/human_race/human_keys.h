@@ -18,7 +18,7 @@ int CurrentLevel();  // default 1
 int NextLevel();     // default 2
 int NextScene();     // default 1
 std::string PlayerName();
-int ColorIndex();  // default 0
+int ColorIndex();  // default 0; a stored index outside the colour table reads as 0
 // "Color" followed by the index in decimal: 1 once that colour is unlocked.
 std::string ColorKey(int index);
 bool IsColorUnlocked(int index);

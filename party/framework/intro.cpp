@@ -1,9 +1,9 @@
 #include "party/framework/intro.h"
 
-#include "platform/engine/screen.h"
 #include "platform/physics3d/physics.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/screen/screen.h"
 #include "shell/scene_names.h"
 
 namespace sg {

@@ -5,7 +5,7 @@
 #include "party/framework/party_keys.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/application.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/time/time.h"

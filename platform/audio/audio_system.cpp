@@ -1,6 +1,7 @@
 #include "platform/audio/audio_system.h"
 
-#include "platform/engine/engine.h"
+#include "platform/core/system_registry.h"
+#include "platform/time/time.h"
 
 namespace sg {
 
@@ -15,7 +16,7 @@ void AudioSystem::SetDefaultOutput(AudioOutput output) {
 AudioSystem::AudioSystem() : device_(OpenAudioDevice(g_defaultOutput)) {}
 
 AudioSystem& AudioSystem::Get() {
-  return Engine::Current().System<AudioSystem>();
+  return SystemRegistry::Current().Get<AudioSystem>();
 }
 
 const ClipLibrary& AudioSystem::clips() const {
@@ -25,7 +26,7 @@ const ClipLibrary& AudioSystem::clips() const {
 }
 
 void AudioSystem::AfterLateUpdate() {
-  device_->Update(Engine::Current().time().unscaledDeltaTime);
+  device_->Update(Time::unscaledDeltaTime());
 }
 
 ClipPtr Clips::Get(std::string_view name) {

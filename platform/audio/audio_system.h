@@ -7,7 +7,7 @@
 #include "platform/audio/audio_device.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/open_audio_device.h"
-#include "platform/engine/engine_system.h"
+#include "platform/core/engine_system.h"
 
 namespace sg {
 

@@ -14,7 +14,7 @@ std::unique_ptr<AudioDevice> OpenAudioDevice(AudioOutput output) {
     if (auto device = SdlAudioDevice::Open(&error)) {
       return device;
     }
-    std::fprintf(stderr, "audio: %s; continuing without sound\n", error.c_str());
+    std::fprintf(stderr, "sevengames: audio: %s; continuing without sound\n", error.c_str());
   }
   return std::make_unique<SilentAudioDevice>();
 }

@@ -58,12 +58,12 @@ bool Component::HasOperation(std::string_view name) const {
 }
 
 void Component::Invoke(std::string_view operation, float delaySeconds) {
-  Scheduler::Current().ScheduleInvoke(*this, operation, delaySeconds, 0);
+  Scheduler::Current().ScheduleInvoke(callOwner(), operation, delaySeconds, 0);
 }
 
 void Component::InvokeRepeating(std::string_view operation, float delaySeconds,
                                 float repeatSeconds) {
-  Scheduler::Current().ScheduleInvoke(*this, operation, delaySeconds,
+  Scheduler::Current().ScheduleInvoke(callOwner(), operation, delaySeconds,
                                       repeatSeconds > 0 ? repeatSeconds : 1e-6);
 }
 
@@ -84,7 +84,7 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
   // Like a routine ended by deactivation, one started on an inactive object never runs.
   if (isDestroyed() || !gameObject_->activeInHierarchy())
     return {};
-  return Scheduler::Current().StartRoutine(*this, std::move(routine));
+  return Scheduler::Current().StartRoutine(callOwner(), std::move(routine));
 }
 
 void Component::StopCoroutine(RoutineHandle handle) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "platform/time/call_owner.h"
 #include "platform/time/routine.h"
 
 namespace sg {
@@ -29,7 +30,7 @@ struct ControllerColliderHit;
 //   OnDisable  when it stops being enabled and active;
 //   OnDestroy  once, when it is destroyed (only if it was awoken).
 // Inside FixedUpdate and contact callbacks, Time::deltaTime() is the fixed step.
-class Component : public Object {
+class Component : public Object, public CallTarget {
  public:
   Component() = default;
   ~Component() override;
@@ -103,6 +104,9 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+
+  void RunScheduledCall(std::string_view operation) override { CallOperation(operation); }
+  CallOwner callOwner() { return CallOwner(lifeToken(), this); }
 
   struct NamedOperation {
     std::string name;

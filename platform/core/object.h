@@ -23,6 +23,8 @@ class Object {
   // Ends the object's life as seen through handles. Called by the world when it destroys the
   // object; the memory stays valid until the end of the frame.
   void Kill() { life_.reset(); }
+  // What handles watch: expired once the object is destroyed.
+  std::weak_ptr<int> lifeToken() const { return life_; }
 
  private:
   template <class T>

@@ -4,8 +4,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/core/check.h"
 #include "platform/core/object.h"
+#include "platform/log/check.h"
 
 namespace sg {
 

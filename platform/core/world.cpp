@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "platform/core/check.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/log/check.h"
 
 namespace sg {
 

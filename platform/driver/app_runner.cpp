@@ -1,39 +1,31 @@
 #include "platform/driver/app_runner.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
 
 #include "platform/driver/script.h"
+#include "platform/driver/script_recorder.h"
 #include "platform/driver/transcript.h"
 #include "platform/driver/url_opener.h"
 #include "platform/engine/engine.h"
 #include "platform/host/back_key.h"
 #include "platform/host/desktop_host.h"
 #include "platform/log/log.h"
+#include "platform/nav/nav_mesh.h"
 #include "platform/prefs/sqlite_pref_backend.h"
+#include "platform/present/headless_screenshot.h"
+#include "platform/present/window_loop.h"
 #include "platform/ui/modal_panel.h"
 
 namespace sg {
 
 namespace {
-
-WindowLoop& WindowLoopSlot() {
-  static WindowLoop loop;
-  return loop;
-}
-
-WindowPreparation& WindowPreparationSlot() {
-  static WindowPreparation prepare;
-  return prepare;
-}
-
-HeadlessScreenshot& HeadlessScreenshotSlot() {
-  static HeadlessScreenshot capture;
-  return capture;
-}
 
 constexpr double kFrame = 1.0 / 60.0;
 
@@ -48,7 +40,7 @@ class ScriptRunner {
       const std::string error = ApplyAction(engine, a);
       if (!error.empty()) {
         transcript.Line("error script line " + std::to_string(a.line) + ": " + error);
-        std::fprintf(stderr, "script line %d: %s\n", a.line, error.c_str());
+        std::fprintf(stderr, "sevengames: script line %d: %s\n", a.line, error.c_str());
         return false;
       }
     }
@@ -67,35 +59,55 @@ uint64_t EntropySeed() {
   return (uint64_t(device()) << 32) ^ uint64_t(device());
 }
 
-bool ReadScript(const std::string& path, std::string& text) {
+PresentOptions PresentOptionsOf(const RunOptions& options) {
+  PresentOptions present;
+  present.windowWidth = options.windowWidth;
+  present.windowHeight = options.windowHeight;
+  present.screenshotPath = options.screenshotPath;
+  present.screenshotAt = options.screenshotAt;
+  present.seconds = options.seconds;
+  present.recordPath = options.recordPath;
+  return present;
+}
+
+// Reads the --script file; false with the reason for a folder, an unreadable or oversized file.
+bool ReadScript(const std::string& path, std::string& text, std::string& why) {
   if (path.empty())
     return true;
   std::ostringstream buf;
   if (path == "-") {
     buf << std::cin.rdbuf();
   } else {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+      why = "it is a folder";
       return false;
+    }
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxScriptBytes) {
+      why = "it is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+      return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      why = std::strerror(errno);
+      return false;
+    }
     buf << in.rdbuf();
+    if (in.bad()) {
+      why = "it could not be read to the end";
+      return false;
+    }
   }
   text = buf.str();
+  if (text.size() > kMaxScriptBytes) {
+    why = "it is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+    return false;
+  }
   return true;
 }
 
 }  // namespace
-
-void SetWindowLoop(WindowLoop loop) {
-  WindowLoopSlot() = std::move(loop);
-}
-
-void SetWindowPreparation(WindowPreparation prepare) {
-  WindowPreparationSlot() = std::move(prepare);
-}
-
-void SetHeadlessScreenshot(HeadlessScreenshot capture) {
-  HeadlessScreenshotSlot() = std::move(capture);
-}
 
 std::unique_ptr<Engine> CreateEngine(const RunOptions& options, const AppDefinition& app) {
   EngineConfig config;
@@ -112,6 +124,8 @@ std::unique_ptr<Engine> CreateEngine(const RunOptions& options, const AppDefinit
     config.scenes = app.buildList();
   auto engine = std::make_unique<Engine>(std::move(config));
   engine->autopilot = options.autopilot;
+  if (options.navDebug)
+    NavMesh::SetDebugDraw(true);
   engine->urlOpener = options.headless ? LoggingUrlOpener() : SystemUrlOpener();
   // Escape closes the topmost panel (or opens a match's pause panel) before it means "back".
   engine->System<BackKeyForwarder>().takesKey = HandleEscapeInScene;
@@ -141,9 +155,10 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
       std::printf("%zu %s\n", i, scenes[i].name.c_str());
     return 0;
   }
-  std::string scriptText;
-  if (!ReadScript(options.scriptPath, scriptText)) {
-    std::fprintf(stderr, "sevengames: cannot read script %s\n", options.scriptPath.c_str());
+  std::string scriptText, scriptWhy;
+  if (!ReadScript(options.scriptPath, scriptText, scriptWhy)) {
+    std::fprintf(stderr, "sevengames: cannot read script %s: %s\n", options.scriptPath.c_str(),
+                 scriptWhy.c_str());
     return 2;
   }
   ParsedScript script = ParseScript(scriptText);
@@ -152,12 +167,17 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
     return 2;
   }
 
+  if (options.headless && !options.seconds) {
+    std::fputs("sevengames: no --seconds: running until killed or until the game exits\n", stderr);
+  }
+  if (options.headless && options.windowWidth > 0) {
+    std::fputs(
+        "sevengames: --size applies only to the window; headless runs use the default "
+        "screen sizes\n",
+        stderr);
+  }
   if (!options.headless) {
-    if (!WindowLoopSlot()) {
-      std::fprintf(stderr, "sevengames: this build has no window support; run with --headless\n");
-      return 1;
-    }
-    if (WindowPreparationSlot() && !WindowPreparationSlot()(options))
+    if (!PrepareWindow(PresentOptionsOf(options)))
       return 1;
   }
 
@@ -180,11 +200,28 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
     host->onToast = [&](const std::string& text) { transcript.Toast(text); };
     host->onExit = [&] { engine->quitRequested = true; };
   }
+  std::unique_ptr<ScriptRecorder> recorder;
+  if (!options.recordPath.empty()) {
+    recorder = std::make_unique<ScriptRecorder>(*engine, options.recordPath, options.seed);
+    if (!recorder->ok()) {
+      std::fprintf(stderr, "sevengames: cannot write %s: %s\n", options.recordPath.c_str(),
+                   recorder->error().c_str());
+      return 2;
+    }
+    auto& onCallback = engine->host().onCallback;
+    onCallback = [previous = onCallback, rec = recorder.get()](const HostCallback& cb) {
+      if (previous)
+        previous(cb);
+      rec->Callback(cb);
+    };
+  }
   ScriptRunner runner(std::move(script.actions));
   bool scriptFailed = !runner.ApplyDue(*engine, transcript, 0);
   if (!scriptFailed)
     engine->LoadSceneNow(startScene);
   auto beforeFrame = [&](double realtime) {
+    if (recorder)
+      recorder->BeginFrame(realtime);
     if (!runner.ApplyDue(*engine, transcript, realtime)) {
       scriptFailed = true;
       return false;
@@ -196,13 +233,10 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
   ScreenshotResult screenshot;
   const bool headlessScreenshot = options.headless && !options.screenshotPath.empty();
   if (headlessScreenshot) {
-    if (HeadlessScreenshotSlot())
-      HeadlessScreenshotSlot()(*engine, options, screenshot);
-    else
-      screenshot.error = "this build cannot draw";
+    CaptureHeadlessScreenshot(*engine, PresentOptionsOf(options), screenshot);
   }
   if (!scriptFailed && !options.headless) {
-    code = WindowLoopSlot()(*engine, options, beforeFrame);
+    code = RunWindowLoop(*engine, PresentOptionsOf(options), beforeFrame);
     if (code < 0)
       return 1;
   } else if (!scriptFailed) {
@@ -220,6 +254,8 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
     }
   }
   engine->prefs().Flush();
+  if (recorder)
+    recorder->Finish();
   transcript.Finish();
   if (scriptFailed)
     return 3;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/driver/options.h"
+#include "platform/present/present_options.h"
 #include "platform/scene/scene_manager.h"
 
 namespace sg {
@@ -24,34 +25,5 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app);
 
 // Creates the engine the way both loops do (store, host, seed), for tests and benchmarks too.
 std::unique_ptr<Engine> CreateEngine(const RunOptions& options, const AppDefinition& app);
-
-// The windowed loop, provided by the presentation layer. Returns the exit code, or -1 when no
-// display is available.
-// `beforeFrame` applies the script actions due before the next frame (given its real time) and
-// returns false when the script failed.
-using WindowLoop =
-    std::function<int(Engine&, const RunOptions&, const std::function<bool(double)>& beforeFrame)>;
-void SetWindowLoop(WindowLoop loop);
-
-// Runs in window mode before the engine starts, so that the first scene already finds what the
-// window brings (the presentation layer opens its window and picks the sound card here).
-// Returns false, having printed one line saying why, when no window can be shown; the run then
-// ends with exit code 1 without starting.
-using WindowPreparation = std::function<bool(const RunOptions&)>;
-void SetWindowPreparation(WindowPreparation prepare);
-
-// Headless runs with --screenshot: called once before the first frame, so that the presentation
-// layer writes the picture of the first frame at or after --at seconds. It reports into `result`
-// as the run goes on; a run that ends without the picture exits with code 4.
-struct ScreenshotResult {
-  bool written = false;
-  std::string error;  // why not, when it is known
-};
-using HeadlessScreenshot =
-    std::function<void(Engine&, const RunOptions&, ScreenshotResult& result)>;
-void SetHeadlessScreenshot(HeadlessScreenshot capture);
-
-// Exit code of a run whose --screenshot could not be written.
-inline constexpr int kScreenshotFailed = 4;
 
 }  // namespace sg

@@ -1,21 +1,36 @@
 #include "platform/driver/options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdlib>
+
+#include "platform/driver/strict_number.h"
 
 namespace sg {
 
 namespace {
 
-bool ToDouble(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end == s.c_str() + s.size() && out >= 0;
+// A number of seconds: finite and not negative.
+bool ToSeconds(const std::string& s, double& out) {
+  const auto d = ParseFiniteNumber(s);
+  if (!d || *d < 0)
+    return false;
+  out = *d;
+  return true;
 }
 
 bool ToInt(const std::string& s, long long& out) {
   const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool EndsWithPng(const std::string& path) {
+  if (path.size() < 5)
+    return false;
+  std::string ext = path.substr(path.size() - 4);
+  for (char& c : ext)
+    c = char(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".png";
 }
 
 }  // namespace
@@ -37,7 +52,10 @@ std::string UsageText() {
   --screenshot FILE.png   write what the player sees ...
   --at S                  ... after S seconds (default 0)
   --autopilot             human participants are driven by the games' bot logic
+  --nav-debug             draw navigation meshes and agents' paths (F9 toggles)
   --size WxH              window size
+  --record FILE           in the window: write every input and host answer as a script
+                          that --headless --host silent --script FILE plays again
   --help                  this text
 )";
 }
@@ -49,6 +67,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     out.error = std::move(why);
     return out;
   };
+  bool atGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& v) {
@@ -66,16 +85,19 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.listScenes = true;
     } else if (a == "--autopilot") {
       o.autopilot = true;
+    } else if (a == "--nav-debug") {
+      o.navDebug = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--seconds") {
-      if (!value(v) || !ToDouble(v, d))
-        return fail("--seconds needs a number of seconds");
+      if (!value(v) || !ToSeconds(v, d))
+        return fail("--seconds needs a finite number of seconds");
       o.seconds = d;
     } else if (a == "--at") {
-      if (!value(v) || !ToDouble(v, d))
-        return fail("--at needs a number of seconds");
+      if (!value(v) || !ToSeconds(v, d))
+        return fail("--at needs a finite number of seconds");
       o.screenshotAt = d;
+      atGiven = true;
     } else if (a == "--seed") {
       // Every 64-bit seed a run names on its transcript can be given back.
       const auto [end, ec] = value(v)
@@ -97,13 +119,20 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.screenshotPath) || o.screenshotPath.empty()) {
         return fail("--screenshot needs a file name");
       }
+      if (!EndsWithPng(o.screenshotPath))
+        return fail("--screenshot writes PNG pictures: its file name ends in .png");
+    } else if (a == "--record") {
+      if (!value(o.recordPath) || o.recordPath.empty())
+        return fail("--record needs a file name");
     } else if (a == "--host") {
       if (!value(o.host) || (o.host != "desktop" && o.host != "silent")) {
         return fail("--host is desktop or silent");
       }
     } else if (a == "--host-layout") {
-      if (!value(v) || !ToInt(v, n))
-        return fail("--host-layout needs a number");
+      const auto layout = value(v) ? ParseInt32(v) : std::nullopt;
+      if (!layout)
+        return fail("--host-layout needs a whole number");
+      n = *layout;
       o.hostLayout = int(n);
     } else if (a == "--host-video" || a == "--host-comment") {
       if (!value(v) || !ToInt(v, n) || (n != 0 && n != 1))
@@ -117,7 +146,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       const size_t x = value(v) ? v.find('x') : std::string::npos;
       long long w = 0, h = 0;
       if (x == std::string::npos || !ToInt(v.substr(0, x), w) || !ToInt(v.substr(x + 1), h) ||
-          w < 100 || h < 100) {
+          w < 100 || h < 100 || w > 16384 || h > 16384) {
         return fail("--size is WIDTHxHEIGHT");
       }
       o.windowWidth = int(w);
@@ -126,6 +155,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       return fail("unknown option " + a);
     }
   }
+  if (atGiven && o.screenshotPath.empty())
+    return fail("--at needs --screenshot");
+  if (!o.recordPath.empty() && o.headless)
+    return fail("--record records a window run; it does not go with --headless");
   return out;
 }
 

@@ -23,8 +23,10 @@ struct RunOptions {
   std::string scene;  // start here instead of the loading scene
   bool listScenes = false;
   std::string screenshotPath;
+  std::string recordPath;  // --record: the window run's script
   double screenshotAt = 0;
   bool autopilot = false;
+  bool navDebug = false;  // the navigation debug view starts on (F9 toggles it)
   bool help = false;
   int windowWidth = 0;  // 0: the orientation's default
   int windowHeight = 0;

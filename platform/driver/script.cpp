@@ -1,11 +1,14 @@
 #include "platform/driver/script.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <sstream>
 
 #include "platform/core/game_object.h"
+#include "platform/driver/script_line.h"
+#include "platform/driver/strict_number.h"
 #include "platform/engine/engine.h"
+#include "platform/render/key_names.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
@@ -16,36 +19,8 @@ namespace {
 
 // A second half that must follow on the next frame (a key's release, a tap's lift).
 constexpr double kFollowUp = 0.001;
-
-std::vector<std::string> Words(const std::string& s) {
-  std::istringstream in(s);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;)
-    out.push_back(w);
-  return out;
-}
-
-std::string AfterWords(const std::string& s, size_t n) {
-  size_t i = 0;
-  for (size_t k = 0; k < n; ++k) {
-    while (i < s.size() && s[i] == ' ')
-      ++i;
-    while (i < s.size() && s[i] != ' ')
-      ++i;
-  }
-  while (i < s.size() && s[i] == ' ')
-    ++i;
-  std::string out = s.substr(i);
-  while (!out.empty() && (out.back() == ' ' || out.back() == '\r'))
-    out.pop_back();
-  return out;
-}
-
-bool ToNumber(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end == s.c_str() + s.size();
-}
+constexpr int kMaxPointer = 63;
+constexpr int kMaxScreenSide = 16384;
 
 Button* FindButton(const std::string& name) {
   Button* found = nullptr;
@@ -63,63 +38,216 @@ Button* FindButton(const std::string& name) {
   return found;
 }
 
+bool IsTypeWord(const std::string& w) {
+  return w == "int" || w == "float" || w == "string";
+}
+
+// Reads one line's action after its time. Returns an error text, empty on success.
+class ActionReader {
+ public:
+  ActionReader(ScriptLine& line, ScriptAction& a) : line_(line), a_(a) {}
+
+  std::string Read() {
+    const std::string& v = a_.verb;
+    if (v == "click")
+      return NeedText("click needs a button name", a_.name);
+    if (v == "key" || v == "keydown" || v == "keyup") {
+      if (!Word(a_.name))
+        return Fail(v + " needs a key name");
+      if (!IsKeyName(a_.name))
+        return Fail(v + ": unknown key " + a_.name);
+      return End();
+    }
+    if (v == "type")
+      return AnyText(a_.text, a_.hasText);
+    if (v == "axis") {
+      if (!Player() || !Number(a_.x) || !Number(a_.y))
+        return Fail("axis needs PLAYER H V: a player 0-3 and two numbers");
+      if (std::fabs(a_.x) > 1 || std::fabs(a_.y) > 1)
+        return Fail("axis values are within -1..1");
+      return End();
+    }
+    if (v == "action") {
+      if (!Player() || !Word(a_.name) || (a_.name != "down" && a_.name != "up"))
+        return Fail("action needs PLAYER down|up, a player 0-3");
+      return End();
+    }
+    if (v == "tap") {
+      if (!Number(a_.x) || !Number(a_.y))
+        return Fail("tap needs X Y, two numbers");
+      return End();
+    }
+    if (v == "touch") {
+      std::string id;
+      if (!Word(id) || !Int(id, 0, kMaxPointer, a_.id))
+        return Fail("touch needs a pointer ID 0-" + std::to_string(kMaxPointer));
+      if (!Word(a_.name) || (a_.name != "down" && a_.name != "move" && a_.name != "up"))
+        return Fail("touch needs ID down|move|up X Y");
+      if (!Number(a_.x) || !Number(a_.y))
+        return Fail("touch needs ID down|move|up X Y, X and Y numbers");
+      return End();
+    }
+    if (v == "screen") {
+      std::string w, h;
+      int height = 0;
+      if (!Word(w) || !Word(h) || !Int(w, 1, kMaxScreenSide, a_.id) ||
+          !Int(h, 1, kMaxScreenSide, height)) {
+        return Fail("screen needs W H in pixels");
+      }
+      a_.y = height;
+      return End();
+    }
+    if (v == "host") {
+      if (!Word(a_.name))
+        return Fail("host needs a callback name");
+      return AnyText(a_.text, a_.hasText);
+    }
+    if (v == "pref")
+      return ReadPref();
+    if (v == "expect") {
+      std::string what;
+      if (!Word(what) || what != "scene")
+        return Fail("expect scene NAME");
+      return NeedText("expect scene NAME", a_.name);
+    }
+    return Fail("unknown action " + v);
+  }
+
+ private:
+  std::string ReadPref() {
+    std::string op;
+    if (!Word(op) || (op != "set" && op != "del"))
+      return Fail("pref set KEY int|float|string VALUE, or pref del KEY");
+    if (op == "del") {
+      a_.remove = true;
+      return NeedText("pref del needs a key", a_.name);
+    }
+    // The key is one quoted word, or the words up to the type word (so it may hold spaces and
+    // be named "int" itself).
+    std::string word;
+    if (!Word(word))
+      return Fail("pref set KEY int|float|string VALUE");
+    std::string key = word, type;
+    while (Word(word)) {
+      if (IsTypeWord(word)) {
+        type = word;
+        break;
+      }
+      key += " " + word;
+    }
+    if (!error_.empty())
+      return error_;
+    if (type.empty())
+      return Fail("pref set KEY int|float|string VALUE");
+    a_.name = key;
+    std::string value;
+    bool present = false;
+    if (!line_.Text(value, present, error_))
+      return error_;
+    if (type == "string") {
+      a_.value = PrefValue{PrefType::kString, 0, 0, value};
+    } else if (type == "int") {
+      const auto n = ParseInt32(value);
+      if (!n)
+        return Fail("pref int value is not a whole number within 32 bits: " + value);
+      a_.value = PrefValue{PrefType::kInt, *n, 0, {}};
+    } else {
+      const auto f = ParseFiniteFloat(value);
+      if (!f)
+        return Fail("pref float value is not a finite number within float range: " + value);
+      a_.value = PrefValue{PrefType::kFloat, 0, *f, {}};
+    }
+    return {};
+  }
+
+  bool Word(std::string& out) { return line_.NextWord(out, error_); }
+  bool Number(double& out) {
+    std::string w;
+    if (!Word(w))
+      return false;
+    const auto d = ParseFiniteNumber(w);
+    if (d)
+      out = *d;
+    return d.has_value();
+  }
+  static bool Int(const std::string& w, int lo, int hi, int& out) {
+    const auto n = ParseInt32(w);
+    if (!n || *n < lo || *n > hi)
+      return false;
+    out = *n;
+    return true;
+  }
+  bool Player() {
+    std::string w;
+    return Word(w) && Int(w, 0, kMaxPlayers - 1, a_.id);
+  }
+  std::string NeedText(const std::string& why, std::string& out) {
+    bool present = false;
+    if (!line_.Text(out, present, error_))
+      return error_;
+    return present ? std::string() : why;
+  }
+  std::string AnyText(std::string& out, bool& present) {
+    if (!line_.Text(out, present, error_))
+      return error_;
+    return {};
+  }
+  std::string End() {
+    if (!error_.empty())
+      return error_;
+    return line_.AtEnd() ? std::string() : a_.verb + ": unexpected words at the end";
+  }
+  std::string Fail(const std::string& why) { return error_.empty() ? why : error_; }
+
+  ScriptLine& line_;
+  ScriptAction& a_;
+  std::string error_;
+};
+
 }  // namespace
 
 ParsedScript ParseScript(const std::string& text) {
   ParsedScript out;
+  if (text.size() > kMaxScriptBytes) {
+    out.error = "the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB";
+    return out;
+  }
   std::istringstream in(text);
   int lineNo = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (std::string raw; std::getline(in, raw);) {
     ++lineNo;
-    if (const size_t hash = line.find('#'); hash != std::string::npos)
-      line.erase(hash);
-    const std::vector<std::string> words = Words(line);
-    if (words.empty())
-      continue;
     auto fail = [&](const std::string& why) {
       out.error = "script line " + std::to_string(lineNo) + ": " + why;
+      out.actions.clear();
       return out;
     };
+    ScriptLine line(raw);
+    std::string timeWord, error;
+    if (!line.NextWord(timeWord, error)) {
+      if (!error.empty())
+        return fail(error);
+      continue;  // blank or comment
+    }
     ScriptAction a;
     a.line = lineNo;
-    if (!ToNumber(words[0], a.time) || a.time < 0)
-      return fail("expected a time in seconds");
-    if (words.size() < 2)
-      return fail("expected an action after the time");
-    a.verb = words[1];
-    a.words.assign(words.begin() + 2, words.end());
-    a.rest = AfterWords(line, 2);
-    const size_t n = a.words.size();
-    const std::string& v = a.verb;
-    if ((v == "click" || v == "key" || v == "keydown" || v == "keyup" || v == "host") && n < 1) {
-      return fail(v + " needs an argument");
-    }
-    if (v == "axis" && n != 3)
-      return fail("axis needs PLAYER H V");
-    if (v == "tap" && n != 2)
-      return fail("tap needs X Y");
-    if (v == "touch" && n != 4)
-      return fail("touch needs ID down|move|up X Y");
-    if (v == "expect" && (n < 2 || a.words[0] != "scene"))
-      return fail("expect scene NAME");
-    if (v == "pref") {
-      const bool set = n >= 4 && a.words[0] == "set";
-      const bool del = n >= 2 && a.words[0] == "del";
-      if (!set && !del)
-        return fail("pref set KEY int|float|string VALUE, or pref del KEY");
-    }
-    static const char* kVerbs[] = {"click", "key",   "keydown", "keyup", "type",  "axis",
-                                   "tap",   "touch", "host",    "pref",  "expect"};
-    if (std::none_of(std::begin(kVerbs), std::end(kVerbs), [&](const char* k) { return v == k; })) {
-      return fail("unknown action " + v);
-    }
-    if (v == "key" || v == "tap") {
+    const auto time = ParseFiniteNumber(timeWord);
+    if (!time || *time < 0)
+      return fail("expected a time in seconds, not " + timeWord);
+    a.time = *time;
+    if (!line.NextWord(a.verb, error))
+      return fail(error.empty() ? "expected an action after the time" : error);
+    if (const std::string why = ActionReader(line, a).Read(); !why.empty())
+      return fail(why);
+    if (a.verb == "key" || a.verb == "tap") {
       ScriptAction down = a, up = a;
-      down.verb = v == "key" ? "keydown" : "touch";
-      up.verb = v == "key" ? "keyup" : "touch";
-      if (v == "tap") {
-        down.words = {"0", "down", a.words[0], a.words[1]};
-        up.words = {"0", "up", a.words[0], a.words[1]};
+      if (a.verb == "key") {
+        down.verb = "keydown";
+        up.verb = "keyup";
+      } else {
+        down.verb = up.verb = "touch";
+        down.id = up.id = 0;
+        down.name = "down";
+        up.name = "up";
       }
       up.time += kFollowUp;
       out.actions.push_back(down);
@@ -134,80 +262,52 @@ ParsedScript ParseScript(const std::string& text) {
 }
 
 std::string ApplyAction(Engine& engine, const ScriptAction& a) {
-  const auto& w = a.words;
   InputState& input = engine.input();
+  const Vec2 point{float(a.x), float(a.y)};
   if (a.verb == "click") {
-    Button* b = FindButton(a.rest);
+    Button* b = FindButton(a.name);
     if (b == nullptr)
-      return "no active button named " + a.rest;
+      return "no active button named " + a.name;
     b->Press();
   } else if (a.verb == "keydown") {
-    input.KeyDown(w[0]);
+    input.KeyDown(a.name);
   } else if (a.verb == "keyup") {
-    input.KeyUp(w[0]);
+    input.KeyUp(a.name);
   } else if (a.verb == "type") {
     if (InputField* field = engine.System<EventSystem>().focusedField()) {
-      field->Type(a.rest);
+      field->Type(a.text);
     } else {
-      input.TypeText(a.rest);
+      input.TypeText(a.text);
     }
   } else if (a.verb == "axis") {
-    double p = 0, h = 0, v = 0;
-    if (!ToNumber(w[0], p) || !ToNumber(w[1], h) || !ToNumber(w[2], v))
-      return "axis needs numbers";
-    input.SetScriptedAxes(int(p), {float(h), float(v)});
+    input.SetScriptedAxes(a.id, point);
+  } else if (a.verb == "action") {
+    input.SetGamepadAction(a.id, a.name == "down");
   } else if (a.verb == "touch") {
-    double id = 0, x = 0, y = 0;
-    if (!ToNumber(w[0], id) || !ToNumber(w[2], x) || !ToNumber(w[3], y)) {
-      return "touch needs numbers";
-    }
-    const Vec2 p{float(x), float(y)};
-    if (w[1] == "down") {
-      input.PointerDown(int(id), p);
-    } else if (w[1] == "move") {
-      input.PointerMove(int(id), p);
-    } else if (w[1] == "up") {
-      input.PointerUp(int(id), p);
-    } else {
-      return "touch phase is down, move or up";
-    }
+    if (a.name == "down")
+      input.PointerDown(a.id, point);
+    else if (a.name == "move")
+      input.PointerMove(a.id, point);
+    else
+      input.PointerUp(a.id, point);
+  } else if (a.verb == "screen") {
+    engine.screen().width = a.id;
+    engine.screen().height = int(a.y);
   } else if (a.verb == "host") {
-    const std::string text = AfterWords(a.rest, 1);
-    engine.host().Post({w[0], w.size() > 1 ? std::optional<std::string>(text) : std::nullopt});
+    engine.host().Post({a.name, a.hasText ? std::optional<std::string>(a.text) : std::nullopt});
   } else if (a.verb == "pref") {
     PrefStore& prefs = engine.prefs();
-    if (w[0] == "del") {
-      prefs.DeleteKey(AfterWords(a.rest, 1));
-      return {};
-    }
-    // The key may contain spaces: it runs up to the type word.
-    size_t typeAt = 0;
-    for (size_t i = 1; i < w.size(); ++i) {
-      if (w[i] == "int" || w[i] == "float" || w[i] == "string") {
-        typeAt = i;
-        break;
-      }
-    }
-    if (typeAt < 2)
-      return "pref set needs KEY int|float|string VALUE";
-    std::string key = w[1];
-    for (size_t i = 2; i < typeAt; ++i)
-      key += " " + w[i];
-    const std::string value = AfterWords(a.rest, typeAt + 1);
-    double number = 0;
-    if (w[typeAt] == "string") {
-      prefs.SetString(key, value);
-    } else if (!ToNumber(value, number)) {
-      return "pref value is not a number";
-    } else if (w[typeAt] == "int") {
-      prefs.SetInt(key, int(number));
-    } else {
-      prefs.SetFloat(key, float(number));
-    }
+    if (a.remove)
+      prefs.DeleteKey(a.name);
+    else if (a.value.type == PrefType::kInt)
+      prefs.SetInt(a.name, a.value.intValue);
+    else if (a.value.type == PrefType::kFloat)
+      prefs.SetFloat(a.name, a.value.floatValue);
+    else
+      prefs.SetString(a.name, a.value.stringValue);
   } else if (a.verb == "expect") {
-    const std::string name = AfterWords(a.rest, 1);
-    if (engine.activeSceneName() != name) {
-      return "expected scene " + name + " but " + engine.activeSceneName() + " is active";
+    if (engine.activeSceneName() != a.name) {
+      return "expected scene " + a.name + " but " + engine.activeSceneName() + " is active";
     }
   }
   return {};

@@ -23,6 +23,31 @@ std::string FloatText(float v) {
   return buf;
 }
 
+// One event is one line: a value with a line break or a NUL must not forge or cut lines.
+std::string Escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\0':
+        out += "\\0";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 Transcript::Transcript(Engine& engine, std::FILE* out) : engine_(engine), out_(out) {
@@ -52,7 +77,8 @@ Transcript::~Transcript() {
 }
 
 void Transcript::Line(std::string_view text) {
-  std::fprintf(out_, "%.3f %.*s\n", engine_.time().realtime, int(text.size()), text.data());
+  const std::string line = Escaped(text);
+  std::fprintf(out_, "%.3f %s\n", engine_.time().realtime, line.c_str());
   std::fflush(out_);
 }
 

@@ -13,6 +13,8 @@ class Engine;
 // of the run's random generator; then
 //   scene NAME INDEX | host METHOD [ARG...] | callback METHOD [TEXT] | log TEXT | toast TEXT
 // and at exit "pref KEY int|float|string VALUE" for every stored key in key order, then "end".
+// Texts are escaped so that each event stays one line: a backslash reads "\\", a line feed
+// "\n", a carriage return "\r" and a NUL "\0".
 class Transcript {
  public:
   Transcript(Engine& engine, std::FILE* out);

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <thread>
 
-#include "platform/engine/screen.h"
+#include "platform/engine/application.h"
 #include "platform/log/log.h"
 
 extern char** environ;

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/check.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
+#include "platform/log/check.h"
 #include "platform/log/log.h"
-#include "platform/present/tween_alpha.h"
 
 namespace sg {
 
@@ -34,13 +33,15 @@ Engine::Engine(EngineConfig config)
   SG_CHECK(g_current == nullptr, "only one engine may run at a time");
   g_current = this;
   World::SetCurrent(&world_);
+  SystemRegistry::SetCurrent(&systems_);
   Scheduler::SetCurrent(&scheduler_);
   Time::Bind(&time_);
   Random::Bind(&random_);
   PlayerPrefs::Bind(&prefs_);
   Input::Bind(&input_);
   HostBridge::SetCurrent(&host_);
-  InstallTweenAlphaAccess();
+  Screen::Bind(&screen_);
+  SceneLoader::SetCurrent(this);
   world_.onComponentGone = [this](Component& c) {
     scheduler_.CancelInvokes(c);
     scheduler_.StopRoutines(c);
@@ -53,15 +54,18 @@ Engine::~Engine() {
   world_.DestroyAll();
   world_.ReleaseGraveyard();
   scheduler_.Clear();
-  systems_.clear();
+  systems_.Clear();
   prefs_.Flush();
   World::SetCurrent(nullptr);
+  SystemRegistry::SetCurrent(nullptr);
   Scheduler::SetCurrent(nullptr);
   Time::Bind(nullptr);
   Random::Bind(nullptr);
   PlayerPrefs::Bind(nullptr);
   Input::Bind(nullptr);
   HostBridge::SetCurrent(nullptr);
+  Screen::Bind(nullptr);
+  SceneLoader::SetCurrent(nullptr);
   g_current = nullptr;
 }
 
@@ -101,11 +105,6 @@ void Engine::LoadSceneNow(int buildIndex) {
     scene.build();
   world_.EndBatch();
   ForEachSystem([](EngineSystem& s) { s.AfterSceneLoad(); });
-}
-
-void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& call) {
-  for (size_t i = 0; i < systems_.size(); ++i)
-    call(*systems_[i].second);
 }
 
 void Engine::RunFixedSteps() {
@@ -167,99 +166,6 @@ void Engine::RunFor(double seconds, double frameSeconds) {
   const double end = time_.realtime + seconds;
   while (!quitRequested && time_.realtime + 1e-9 < end)
     RunFrame(frameSeconds);
-}
-
-// ---- facades -----------------------------------------------------------------------------------
-
-void SceneManager::LoadScene(std::string_view name) {
-  Engine& e = Engine::Current();
-  const int index = e.BuildIndexOf(name);
-  if (index < 0) {
-    Log::Info("scene \"" + std::string(name) + "\" is not in the build list");
-    return;
-  }
-  e.RequestLoad(index);
-}
-void SceneManager::LoadScene(int buildIndex) {
-  Engine::Current().RequestLoad(buildIndex);
-}
-const std::string& SceneManager::activeSceneName() {
-  return Engine::Current().activeSceneName();
-}
-int SceneManager::activeSceneIndex() {
-  return Engine::Current().activeSceneIndex();
-}
-int SceneManager::sceneCountInBuildSettings() {
-  return int(Engine::Current().buildList().size());
-}
-int SceneManager::BuildIndexOf(std::string_view name) {
-  return Engine::Current().BuildIndexOf(name);
-}
-
-int Screen::width() {
-  return Engine::Current().screen().width;
-}
-int Screen::height() {
-  return Engine::Current().screen().height;
-}
-ScreenOrientation Screen::orientation() {
-  return Engine::Current().screen().orientation;
-}
-void Screen::SetOrientation(ScreenOrientation orientation) {
-  ScreenState& s = Engine::Current().screen();
-  if (s.orientation == orientation)
-    return;
-  s.orientation = orientation;
-  const bool portrait = orientation == ScreenOrientation::kPortrait;
-  const int longSide = std::max(s.width, s.height), shortSide = std::min(s.width, s.height);
-  s.width = portrait ? shortSide : longSide;
-  s.height = portrait ? longSide : shortSide;
-  s.orientationVersion++;
-}
-
-int Application::targetFrameRate() {
-  return Engine::Current().targetFrameRate;
-}
-void Application::SetTargetFrameRate(int fps) {
-  Engine::Current().targetFrameRate = fps;
-}
-void Application::Quit() {
-  Engine::Current().quitRequested = true;
-}
-bool Application::autopilot() {
-  const Engine* engine = Engine::CurrentOrNull();
-  return engine != nullptr && engine->autopilot;
-}
-
-bool Application::IsSafeUrl(std::string_view url) {
-  auto startsWith = [&](std::string_view p) { return url.substr(0, p.size()) == p; };
-  if (!startsWith("https://") && !startsWith("http://"))
-    return false;
-  return std::none_of(url.begin(), url.end(),
-                      [](char c) { return static_cast<unsigned char>(c) < 0x21 || c == 0x7f; });
-}
-
-void Application::OpenURL(std::string_view url) {
-  if (!IsSafeUrl(url)) {
-    Log::Info("refused to open address: " + std::string(url));
-    return;
-  }
-  Engine& e = Engine::Current();
-  if (e.urlOpener)
-    e.urlOpener(url);
-}
-
-Vec3 Physics::gravity() {
-  return Engine::Current().physics().gravity3D;
-}
-void Physics::SetGravity(Vec3 g) {
-  Engine::Current().physics().gravity3D = g;
-}
-Vec2 Physics2D::gravity() {
-  return Engine::Current().physics().gravity2D;
-}
-void Physics2D::SetGravity(Vec2 g) {
-  Engine::Current().physics().gravity2D = g;
 }
 
 }  // namespace sg

@@ -4,13 +4,13 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
+#include "platform/core/engine_system.h"
+#include "platform/core/system_registry.h"
 #include "platform/core/world.h"
-#include "platform/engine/engine_system.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/application.h"
 #include "platform/host/host_bridge.h"
 #include "platform/input/input.h"
 #include "platform/math/vec.h"
@@ -18,7 +18,8 @@
 #include "platform/physics3d/physics.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/random/random.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/screen/screen.h"
 #include "platform/time/scheduler.h"
 #include "platform/time/time.h"
 
@@ -29,11 +30,6 @@ struct EngineConfig {
   std::unique_ptr<PrefBackend> prefs;   // memory when null
   std::unique_ptr<HostActivity> host;   // a recording host when null
   std::vector<SceneDefinition> scenes;  // the build list
-};
-
-struct PhysicsSettings {
-  Vec3 gravity3D{0, -9.81f, 0};
-  Vec2 gravity2D{0, -9.81f};
 };
 
 // The running app: owns the world, the clocks, the scheduler, the store, the host bridge, the
@@ -52,7 +48,7 @@ struct PhysicsSettings {
 //   7. routines waiting for the end of the frame
 //   8. deferred destroys; a requested scene load; memory of destroyed objects released;
 //      store writes committed in one transaction
-class Engine {
+class Engine final : public SceneLoader {
  public:
   explicit Engine(EngineConfig config);
   ~Engine();
@@ -70,22 +66,26 @@ class Engine {
   InputState& input() { return input_; }
   RandomGenerator& random() { return random_; }
   ScreenState& screen() { return screen_; }
-  PhysicsSettings& physics() { return physics_; }
 
   // Engine systems, created on first use and kept for the engine's life.
+  SystemRegistry& systems() { return systems_; }
   template <class S>
-  S& System();
+  S& System() {
+    return systems_.Get<S>();
+  }
   template <class S>
-  S* FindSystem() const;
+  S* FindSystem() const {
+    return systems_.Find<S>();
+  }
 
   // Scenes.
-  const std::vector<SceneDefinition>& buildList() const { return scenes_; }
-  int BuildIndexOf(std::string_view name) const;
-  void RequestLoad(int buildIndex);
+  const std::vector<SceneDefinition>& buildList() const override { return scenes_; }
+  int BuildIndexOf(std::string_view name) const override;
+  void RequestLoad(int buildIndex) override;
   // Loads at once (app start, tests); normal game code uses SceneManager::LoadScene.
   void LoadSceneNow(int buildIndex);
-  int activeSceneIndex() const { return activeScene_; }
-  const std::string& activeSceneName() const;
+  int activeSceneIndex() const override { return activeScene_; }
+  const std::string& activeSceneName() const override;
   std::function<void(const std::string& name, int index)> onSceneActivated;
 
   void RunFrame(double realDeltaSeconds);
@@ -101,7 +101,7 @@ class Engine {
 
  private:
   void RunFixedSteps();
-  void ForEachSystem(const std::function<void(EngineSystem&)>& call);
+  void ForEachSystem(const std::function<void(EngineSystem&)>& call) { systems_.ForEach(call); }
 
   World world_;
   Scheduler scheduler_;
@@ -111,30 +111,12 @@ class Engine {
   InputState input_;
   RandomGenerator random_;
   ScreenState screen_;
-  PhysicsSettings physics_;
   std::vector<SceneDefinition> scenes_;
-  std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+  SystemRegistry systems_;
   int activeScene_ = -1;
   int pendingScene_ = -1;
   double fixedAccumulator_ = 0;
   bool firstFrame_ = true;
 };
-
-template <class S>
-S* Engine::FindSystem() const {
-  for (const auto& [type, system] : systems_) {
-    if (type == std::type_index(typeid(S)))
-      return static_cast<S*>(system.get());
-  }
-  return nullptr;
-}
-
-template <class S>
-S& Engine::System() {
-  if (S* found = FindSystem<S>())
-    return *found;
-  systems_.emplace_back(std::type_index(typeid(S)), std::make_unique<S>());
-  return static_cast<S&>(*systems_.back().second);
-}
 
 }  // namespace sg

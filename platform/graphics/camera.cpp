@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
-#include "platform/engine/screen.h"
+#include "platform/screen/screen.h"
 
 namespace sg {
 

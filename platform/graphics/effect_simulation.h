@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/engine_system.h"
+#include "platform/core/engine_system.h"
 
 namespace sg {
 

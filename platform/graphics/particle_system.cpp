@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
-#include "platform/engine/engine.h"
+#include "platform/core/system_registry.h"
 #include "platform/graphics/effect_simulation.h"
+#include "platform/physics3d/physics.h"
 
 namespace sg {
 
@@ -22,7 +23,7 @@ uint32_t HashName(const std::string& name) {
 }  // namespace
 
 void ParticleSystem::Awake() {
-  Engine::Current().System<EffectSimulation>();
+  SystemRegistry::Current().Get<EffectSimulation>();
   if (playOnAwake)
     Play();
 }
@@ -105,7 +106,7 @@ void ParticleSystem::EmitOne() {
 void ParticleSystem::Simulate(float dt) {
   if (dt <= 0)
     return;
-  const Vec3 gravity = Engine::Current().physics().gravity3D * gravityModifier;
+  const Vec3 gravity = Physics::gravity() * gravityModifier;
   for (Particle& p : particles_) {
     p.age += dt;
     p.velocity += gravity * dt;

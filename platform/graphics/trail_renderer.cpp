@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
-#include "platform/engine/engine.h"
+#include "platform/core/system_registry.h"
 #include "platform/graphics/effect_simulation.h"
 
 namespace sg {
 
 void TrailRenderer::Awake() {
-  Engine::Current().System<EffectSimulation>();
+  SystemRegistry::Current().Get<EffectSimulation>();
 }
 
 void TrailRenderer::Record(float dt) {

@@ -1,16 +1,16 @@
 #include "platform/host/back_key.h"
 
-#include "platform/engine/engine.h"
+#include "platform/host/host_bridge.h"
+#include "platform/input/input.h"
 
 namespace sg {
 
 void BackKeyForwarder::BeforeUpdate() {
-  Engine& e = Engine::Current();
-  if (!e.input().GetKeyDown("Escape"))
+  if (!Input::state().GetKeyDown("Escape"))
     return;
   if (takesKey && takesKey())
     return;
-  e.host().Post({"GameExit", std::nullopt});
+  HostBridge::Current().Post({"GameExit", std::nullopt});
 }
 
 }  // namespace sg

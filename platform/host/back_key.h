@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/engine/engine_system.h"
+#include "platform/core/engine_system.h"
 
 namespace sg {
 

@@ -1,7 +1,7 @@
 #include "platform/host/host_bridge.h"
 
-#include "platform/core/check.h"
 #include "platform/core/game_object.h"
+#include "platform/log/check.h"
 
 namespace sg {
 

@@ -2,29 +2,39 @@
 
 #include <algorithm>
 
-#include "platform/core/check.h"
+#include "platform/log/check.h"
 
 namespace sg {
 
 void InputState::KeyDown(std::string_view key) {
+  if (onEvent)
+    onEvent({InputRecord::kKeyDown, key});
   std::string k(key);
   if (held_.insert(k).second)
     down_.insert(k);
 }
 
 void InputState::KeyUp(std::string_view key) {
+  if (onEvent)
+    onEvent({InputRecord::kKeyUp, key});
   std::string k(key);
   if (held_.erase(k) > 0)
     up_.insert(k);
 }
 
 void InputState::PointerDown(int id, Vec2 p) {
+  if (onEvent)
+    onEvent({InputRecord::kPointerDown, {}, id, p});
   pointerEvents_.push_back({id, p, PointerEvent::kDown});
 }
 void InputState::PointerMove(int id, Vec2 p) {
+  if (onEvent)
+    onEvent({InputRecord::kPointerMove, {}, id, p});
   pointerEvents_.push_back({id, p, PointerEvent::kMove});
 }
 void InputState::PointerUp(int id, Vec2 p) {
+  if (onEvent)
+    onEvent({InputRecord::kPointerUp, {}, id, p});
   pointerEvents_.push_back({id, p, PointerEvent::kUp});
 }
 
@@ -33,10 +43,20 @@ void InputState::SetScriptedAxes(int player, Vec2 axes) {
     scripted_[size_t(player)] = axes;
 }
 void InputState::SetGamepadAxes(int player, Vec2 axes) {
+  if (onEvent)
+    onEvent({InputRecord::kAxes, {}, player, axes});
   if (player >= 0 && player < kMaxPlayers)
     gamepad_[size_t(player)] = axes;
 }
+void InputState::TypeText(std::string_view utf8) {
+  if (onEvent)
+    onEvent({InputRecord::kText, utf8});
+  typed_ += utf8;
+}
+
 void InputState::SetGamepadAction(int player, bool down) {
+  if (onEvent)
+    onEvent({InputRecord::kAction, {}, player, {}, down});
   if (player >= 0 && player < kMaxPlayers)
     gamepadAction_[size_t(player)] = down;
 }

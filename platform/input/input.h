@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -21,6 +22,16 @@ struct Touch {
 
 inline constexpr int kMaxPlayers = 4;
 
+// One event as it reached the input state, for a recorder (the driver's --record).
+struct InputRecord {
+  enum Kind { kKeyDown, kKeyUp, kText, kPointerDown, kPointerMove, kPointerUp, kAxes, kAction };
+  Kind kind = kKeyDown;
+  std::string_view text;  // key name or typed text
+  int id = 0;             // pointer or player
+  Vec2 value;             // screen point or stick axes
+  bool down = false;      // action button
+};
+
 // What the players do, gathered from the window (keys, mouse, touches, gamepads) or from the
 // headless driver's script. The mouse is pointer 0, the first touch; window touches are 1 and up.
 // Key names are the engine's own ("Escape", "Space", "W", "Up", "LeftShift", "RightCtrl",
@@ -39,8 +50,11 @@ class InputState {
   void SetGamepadAction(int player, bool down);
 
   // Text typed by the keyboard (UTF-8), gathered for the focused input field.
-  void TypeText(std::string_view utf8) { typed_ += utf8; }
+  void TypeText(std::string_view utf8);
   const std::string& typedThisFrame() const { return typedFrame_; }
+
+  // Sees every event above except the scripted axes (a script is its own record).
+  std::function<void(const InputRecord&)> onEvent;
 
   // Frame boundaries: edges (down/up this frame) last exactly one frame.
   void BeginFrame();

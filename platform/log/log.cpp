@@ -20,7 +20,7 @@ int g_nextId = 1;
 
 void Log::Info(std::string_view line) {
   if (g_stderr)
-    std::fprintf(stderr, "%.*s\n", int(line.size()), line.data());
+    std::fprintf(stderr, "sevengames: %.*s\n", int(line.size()), line.data());
   const auto sinks = Sinks();
   for (const auto& s : sinks)
     s.sink(line);

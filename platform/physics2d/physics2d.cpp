@@ -2,11 +2,18 @@
 
 #include <algorithm>
 
+#include "platform/core/system_registry.h"
+#include "platform/physics2d/physics2d_gravity.h"
 #include "platform/physics2d/physics2d_world.h"
 
 namespace sg {
 
-// Gravity lives with the engine's other physics settings (engine.cpp).
+Vec2 Physics2D::gravity() {
+  return SystemRegistry::Current().Get<Physics2DGravity>().gravity;
+}
+void Physics2D::SetGravity(Vec2 g) {
+  SystemRegistry::Current().Get<Physics2DGravity>().gravity = g;
+}
 
 bool Physics2D::queriesHitTriggers() {
   return Physics2DWorld::Current().settings().queriesHitTriggers;

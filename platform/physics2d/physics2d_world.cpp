@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
-#include "platform/engine/engine.h"
+#include "platform/core/system_registry.h"
 #include "platform/physics2d/box2d_callbacks.h"
 #include "platform/physics2d/box2d_link.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/fixture_builder.h"
 #include "platform/physics2d/kinematic_contacts.h"
+#include "platform/physics2d/physics2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/physics2d/solver_contacts.h"
 #include "platform/physics2d/transform_sync.h"
@@ -62,7 +63,7 @@ Physics2DWorld::~Physics2DWorld() {
 }
 
 Physics2DWorld& Physics2DWorld::Current() {
-  return Engine::Current().System<Physics2DWorld>();
+  return SystemRegistry::Current().Get<Physics2DWorld>();
 }
 
 void Physics2DWorld::BeforeSceneUnload() {
@@ -329,7 +330,7 @@ void Physics2DWorld::GatherTouching() {
 }
 
 void Physics2DWorld::FixedStep(float dt) {
-  const Vec2 g = Engine::Current().physics().gravity2D;
+  const Vec2 g = Physics2D::gravity();
   world_->SetGravity(ToB2(g));
 
   PlaceNew();

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/engine_system.h"
+#include "platform/core/engine_system.h"
 #include "platform/physics2d/contact_tracker.h"
 #include "platform/physics2d/layer_collision_matrix.h"
 #include "platform/physics2d/touching_set.h"

@@ -1,7 +1,7 @@
 #include "platform/physics3d/collider.h"
 
 #include "platform/core/game_object.h"
-#include "platform/engine/engine.h"
+#include "platform/core/system_registry.h"
 #include "platform/physics3d/physics_world.h"
 #include "platform/physics3d/rigidbody.h"
 
@@ -9,8 +9,8 @@ namespace sg {
 
 Collider::~Collider() {
   // Normally gone through OnDisable; an engine shutting down may skip it.
-  if (record_ != nullptr && Engine::CurrentOrNull() != nullptr) {
-    if (auto* world = Engine::Current().FindSystem<physics3d::PhysicsWorld>())
+  if (record_ != nullptr && SystemRegistry::CurrentOrNull() != nullptr) {
+    if (auto* world = SystemRegistry::Current().Find<physics3d::PhysicsWorld>())
       world->Remove(*this);
   }
 }

@@ -1,13 +1,13 @@
 #include "platform/physics3d/joint.h"
 
-#include "platform/engine/engine.h"
+#include "platform/core/system_registry.h"
 #include "platform/physics3d/physics_world.h"
 
 namespace sg {
 
 Joint::~Joint() {
-  if (record_ != nullptr && Engine::CurrentOrNull() != nullptr) {
-    if (auto* world = Engine::Current().FindSystem<physics3d::PhysicsWorld>())
+  if (record_ != nullptr && SystemRegistry::CurrentOrNull() != nullptr) {
+    if (auto* world = SystemRegistry::Current().Find<physics3d::PhysicsWorld>())
       world->Remove(*this);
   }
 }

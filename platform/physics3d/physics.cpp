@@ -1,8 +1,10 @@
 #include "platform/physics3d/physics.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/system_registry.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/detail/bullet_scene.h"
+#include "platform/physics3d/physics_gravity.h"
 #include "platform/physics3d/physics_world.h"
 #include "platform/physics3d/rigidbody.h"
 
@@ -14,7 +16,12 @@ physics3d::BulletScene& Scene() {
 }
 }  // namespace
 
-// gravity() and SetGravity() live with the engine's settings (engine.cpp).
+Vec3 Physics::gravity() {
+  return SystemRegistry::Current().Get<PhysicsGravity>().gravity;
+}
+void Physics::SetGravity(Vec3 g) {
+  SystemRegistry::Current().Get<PhysicsGravity>().gravity = g;
+}
 
 bool Physics::queriesHitTriggers() {
   return Scene().queriesHitTriggers;

@@ -1,6 +1,6 @@
 #include "platform/physics3d/physics_world.h"
 
-#include "platform/engine/engine.h"
+#include "platform/core/system_registry.h"
 #include "platform/physics3d/detail/bullet_scene.h"
 #include "platform/physics3d/joint.h"
 #include "platform/physics3d/rigidbody.h"
@@ -12,7 +12,7 @@ PhysicsWorld::PhysicsWorld() : scene_(std::make_unique<BulletScene>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld& PhysicsWorld::Current() {
-  return Engine::Current().System<PhysicsWorld>();
+  return SystemRegistry::Current().Get<PhysicsWorld>();
 }
 
 const PhysicsStats& PhysicsWorld::stats() const {

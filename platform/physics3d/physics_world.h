@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/engine/engine_system.h"
+#include "platform/core/engine_system.h"
 
 namespace sg {
 class Collider;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
-#include "platform/engine/engine.h"
+#include "platform/core/system_registry.h"
 #include "platform/physics3d/detail/bullet_scene.h"
 #include "platform/physics3d/detail/convert.h"
 #include "platform/physics3d/physics_world.h"
@@ -15,8 +15,8 @@ using physics3d::ToBt;
 using physics3d::ToVec3;
 
 Rigidbody::~Rigidbody() {
-  if (record_ != nullptr && Engine::CurrentOrNull() != nullptr) {
-    if (auto* world = Engine::Current().FindSystem<physics3d::PhysicsWorld>())
+  if (record_ != nullptr && SystemRegistry::CurrentOrNull() != nullptr) {
+    if (auto* world = SystemRegistry::Current().Find<physics3d::PhysicsWorld>())
       world->Remove(*this);
   }
 }

@@ -1,6 +1,6 @@
 #include "platform/prefs/pref_store.h"
 
-#include "platform/core/check.h"
+#include "platform/log/check.h"
 #include "platform/log/log.h"
 
 namespace sg {
@@ -14,6 +14,11 @@ PrefStore::PrefStore(std::unique_ptr<PrefBackend> backend) : backend_(std::move(
 
 PrefStore::~PrefStore() {
   Flush();
+  if (failedCommits_ > 0) {
+    Log::Info("preference store: " + std::to_string(pending_.size()) +
+              " change(s) could not be saved before the end, after " +
+              std::to_string(failedCommits_) + " failed attempt(s)");
+  }
 }
 
 int PrefStore::GetInt(std::string_view key, int defaultValue) const {
@@ -77,15 +82,20 @@ void PrefStore::Commit() {
     return;
   std::vector<PrefChange> changes;
   changes.reserve(pending_.size());
-  for (auto& [key, change] : pending_)
-    changes.push_back(std::move(change));
-  pending_.clear();
+  for (const auto& [key, change] : pending_)
+    changes.push_back(change);
   if (!backend_->Apply(changes)) {
-    // Keep the values in memory; they are retried with the next commit.
-    Log::Info("preference store: could not write " + std::to_string(changes.size()) +
-              " change(s); will retry");
-    for (auto& change : changes)
-      pending_.insert_or_assign(change.key, std::move(change));
+    if (failedCommits_++ == 0) {
+      Log::Info("preference store: cannot save changes (" + backend_->lastError() +
+                "); keeping them and retrying with every frame");
+    }
+    return;  // the changes stay pending, and newer ones join them
+  }
+  pending_.clear();
+  if (failedCommits_ > 0) {
+    Log::Info("preference store: saving again after " + std::to_string(failedCommits_) +
+              " failed attempt(s)");
+    failedCommits_ = 0;
   }
 }
 

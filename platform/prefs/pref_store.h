@@ -36,12 +36,19 @@ class PrefBackend {
   virtual bool Apply(const std::vector<PrefChange>& changes) = 0;
   // Makes everything applied so far durable.
   virtual void Sync() {}
+  // Why the last Apply failed, for the log.
+  virtual std::string lastError() const { return {}; }
 };
 
 // The persistent key-value store of integers, floats and strings. Keys are any text.
 // Reads see every write at once; writes reach the backend at the end of the frame in one
 // transaction (Commit), and at once on Flush. A read of a key stored with another type returns
 // the default. Only the main thread uses it.
+// A commit the backend refuses (full disk, file locked) keeps its changes in memory; they are
+// retried with the next commit together with the newer changes, so nothing set is lost while the
+// run lasts. Failing commits log one line when they start failing and one when saving works
+// again (with the number of failed attempts), never one per frame.
+// Floats keep NaN and infinities through a restart as they were set.
 class PrefStore {
  public:
   explicit PrefStore(std::unique_ptr<PrefBackend> backend);
@@ -71,13 +78,20 @@ class PrefStore {
   std::unique_ptr<PrefBackend> backend_;
   std::map<std::string, PrefValue, std::less<>> values_;
   std::map<std::string, PrefChange, std::less<>> pending_;
+  int failedCommits_ = 0;
 };
 
 // Keeps nothing beyond the run: for tests and for runs without a writable data folder.
+// Also what a store file that cannot be written falls back to, holding the values read from it.
 class MemoryPrefBackend final : public PrefBackend {
  public:
-  std::map<std::string, PrefValue> LoadAll() override { return {}; }
+  explicit MemoryPrefBackend(std::map<std::string, PrefValue> values = {})
+      : values_(std::move(values)) {}
+  std::map<std::string, PrefValue> LoadAll() override { return std::move(values_); }
   bool Apply(const std::vector<PrefChange>&) override { return true; }
+
+ private:
+  std::map<std::string, PrefValue> values_;
 };
 
 // Game-facing facade over the engine's store (the design's preference store).

@@ -36,7 +36,7 @@ bool DrawHidden(const DrawList& list, FontAtlas& fonts, int width, int height, P
 
 }  // namespace
 
-void CaptureHeadlessScreenshot(Engine& engine, const RunOptions& options,
+void CaptureHeadlessScreenshot(Engine& engine, const PresentOptions& options,
                                ScreenshotResult& result) {
   auto request = std::make_shared<ScreenshotRequest>(options.screenshotPath, options.screenshotAt);
   SceneRenderer& scene = engine.System<SceneRenderer>();

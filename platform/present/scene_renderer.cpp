@@ -4,6 +4,7 @@
 #include "platform/host/host_notices.h"
 #include "platform/present/camera_passes.h"
 #include "platform/present/canvas_items.h"
+#include "platform/present/nav_debug_items.h"
 #include "platform/present/notice_overlay.h"
 #include "platform/present/world_items.h"
 
@@ -19,6 +20,7 @@ void SceneRenderer::Build(DrawList& list) {
   list.Clear();
   AppendCameraPasses(list);
   AppendWorldItems(list, motion_, engine.time().time);
+  AppendNavDebugItems(list);
   AppendCanvases(list, fonts_, realtime);
   const Vec2 screen{float(engine.screen().width), float(engine.screen().height)};
   AppendHostNotices(list, fonts_, HostNotices::Active(realtime), screen);

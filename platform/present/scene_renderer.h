@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/engine/engine_system.h"
+#include "platform/core/engine_system.h"
 #include "platform/present/animator_motion.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font_atlas.h"
@@ -13,7 +13,8 @@ namespace sg {
 // output (the window, or a screenshot). Without an output it does nothing, so a headless run
 // never pays for drawing. What goes in, in drawing order:
 //   1. a pass per enabled camera (camera_passes.h), the frame's light;
-//   2. every enabled world renderer, in scene order (world_items.h);
+//   2. every enabled world renderer, in scene order (world_items.h), and the navigation debug
+//      view when it is on (nav_debug_items.h);
 //   3. every canvas (canvas_items.h);
 //   4. the desktop host's notices and toasts (notice_overlay.h).
 // The list is built while the frame's objects are still alive (before deferred destroys and

@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio_system.h"
 #include "platform/engine/engine.h"
+#include "platform/nav/nav_mesh.h"
 #include "platform/present/frame_pacer.h"
 #include "platform/present/headless_screenshot.h"
 #include "platform/present/input_router.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr int kLongSide = 960, kShortSide = 540;
 // A requested resize the window system has not carried out after this many frames is given up.
 constexpr int kResizeWaitFrames = 30;
+// The frame time of a --record run: the headless driver's step.
+constexpr double kRecordedFrame = 1.0 / 60.0;
 
 std::unique_ptr<Window>& OpenWindow() {
   static std::unique_ptr<Window> window;
@@ -36,7 +39,7 @@ struct Size {
 };
 
 // The window size for an orientation: the long and short side of --size, or the defaults.
-Size SizeFor(ScreenOrientation orientation, const RunOptions& options) {
+Size SizeFor(ScreenOrientation orientation, const PresentOptions& options) {
   int longSide = kLongSide, shortSide = kShortSide;
   if (options.windowWidth > 0 && options.windowHeight > 0) {
     longSide = std::max(options.windowWidth, options.windowHeight);
@@ -51,7 +54,8 @@ Size SizeFor(ScreenOrientation orientation, const RunOptions& options) {
 // turned to landscape is not handed its old portrait size for a frame.
 class ScreenFollower {
  public:
-  ScreenFollower(Window& window, const RunOptions& options) : window_(window), options_(options) {}
+  ScreenFollower(Window& window, const PresentOptions& options)
+      : window_(window), options_(options) {}
 
   void Update(ScreenState& screen) {
     if (screen.orientationVersion != seenVersion_ || first_) {
@@ -74,7 +78,7 @@ class ScreenFollower {
 
  private:
   Window& window_;
-  const RunOptions& options_;
+  const PresentOptions& options_;
   int seenVersion_ = 0;
   bool first_ = true;
   Size pending_;
@@ -96,7 +100,7 @@ void FollowTextFocus(Engine& engine, Window& window, bool& textOn) {
 
 }  // namespace
 
-bool PrepareWindow(const RunOptions& options) {
+bool PrepareWindow(const PresentOptions& options) {
   WindowOptions wo;
   const Size size = SizeFor(ScreenOrientation::kPortrait, options);
   wo.width = size.width;
@@ -118,7 +122,7 @@ void RumbleGamepads(float strength, int milliseconds) {
     window->RumbleControllers(strength, milliseconds);
 }
 
-int RunWindowLoop(Engine& engine, const RunOptions& options,
+int RunWindowLoop(Engine& engine, const PresentOptions& options,
                   const std::function<bool(double)>& beforeFrame) {
   if (!OpenWindow() && !PrepareWindow(options))
     return -1;
@@ -158,6 +162,8 @@ int RunWindowLoop(Engine& engine, const RunOptions& options,
         closed = true;
       if (e.type == InputEventType::kKeyDown && !e.repeat && e.name == "F11")
         window.SetFullscreen(!window.fullscreen());
+      if (e.type == InputEventType::kKeyDown && !e.repeat && e.name == "F9")
+        NavMesh::SetDebugDraw(!NavMesh::debugDraw());
       router.Apply(e, engine.input());
     }
     router.Flush(engine.input());
@@ -167,7 +173,9 @@ int RunWindowLoop(Engine& engine, const RunOptions& options,
     FollowTextFocus(engine, window, textOn);
 
     const Clock::time_point now = Clock::now();
-    const double delta = first ? 0.0 : std::chrono::duration<double>(now - last).count();
+    // A recorded run steps by the headless frame, so that its replay meets the same frames.
+    const double measured = std::chrono::duration<double>(now - last).count();
+    const double delta = first ? 0.0 : options.recordPath.empty() ? measured : kRecordedFrame;
     last = now;
     first = false;
     if (!beforeFrame(engine.time().realtime + delta))
@@ -190,12 +198,6 @@ int RunWindowLoop(Engine& engine, const RunOptions& options,
     return kScreenshotFailed;
   }
   return 0;
-}
-
-void InstallWindowPresentation() {
-  SetWindowPreparation(PrepareWindow);
-  SetWindowLoop(RunWindowLoop);
-  SetHeadlessScreenshot(CaptureHeadlessScreenshot);
 }
 
 }  // namespace sg

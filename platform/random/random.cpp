@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/check.h"
+#include "platform/log/check.h"
 
 namespace sg {
 

@@ -29,7 +29,8 @@ FontAtlas::~FontAtlas() = default;
 bool FontAtlas::AddFace(const std::string& path) {
   auto face = FontFace::Load(path);
   if (!face) {
-    std::fprintf(stderr, "render: font %s could not be loaded; falling back\n", path.c_str());
+    std::fprintf(stderr, "sevengames: render: font %s could not be loaded; falling back\n",
+                 path.c_str());
     return false;
   }
   faces_.push_back(std::move(face));
@@ -102,7 +103,8 @@ const AtlasGlyph* FontAtlas::Glyph(FontGlyphRef ref) {
     int x = 0, y = 0;
     if (!Allocate(sdf.width, sdf.height, &x, &y)) {
       full_ = true;
-      std::fprintf(stderr, "render: glyph atlas is full; further new glyphs are not drawn\n");
+      std::fprintf(stderr,
+                   "sevengames: render: glyph atlas is full; further new glyphs are not drawn\n");
       return nullptr;
     }
     for (int row = 0; row < sdf.height; ++row) {

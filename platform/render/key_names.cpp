@@ -177,4 +177,14 @@ std::string_view ControllerButtonName(int button) {
   }
 }
 
+bool IsKeyName(std::string_view name) {
+  if (name.empty() || name == "Unknown")
+    return false;
+  for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+    if (KeyNameForScancode(scancode) == name)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace sg

@@ -3,8 +3,11 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <system_error>
 
 #include "platform/render/framebuffer_readback.h"
 #include "platform/render/gl_api.h"
@@ -75,7 +78,23 @@ Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Window::~Window() = default;
 
+namespace {
+
+// Without a runtime folder no Wayland compositor can be reached, and SDL's attempt at one makes
+// the Wayland library print a stray line: try only the other drivers then.
+void SkipUnreachableWayland() {
+  if (std::getenv("SDL_VIDEODRIVER") != nullptr)
+    return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code ec;
+  if (runtime == nullptr || *runtime == '\0' || !std::filesystem::is_directory(runtime, ec))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
+  SkipUnreachableWayland();
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     *error = std::string("no display available: ") + SDL_GetError();
     return nullptr;

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/check.h"
-#include "platform/core/component.h"
+#include "platform/log/check.h"
 
 namespace sg {
 
@@ -36,42 +35,41 @@ void Scheduler::Clear() {
   tasks_.clear();
 }
 
-void Scheduler::ScheduleInvoke(Component& owner, std::string_view operation, double delay,
+void Scheduler::ScheduleInvoke(const CallOwner& owner, std::string_view operation, double delay,
                                double repeat) {
   const bool nextFrame = delay <= 0;
   entries_.push_back(Entry{nextSeq_++, nextFrame ? WaitClock::kFrame : WaitClock::kGame,
-                           nextFrame ? double(frame_ + 1) : gameTime_ + delay,
-                           Ref<Component>(&owner), &owner, std::string(operation), repeat, nullptr,
-                           nullptr});
+                           nextFrame ? double(frame_ + 1) : gameTime_ + delay, owner, owner.get(),
+                           std::string(operation), repeat, nullptr, nullptr});
 }
 
-void Scheduler::CancelInvokes(const Component& owner) {
+void Scheduler::CancelInvokes(const CallTarget& owner) {
   std::erase_if(entries_, [&](const Entry& e) { return !e.task && e.ownerKey == &owner; });
 }
 
-void Scheduler::CancelInvokes(const Component& owner, std::string_view operation) {
+void Scheduler::CancelInvokes(const CallTarget& owner, std::string_view operation) {
   std::erase_if(entries_, [&](const Entry& e) {
     return !e.task && e.ownerKey == &owner && e.operation == operation;
   });
 }
 
-bool Scheduler::IsInvoking(const Component& owner) const {
+bool Scheduler::IsInvoking(const CallTarget& owner) const {
   return std::any_of(entries_.begin(), entries_.end(),
                      [&](const Entry& e) { return !e.task && e.ownerKey == &owner && e.owner; });
 }
 
-bool Scheduler::IsInvoking(const Component& owner, std::string_view operation) const {
+bool Scheduler::IsInvoking(const CallTarget& owner, std::string_view operation) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
     return !e.task && e.ownerKey == &owner && e.owner && e.operation == operation;
   });
 }
 
-RoutineHandle Scheduler::StartRoutine(Component& owner, Routine routine) {
+RoutineHandle Scheduler::StartRoutine(const CallOwner& owner, Routine routine) {
   if (!routine.valid())
     return {};
   auto task = std::make_shared<RoutineTask>();
-  task->owner = Ref<Component>(&owner);
-  task->ownerKey = &owner;
+  task->owner = owner;
+  task->ownerKey = owner.get();
   task->top = routine.Release();
   task->current = task->top;
   task->top.promise().task = task.get();
@@ -87,7 +85,7 @@ void Scheduler::StopRoutine(const RoutineHandle& handle) {
   ReapTasks();
 }
 
-void Scheduler::StopRoutines(const Component& owner) {
+void Scheduler::StopRoutines(const CallTarget& owner) {
   for (auto& task : tasks_) {
     if (task->ownerKey == &owner)
       task->cancelled = true;
@@ -198,7 +196,7 @@ void Scheduler::RunPass(std::vector<Entry>& due) {
       Resume(e.task);
       continue;
     }
-    Component* owner = e.owner.get();
+    CallTarget* owner = e.owner.get();
     if (owner == nullptr)
       continue;
     if (e.repeat > 0) {
@@ -206,7 +204,7 @@ void Scheduler::RunPass(std::vector<Entry>& due) {
       entries_.push_back(Entry{nextSeq_++, WaitClock::kGame, base + e.repeat, e.owner, e.ownerKey,
                                e.operation, e.repeat, nullptr, nullptr});
     }
-    owner->CallOperation(e.operation);
+    owner->RunScheduledCall(e.operation);
   }
   ReapTasks();
 }

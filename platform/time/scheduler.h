@@ -7,19 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/ref.h"
+#include "platform/time/call_owner.h"
 #include "platform/time/routine.h"
 
 namespace sg {
-
-class Component;
 
 enum class WaitClock { kGame, kReal, kFrame, kEndOfFrame, kFixedStep, kCondition };
 
 // Engine-side record of one started routine.
 struct RoutineTask {
-  Ref<Component> owner;
-  Component* ownerKey = nullptr;  // identity for StopAll, valid only while `owner` is alive
+  CallOwner owner;
+  const CallTarget* ownerKey = nullptr;  // identity for StopAll, valid only while `owner` is alive
   Routine::Handle top;
   Routine::Handle current;
   bool finished = false;
@@ -55,15 +53,16 @@ class Scheduler {
     frame_ = frame;
   }
 
-  void ScheduleInvoke(Component& owner, std::string_view operation, double delay, double repeat);
-  void CancelInvokes(const Component& owner);
-  void CancelInvokes(const Component& owner, std::string_view operation);
-  bool IsInvoking(const Component& owner) const;
-  bool IsInvoking(const Component& owner, std::string_view operation) const;
+  void ScheduleInvoke(const CallOwner& owner, std::string_view operation, double delay,
+                      double repeat);
+  void CancelInvokes(const CallTarget& owner);
+  void CancelInvokes(const CallTarget& owner, std::string_view operation);
+  bool IsInvoking(const CallTarget& owner) const;
+  bool IsInvoking(const CallTarget& owner, std::string_view operation) const;
 
-  RoutineHandle StartRoutine(Component& owner, Routine routine);
+  RoutineHandle StartRoutine(const CallOwner& owner, Routine routine);
   void StopRoutine(const RoutineHandle& handle);
-  void StopRoutines(const Component& owner);
+  void StopRoutines(const CallTarget& owner);
   // Called by the awaitables: park the suspended routine until its wait is over.
   void Park(Routine::Handle h, WaitClock clock, double seconds);
   void ParkUntil(Routine::Handle h, std::function<bool()> condition);
@@ -82,8 +81,8 @@ class Scheduler {
     WaitClock clock;
     double due;
     // A delayed call when `task` is empty, otherwise a routine resume.
-    Ref<Component> owner;
-    const Component* ownerKey;
+    CallOwner owner;
+    const CallTarget* ownerKey;
     std::string operation;
     double repeat;
     std::shared_ptr<RoutineTask> task;

@@ -1,6 +1,6 @@
 #include "platform/time/time.h"
 
-#include "platform/core/check.h"
+#include "platform/log/check.h"
 
 namespace sg {
 

@@ -4,11 +4,9 @@
 
 #include "platform/core/game_object.h"
 #include "platform/time/time.h"
+#include "platform/tween/object_alpha.h"
 
 namespace sg {
-
-std::function<float(GameObject&)> TweenAlphaAccess::get;
-std::function<void(GameObject&, float)> TweenAlphaAccess::set;
 
 namespace {
 
@@ -76,7 +74,7 @@ void Tween::ScaleTo(GameObject& o, Vec3 s, float d, bool rt, Ease e) {
 
 void Tween::FadeTo(GameObject& o, float alpha, float d, bool rt, Ease e) {
   auto t = MakeTrack(Tweener::Property::kAlpha, d, rt, e);
-  t.from = {TweenAlphaAccess::get ? TweenAlphaAccess::get(o) : 1.0f, 0, 0};
+  t.from = {ObjectAlpha(o), 0, 0};
   t.to = {alpha, 0, 0};
   TweenerOf(o).Add(t);
 }
@@ -115,8 +113,7 @@ void Tweener::Update() {
         tr.SetLocalScale(Vec3::Lerp(t.from, t.to, k));
         break;
       case Property::kAlpha:
-        if (TweenAlphaAccess::set)
-          TweenAlphaAccess::set(gameObject(), t.from.x + (t.to.x - t.from.x) * k);
+        SetObjectAlpha(gameObject(), t.from.x + (t.to.x - t.from.x) * k);
         break;
     }
   }

@@ -35,13 +35,6 @@ class Tween {
   static float Apply(Ease ease, float t);
 };
 
-// Opacity is applied through this hook so that the tween layer does not depend on the graphics
-// components; the graphics layer installs it.
-struct TweenAlphaAccess {
-  static std::function<float(GameObject&)> get;
-  static std::function<void(GameObject&, float)> set;
-};
-
 class Tweener : public Component {
  public:
   enum class Property { kPosition, kLocalPosition, kRotation, kScale, kAlpha };

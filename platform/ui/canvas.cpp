@@ -2,13 +2,14 @@
 
 #include <cmath>
 
-#include "platform/engine/engine.h"
+#include "platform/core/system_registry.h"
+#include "platform/screen/screen.h"
 #include "platform/ui/event_system.h"
 
 namespace sg {
 
 void Canvas::Awake() {
-  Engine::Current().System<EventSystem>();
+  SystemRegistry::Current().Get<EventSystem>();
 }
 
 float Canvas::scaleFactor() const {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
-#include "platform/engine/engine.h"
+#include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
@@ -90,7 +90,7 @@ void EventSystem::BeforeSceneUnload() {
 
 void EventSystem::BeforeUpdate() {
   using Kind = InputState::PointerEvent::Kind;
-  const auto events = Engine::Current().input().pointerEventsThisFrame();
+  const auto events = Input::state().pointerEventsThisFrame();
   for (const auto& e : events) {
     PointerState& state = pointers_[e.id];
     PointerEventData data{e.id, e.position, state.pressPosition, e.position - state.lastPosition};

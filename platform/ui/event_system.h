@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "platform/core/engine_system.h"
 #include "platform/core/ref.h"
-#include "platform/engine/engine_system.h"
 #include "platform/math/vec.h"
 
 namespace sg {

@@ -1,6 +1,6 @@
 #include "platform/ui/input_field.h"
 
-#include "platform/engine/engine.h"
+#include "platform/core/system_registry.h"
 #include "platform/input/input.h"
 #include "platform/time/time.h"
 #include "platform/ui/event_system.h"
@@ -27,7 +27,7 @@ void InputField::Focus() {
   if (!focused_)
     selected_ = !defaultText.empty() && text_ == defaultText;
   focused_ = true;
-  Engine::Current().System<EventSystem>().SetFocused(this);
+  SystemRegistry::Current().Get<EventSystem>().SetFocused(this);
 }
 
 void InputField::Type(std::string_view utf8) {
@@ -101,7 +101,7 @@ void InputField::Update() {
       Backspace();
   }
   if (Input::GetKeyDown("Return") || Input::GetKeyDown("KPEnter")) {
-    Engine::Current().System<EventSystem>().SetFocused(nullptr);
+    SystemRegistry::Current().Get<EventSystem>().SetFocused(nullptr);
   }
 }
 

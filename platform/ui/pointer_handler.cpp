@@ -1,12 +1,12 @@
 #include "platform/ui/pointer_handler.h"
 
-#include "platform/engine/engine.h"
+#include "platform/core/system_registry.h"
 #include "platform/ui/event_system.h"
 
 namespace sg {
 
 void PointerHandler::Awake() {
-  Engine::Current().System<EventSystem>();
+  SystemRegistry::Current().Get<EventSystem>();
 }
 
 }  // namespace sg

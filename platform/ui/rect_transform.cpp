@@ -1,7 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
 #include "platform/core/game_object.h"
-#include "platform/engine/screen.h"
+#include "platform/screen/screen.h"
 #include "platform/ui/canvas.h"
 
 namespace sg {

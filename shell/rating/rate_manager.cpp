@@ -1,6 +1,6 @@
 #include "shell/rating/rate_manager.h"
 
-#include "platform/engine/screen.h"
+#include "platform/engine/application.h"
 
 namespace sg {
 

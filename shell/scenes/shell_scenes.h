@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/engine/screen.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/screen/screen.h"
 
 namespace sg {
 

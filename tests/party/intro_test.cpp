@@ -4,8 +4,8 @@
 
 #include "app/build_list/build_list.h"
 #include "platform/core/game_object.h"
-#include "platform/engine/screen.h"
 #include "platform/physics3d/physics.h"
+#include "platform/screen/screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "shell/settings/options.h"

@@ -91,7 +91,10 @@ DriverRun Run(const std::vector<std::string>& args, const std::string& script, b
   // Tests replay one series of draws unless they choose a seed or ask for a random one.
   if (seeded && std::find(args.begin(), args.end(), "--seed") == args.end())
     command += " --seed 1";
-  command += " --script " + Quote(scriptPath.string()) + " 2>" + Quote(errorPath.string());
+  // A test that names its own --script file gets that one.
+  if (std::find(args.begin(), args.end(), "--script") == args.end())
+    command += " --script " + Quote(scriptPath.string());
+  command += " 2>" + Quote(errorPath.string());
   DriverRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr)

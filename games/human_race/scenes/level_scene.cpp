@@ -14,8 +14,8 @@
 #include "games/human_race/scenes/level_ui.h"
 #include "games/human_race/scenes/runner_builder.h"
 #include "games/human_race/update_random_name.h"
-#include "platform/engine/screen.h"
 #include "platform/graphics/camera.h"
+#include "platform/screen/screen.h"
 #include "shell/service.h"
 
 namespace sg {

@@ -13,10 +13,10 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
-#include "platform/engine/screen.h"
 #include "platform/graphics/animator.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/screen/screen.h"
 #include "platform/ui/input_field.h"
 #include "shell/service.h"
 

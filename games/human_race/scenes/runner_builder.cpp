@@ -14,7 +14,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
-#include "platform/engine/screen.h"
+#include "platform/engine/application.h"
 #include "platform/physics3d/character_controller.h"
 
 namespace sg::human_scene {

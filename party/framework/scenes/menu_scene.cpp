@@ -9,7 +9,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
-#include "platform/engine/screen.h"
+#include "platform/screen/screen.h"
 #include "shell/ads/show_ads.h"
 #include "shell/service.h"
 #include "shell/settings/scenes/options_panel.h"

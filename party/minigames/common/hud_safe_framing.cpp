@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
-#include "platform/engine/screen.h"
 #include "platform/graphics/camera.h"
+#include "platform/screen/screen.h"
 #include "platform/ui/graphic.h"
 
 namespace sg {

@@ -64,7 +64,7 @@ RateScript* AddRatePrompt(GameObject* canvas, RateManager* store) {
     now->Bind(store, "rateGame");
   Button* later = ui::MakeButton(w, "LaterButton", ui::Box::Centre({0, -255}, {400, 100}),
                                  "以后再说 Later", theme::kGrey, 46);
-  later->Bind(rate, "以后再说 Later");
+  later->Bind(rate, "Later");
   later->gameObject().SetActive(false);
   rate->LaterButton = &later->gameObject();
   Button* no = ui::MakeButton(w, "NoButton", ui::Box::Centre({0, -255}, {400, 100}),

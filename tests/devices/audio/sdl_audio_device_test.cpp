@@ -39,7 +39,7 @@ TEST(SdlAudioDeviceTest, MissingOutputFallsBackToSilenceWithOneLogLine) {
   const std::string log = testing::internal::GetCapturedStderr();
   ASSERT_NE(device, nullptr);
   EXPECT_FALSE(device->Audible());
-  EXPECT_EQ(log.rfind("audio: ", 0), 0u) << log;
+  EXPECT_EQ(log.rfind("sevengames: audio: ", 0), 0u) << log;
   EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
 }
 

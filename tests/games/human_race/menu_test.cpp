@@ -73,6 +73,26 @@ TEST_F(MenuTest, TheArrowsWrapAroundAndShowTheLockOfEveryColour) {
   }
 }
 
+TEST_F(MenuTest, AStoredColourOutsideTheTableReadsAsTheFirstAndTheArrowsStayInside) {
+  struct Case {
+    int stored;
+    int afterLeft;
+    int afterRight;
+  };
+  const Case cases[] = {{-2147483647 - 1, 9, 1}, {2147483647, 9, 1}, {10, 9, 1}, {-1, 9, 1}};
+  for (const Case& c : cases) {
+    PlayerPrefs::SetInt(human_keys::kColorIndex, c.stored);
+    OpenMenu();
+    EXPECT_EQ(human_keys::ColorIndex(), 0) << c.stored;
+    EXPECT_EQ(PreviewColor(), kRunnerColors[0]) << c.stored;
+    chooser().CallOperation("Left");
+    EXPECT_EQ(human_keys::ColorIndex(), c.afterLeft) << c.stored;
+    PlayerPrefs::SetInt(human_keys::kColorIndex, c.stored);
+    chooser().CallOperation("Right");
+    EXPECT_EQ(human_keys::ColorIndex(), c.afterRight) << c.stored;
+  }
+}
+
 TEST_F(MenuTest, PlayWithALockedColourShowsTheToastAndLoadsNothing) {
   OpenMenu();
   chooser().Right();

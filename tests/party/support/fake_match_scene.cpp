@@ -8,7 +8,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
 #include "platform/core/game_object.h"
-#include "platform/engine/screen.h"
+#include "platform/screen/screen.h"
 #include "shell/ads/show_ads.h"
 #include "shell/scenes/shell_scenes.h"
 #include "shell/service.h"

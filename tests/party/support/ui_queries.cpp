@@ -3,7 +3,7 @@
 #include <map>
 
 #include "platform/core/world.h"
-#include "platform/engine/screen.h"
+#include "platform/screen/screen.h"
 
 namespace sg::testing {
 

@@ -9,8 +9,8 @@
 #include "party/framework/party_keys.h"
 #include "party/support/ui_queries.h"
 #include "party/tournament/tournament_fixture.h"
-#include "platform/engine/screen.h"
 #include "platform/graphics/animator.h"
+#include "platform/screen/screen.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/engine/application.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/screen.h"
 #include "platform/log/log.h"
 #include "support/engine_fixture.h"
 

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/log/log.h"
+#include "platform/prefs/pref_file_editor.h"
 #include "platform/prefs/pref_store.h"
 
 namespace sg {
@@ -71,45 +75,70 @@ TEST_F(SqlitePrefsTest, OnlyCommittedFramesReachTheFile) {
   EXPECT_FALSE(reader->HasKey("pending"));
 }
 
-TEST_F(SqlitePrefsTest, ACorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
-  fs::create_directories(dir);
-  {
-    std::ofstream garbage(dir / "prefs.sqlite3", std::ios::binary);
-    garbage << std::string(4096, '\x5a');
-  }
-  std::vector<std::string> lines;
-  const int sink = Log::AddSink([&](std::string_view l) { lines.emplace_back(l); });
-  {
-    auto store = Open();
-    EXPECT_TRUE(store->entries().empty());
-    store->SetInt("fresh", 1);
-  }
-  Log::RemoveSink(sink);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_NE(lines[0].find("moved aside"), std::string::npos);
-  EXPECT_TRUE(fs::exists(dir / "prefs.sqlite3.corrupt"));
-  EXPECT_EQ(fs::file_size(dir / "prefs.sqlite3.corrupt"), 4096u);
-  EXPECT_EQ(Open()->GetInt("fresh"), 1);
-
-  // A second corruption keeps the first set-aside file.
-  {
-    std::ofstream garbage(dir / "prefs.sqlite3", std::ios::binary | std::ios::trunc);
-    garbage << "not a database at all, but long enough to look like one........";
-  }
-  for (const char* s : {"-wal", "-shm"})
-    fs::remove(dir / (std::string("prefs.sqlite3") + s));
-  Open();
-  EXPECT_TRUE(fs::exists(dir / "prefs.sqlite3.corrupt"));
-  EXPECT_TRUE(fs::exists(dir / "prefs.sqlite3.corrupt.1"));
-}
-
 TEST_F(SqlitePrefsTest, AnUnusableFolderFallsBackToMemory) {
   fs::create_directories(dir);
   std::ofstream(dir / "file") << "x";
-  EXPECT_EQ(SqlitePrefBackend::Open((dir / "file" / "sub").string()), nullptr);
-  PrefStore store(nullptr);  // memory
+  std::vector<std::string> lines;
+  const int sink = Log::AddSink([&](std::string_view l) { lines.emplace_back(l); });
+  PrefStore store(SqlitePrefBackend::Open((dir / "file" / "sub").string()));
+  Log::RemoveSink(sink);
   store.SetInt("a", 1);
+  store.Commit();
   EXPECT_EQ(store.GetInt("a"), 1);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("cannot write"), std::string::npos) << lines[0];
+}
+
+TEST_F(SqlitePrefsTest, NonFiniteFloatsSurviveARestartAsTheyWereSet) {
+  {
+    auto store = Open();
+    store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    store->SetFloat("inf", std::numeric_limits<float>::infinity());
+    store->SetFloat("-inf", -std::numeric_limits<float>::infinity());
+    store->SetFloat("max", std::numeric_limits<float>::max());
+  }
+  auto store = Open();
+  EXPECT_TRUE(std::isnan(store->GetFloat("nan")));
+  EXPECT_EQ(store->GetFloat("inf"), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(store->GetFloat("-inf"), -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(store->GetFloat("max"), std::numeric_limits<float>::max());
+}
+
+TEST_F(SqlitePrefsTest, StoredValuesTheTypesCannotHoldReadAsTheDefaultWithOneLineEach) {
+  {
+    auto store = Open();
+    store->SetInt("keep", 5);
+  }
+  struct Case {
+    const char* key;
+    const char* sql;  // the value as an editor outside the game left it
+  };
+  const Case cases[] = {
+      {"big", "INSERT INTO prefs VALUES ('big', 0, 2147483648, NULL, NULL)"},
+      {"small", "INSERT INTO prefs VALUES ('small', 0, -2147483649, NULL, NULL)"},
+      {"real", "INSERT INTO prefs VALUES ('real', 0, 1.5, NULL, NULL)"},
+      {"text", "INSERT INTO prefs VALUES ('text', 0, 'seven', NULL, NULL)"},
+      {"huge float", "INSERT INTO prefs VALUES ('huge float', 1, NULL, 1e300, NULL)"},
+      {"empty float", "INSERT INTO prefs VALUES ('empty float', 1, NULL, NULL, NULL)"},
+  };
+  for (const Case& c : cases)
+    ASSERT_TRUE(EditPrefFile(PrefFilePath(dir.string()), c.sql)) << c.key;
+  std::vector<std::string> lines;
+  const int sink = Log::AddSink([&](std::string_view l) { lines.emplace_back(l); });
+  auto store = Open();
+  Log::RemoveSink(sink);
+  EXPECT_EQ(store->GetInt("keep"), 5);
+  for (const Case& c : cases) {
+    EXPECT_FALSE(store->HasKey(c.key)) << c.key;
+    EXPECT_EQ(store->GetInt(c.key, -7), -7) << c.key;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) {
+                              return l.find('"' + std::string(c.key) + '"') != std::string::npos;
+                            }),
+              1)
+        << c.key;
+  }
+  EXPECT_EQ(lines.size(), std::size(cases));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 namespace sg {
 
 // A facility that takes part in the frame loop (physics, user-interface events, audio, drawing).
-// Systems are created on first use through Engine::System<T>() and called in creation order.
+// Systems are created on first use through the SystemRegistry (system_registry.h) and called in
+// creation order.
 class EngineSystem {
  public:
   virtual ~EngineSystem() = default;

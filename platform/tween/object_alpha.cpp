@@ -1,16 +1,13 @@
-#include "platform/present/tween_alpha.h"
+#include "platform/tween/object_alpha.h"
 
 #include "platform/core/game_object.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/sprite_renderer.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/graphic.h"
 
 namespace sg {
 
-namespace {
-
-float GetAlpha(GameObject& object) {
+float ObjectAlpha(GameObject& object) {
   if (auto* g = object.GetComponent<Graphic>())
     return g->color.a;
   if (auto* s = object.GetComponent<SpriteRenderer>())
@@ -20,7 +17,7 @@ float GetAlpha(GameObject& object) {
   return 1;
 }
 
-void SetAlpha(GameObject& object, float alpha) {
+void SetObjectAlpha(GameObject& object, float alpha) {
   if (auto* g = object.GetComponent<Graphic>()) {
     g->color.a = alpha;
   } else if (auto* s = object.GetComponent<SpriteRenderer>()) {
@@ -29,15 +26,6 @@ void SetAlpha(GameObject& object, float alpha) {
     Material& own = m->material();
     own.SetColor(own.color().WithAlpha(alpha));
   }
-}
-
-}  // namespace
-
-void InstallTweenAlphaAccess() {
-  if (!TweenAlphaAccess::get)
-    TweenAlphaAccess::get = GetAlpha;
-  if (!TweenAlphaAccess::set)
-    TweenAlphaAccess::set = SetAlpha;
 }
 
 }  // namespace sg

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "platform/math/vec.h"
-
 namespace sg {
 
 enum class ScreenOrientation { kPortrait, kLandscapeLeft };
@@ -25,20 +20,10 @@ class Screen {
   static int height();
   static ScreenOrientation orientation();
   static void SetOrientation(ScreenOrientation orientation);
-};
 
-// App-wide settings and requests.
-class Application {
- public:
-  static int targetFrameRate();
-  static void SetTargetFrameRate(int fps);
-  static void Quit();
-  // Opens an http or https address with the system's opener (never through a shell); any other
-  // address is refused with a log line.
-  static void OpenURL(std::string_view url);
-  static bool IsSafeUrl(std::string_view url);
-  // Set by --autopilot: games drive their human participants with their bot logic.
-  static bool autopilot();
+  // The engine binds its screen state while it runs.
+  static void Bind(ScreenState* state);
+  static ScreenState& state();
 };
 
 }  // namespace sg

@@ -1,4 +1,4 @@
-#include "platform/core/check.h"
+#include "platform/log/check.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 namespace sg::detail {
 
 void CheckFailed(const char* expr, const char* file, int line, const char* why) {
-  std::fprintf(stderr, "check failed at %s:%d: %s (%s)\n", file, line, why, expr);
+  std::fprintf(stderr, "sevengames: check failed at %s:%d: %s (%s)\n", file, line, why, expr);
   std::abort();
 }
 

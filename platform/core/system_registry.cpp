@@ -1,0 +1,33 @@
+#include "platform/core/system_registry.h"
+
+#include "platform/log/check.h"
+
+namespace sg {
+
+namespace {
+SystemRegistry* g_current = nullptr;
+}  // namespace
+
+SystemRegistry& SystemRegistry::Current() {
+  SG_CHECK(g_current != nullptr, "no engine is running");
+  return *g_current;
+}
+
+SystemRegistry* SystemRegistry::CurrentOrNull() {
+  return g_current;
+}
+
+void SystemRegistry::SetCurrent(SystemRegistry* registry) {
+  g_current = registry;
+}
+
+void SystemRegistry::ForEach(const std::function<void(EngineSystem&)>& call) {
+  for (size_t i = 0; i < systems_.size(); ++i)
+    call(*systems_[i].second);
+}
+
+void SystemRegistry::Clear() {
+  systems_.clear();
+}
+
+}  // namespace sg

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "platform/core/engine_system.h"
+
+namespace sg {
+
+// The engine systems of the running engine, one of each type, created on first use and kept for
+// the engine's life. The facilities below the engine reach each other's systems (and their own)
+// through it, never through the engine. Systems are called in creation order.
+class SystemRegistry {
+ public:
+  SystemRegistry() = default;
+  SystemRegistry(const SystemRegistry&) = delete;
+  SystemRegistry& operator=(const SystemRegistry&) = delete;
+
+  // The running engine's registry; checked: there must be one.
+  static SystemRegistry& Current();
+  static SystemRegistry* CurrentOrNull();
+  static void SetCurrent(SystemRegistry* registry);
+
+  template <class S>
+  S& Get();
+  template <class S>
+  S* Find() const;
+
+  // Calls every system in creation order; systems created by a call are called too.
+  void ForEach(const std::function<void(EngineSystem&)>& call);
+  // Destroys the systems.
+  void Clear();
+
+ private:
+  std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+};
+
+template <class S>
+S* SystemRegistry::Find() const {
+  for (const auto& [type, system] : systems_) {
+    if (type == std::type_index(typeid(S)))
+      return static_cast<S*>(system.get());
+  }
+  return nullptr;
+}
+
+template <class S>
+S& SystemRegistry::Get() {
+  if (S* found = Find<S>())
+    return *found;
+  systems_.emplace_back(std::type_index(typeid(S)), std::make_unique<S>());
+  return static_cast<S&>(*systems_.back().second);
+}
+
+}  // namespace sg

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/vec.h"
+#include "platform/nav/nav_build_settings.h"
+#include "platform/nav/nav_geometry.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace sg {
+
+// One built navigation mesh (Detour) and the query object over it. Made by BuildNavMeshData and
+// shared: the per-scene cache keeps it across scene loads.
+class NavMeshData {
+ public:
+  ~NavMeshData();
+  NavMeshData(const NavMeshData&) = delete;
+  NavMeshData& operator=(const NavMeshData&) = delete;
+
+  dtNavMesh& mesh() const { return *mesh_; }
+  dtNavMeshQuery& query() const { return *query_; }
+  const NavMeshBuildSettings& settings() const { return settings_; }
+  int polygonCount() const { return polygonCount_; }
+  float cellSize() const { return cellSize_; }
+  double buildMilliseconds() const { return buildMilliseconds_; }
+
+  // The walkable surface as triangles (detail mesh), x, y, z per vertex and three per
+  // triangle, for the debug view and tests.
+  void Triangles(std::vector<Vec3>& out) const;
+
+ private:
+  friend std::shared_ptr<NavMeshData> BuildNavMeshData(const NavGeometry&,
+                                                       const NavMeshBuildSettings&,
+                                                       std::string* error);
+  NavMeshData() = default;
+
+  dtNavMesh* mesh_ = nullptr;
+  dtNavMeshQuery* query_ = nullptr;
+  NavMeshBuildSettings settings_;
+  int polygonCount_ = 0;
+  float cellSize_ = 0;
+  double buildMilliseconds_ = 0;
+};
+
+// Voxelises `geometry` and builds its walkable surface for agents of `settings`. Null, with a
+// reason in `error`, when nothing is walkable or Recast fails.
+std::shared_ptr<NavMeshData> BuildNavMeshData(const NavGeometry& geometry,
+                                              const NavMeshBuildSettings& settings,
+                                              std::string* error);
+
+}  // namespace sg
