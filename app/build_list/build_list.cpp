@@ -6,10 +6,10 @@
 #include "party/framework/party_registration.h"
 #include "party/framework/scenes/intro_scene.h"
 #include "party/framework/scenes/menu_scene.h"
+#include "party/framework/scenes/party_stand_in.h"
 #include "party/framework/tournament/party_mini_games.h"
 #include "party/framework/tournament/scenes/tournament_table_scene.h"
 #include "party/minigames/car_race/car_race_registration.h"
-#include "party/minigames/car_race/scenes/race_scene.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -18,7 +18,6 @@ namespace sg {
 namespace {
 
 constexpr auto kPortrait = ScreenOrientation::kPortrait;
-constexpr auto kLandscape = ScreenOrientation::kLandscapeLeft;
 
 void AddStandIns(std::vector<SceneDefinition>& list, std::initializer_list<std::string> names,
                  ScreenOrientation orientation) {
@@ -26,20 +25,27 @@ void AddStandIns(std::vector<SceneDefinition>& list, std::initializer_list<std::
     list.push_back(StandInScene(name, orientation));
 }
 
-// A party mini-game not built yet. Reached inside a tournament, its stand-in goes on to the
-// game's tournament table.
-void AddPartyStandIns(std::vector<SceneDefinition>& list,
-                      std::initializer_list<std::string> names) {
-  for (const std::string& name : names) {
-    const MiniGameInfo* game = PartyMiniGames::OfScene(name);
-    const TableKind table = game != nullptr ? game->table : TableKind::kNone;
-    list.push_back(StandInScene(name, kLandscape, std::string(PartyMiniGames::TableScene(table))));
+// Every map of every party mini-game, in catalogue order: built maps as their game builds them,
+// the others as stand-ins.
+void AddPartyMiniGames(std::vector<SceneDefinition>& list) {
+  for (const MiniGameInfo& game : PartyMiniGames::All()) {
+    for (const MiniGameMap& map : game.maps) {
+      if (game.built && map.build)
+        list.push_back({map.scene, map.build});
+      else
+        list.push_back(PartyStandInScene(game, map.scene));
+    }
   }
 }
 
 }  // namespace
 
+void RegisterPartyMiniGames() {
+  RegisterCarRace();
+}
+
 std::vector<SceneDefinition> AppBuildList() {
+  RegisterPartyMiniGames();
   std::vector<SceneDefinition> list;
   list.push_back({std::string(scenes::kLoading), BuildLoadingScene});
   list.push_back({std::string(scenes::kHub1), [] { BuildHubScene(1); }});
@@ -54,15 +60,7 @@ std::vector<SceneDefinition> AppBuildList() {
   // Party collection.
   list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
   list.push_back({std::string(scenes::kPartyMenu), BuildMenuScene});
-  AddPartyStandIns(list, {"Sumo", "SeaBattle", "Ghost", "Bumpercar", "ColorDash", "BoxGame",
-                          "Ninja", "ChikkenGame", "BankGame", "BomberGame", "Soccer"});
-  AddPartyStandIns(list, {"SampleScene", "RunMap2", "RunMap3", "RunMap4"});
-  for (int i = 1; i <= 8; ++i)
-    AddPartyStandIns(list, {"TankMap" + std::to_string(i)});
-  AddPartyStandIns(list,
-                   {"TankDeathmatch1", "TankDeathmatch2", "TankFlag1", "TankFlag2", "TankFlag3"});
-  for (SceneDefinition& race : RaceScenes())
-    list.push_back(std::move(race));
+  AddPartyMiniGames(list);
   list.push_back({std::string(scenes::kTournament), BuildTournamentScene});
   list.push_back({std::string(scenes::kTournamentVS), BuildTournamentSceneVS});
   return list;
@@ -71,7 +69,7 @@ std::vector<SceneDefinition> AppBuildList() {
 void RegisterGames() {
   RegisterPartyGames();
   RegisterHumanRace();
-  RegisterCarRace();
+  RegisterPartyMiniGames();
 }
 
 }  // namespace sg

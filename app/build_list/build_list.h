@@ -6,8 +6,11 @@
 
 namespace sg {
 
-// Every scene of the app in build order; index 0 is the loading scene.
+// Every scene of the app in build order; index 0 is the loading scene. The party mini-games'
+// scenes come from their catalogue: real scenes for built games, stand-ins for the others.
 std::vector<SceneDefinition> AppBuildList();
+// Fills the party catalogue with every built mini-game's row (AppBuildList does it first).
+void RegisterPartyMiniGames();
 
 }  // namespace sg
 

@@ -1,6 +1,7 @@
 #include "games/human_race/ai_character_controller.h"
 
 #include "games/human_race/character_movement.h"
+#include "games/human_race/human_race_tags.h"
 #include "games/human_race/jump_trigger.h"
 #include "platform/core/game_object.h"
 #include "platform/physics3d/collider.h"
@@ -20,7 +21,7 @@ bool AICharacterController::Roll(int probability) {
 }
 
 void AICharacterController::OnTriggerEnter(Collider& other) {
-  if (!other.CompareTag("Jump"))
+  if (!other.CompareTag(human_race_tags::kJump))
     return;
   const auto* zone = other.gameObject().GetComponent<JumpTrigger>();
   if (zone == nullptr || !characterMovement)

@@ -1,6 +1,6 @@
 #include "games/human_race/camera_controller.h"
 
-#include "games/human_race/camera_rig.h"
+#include "common/follow_camera.h"
 
 namespace sg {
 

@@ -6,7 +6,7 @@
 
 namespace sg {
 
-class CameraRig;
+class FollowCamera;
 
 // The end-of-race camera: once the race is decided the rig's follow offset closes in on what it
 // follows, 2 % of the remaining way per frame.
@@ -16,7 +16,7 @@ class CameraController : public Component {
 
   Vec3 normalCamera{0, 4, -13};  // nothing reads it
   Vec3 playerWonCamera{0, 2, -4};
-  Ref<CameraRig> virtualCamera;
+  Ref<FollowCamera> virtualCamera;
   bool playerWon = false;
 
   void Update() override;

@@ -1,6 +1,7 @@
 #include "games/human_race/character_effects.h"
 
 #include "games/human_race/death_explosion.h"
+#include "games/human_race/human_race_tags.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -23,7 +24,7 @@ void CharacterEffects::Awake() {
   }
   if (!audioSource)
     audioSource = gameObject().GetComponent<AudioSource>();
-  cameraPos = GameObject::FindWithTag("MainCamera");
+  cameraPos = GameObject::FindWithTag(human_race_tags::kMainCamera);
 }
 
 void CharacterEffects::Landing() {
@@ -33,7 +34,8 @@ void CharacterEffects::Landing() {
 }
 
 void CharacterEffects::Jump() {
-  if (!gameObject().CompareTag("Player") || !audioSource || int(jumps.size()) <= kJumpClip)
+  if (!gameObject().CompareTag(human_race_tags::kPlayer) || !audioSource ||
+      int(jumps.size()) <= kJumpClip)
     return;
   audioSource->PlayOneShot(jumps[kJumpClip], 0.5f);
 }

@@ -2,6 +2,7 @@
 
 #include "games/human_race/character_effects.h"
 #include "games/human_race/host_lookup.h"
+#include "games/human_race/human_race_tags.h"
 #include "platform/core/game_object.h"
 #include "platform/graphics/animator.h"
 #include "platform/physics3d/character_controller.h"
@@ -140,7 +141,7 @@ void CharacterMovement::MoveButton() {
 }
 
 bool CharacterMovement::IsPlayersRunner() const {
-  return gameObject().CompareTag("Player");
+  return gameObject().CompareTag(human_race_tags::kPlayer);
 }
 
 void CharacterMovement::SpeedBtn() {

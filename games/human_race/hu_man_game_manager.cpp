@@ -7,6 +7,7 @@
 #include "games/human_race/character_movement.h"
 #include "games/human_race/host_lookup.h"
 #include "games/human_race/human_keys.h"
+#include "games/human_race/human_race_tags.h"
 #include "games/human_race/place_manager.h"
 #include "games/human_race/ui_manager.h"
 #include "games/human_race/ui_menu_progress_bar.h"
@@ -94,7 +95,8 @@ Routine HuManGameManager::WinningSequence(Ref<CharacterMovement> winner) {
   if (PlaceManager::instance && PlaceManager::instance->bl) {
     Save();
   }
-  if (GameObject* finish = GameObject::FindWithTag("Finish"); finish != nullptr && wonEffect)
+  if (GameObject* finish = GameObject::FindWithTag(human_race_tags::kFinish);
+      finish != nullptr && wonEffect)
     wonEffect.Instantiate(finish->transform().position(), Quat::Identity());
   co_await WaitForSeconds{kCelebrationSeconds};
   if (UI_Manager::instance)

@@ -4,6 +4,7 @@
 
 #include "games/human_race/character_movement.h"
 #include "games/human_race/color_unlock.h"
+#include "games/human_race/human_race_tags.h"
 #include "games/human_race/scenes/human_scenes.h"
 #include "games/human_race/ui_manager.h"
 #include "platform/core/game_object.h"
@@ -18,7 +19,7 @@ namespace {
 // The speed boost goes to the runner tagged "Player", never to whatever object happens to carry
 // the player's typed name.
 void GrantSpeedBoost() {
-  for (GameObject* candidate : GameObject::FindGameObjectsWithTag("Player")) {
+  for (GameObject* candidate : GameObject::FindGameObjectsWithTag(human_race_tags::kPlayer)) {
     if (auto* runner = candidate->GetComponent<CharacterMovement>()) {
       runner->SpeedBtn();
       return;

@@ -6,11 +6,13 @@
 #include "games/human_race/character_movement.h"
 #include "games/human_race/check_point.h"
 #include "games/human_race/hu_man_game_manager.h"
+#include "games/human_race/human_race_tags.h"
 #include "games/human_race/place_tracker.h"
 #include "games/human_race/ui_manager.h"
 #include "games/human_race/ui_players_info.h"
 #include "games/human_race/update_ranking.h"
 #include "platform/core/game_object.h"
+#include "platform/scene/scene_manager.h"
 
 namespace sg {
 
@@ -65,13 +67,15 @@ void PlaceManager::Last(int lapLife) {
 
 void PlaceManager::KnockOut(CharacterMovement& runner) {
   const std::string name = runner.gameObject().name();
+  // The runners knocked out at one lap end are all still listed: they share the place.
+  places_.push_back({name, int(playersList.size())});
   if (UI_Manager::instance)
     UI_Manager::instance->AddPlayerIntoLeaderBoard(int(playersList.size()), name);
   if (auto* effects = runner.gameObject().GetComponent<CharacterEffects>())
     effects->Death();
   if (UI_PlayersInfo::instance)
     UI_PlayersInfo::instance->UpdateDeadInfo(name);
-  if (runner.gameObject().CompareTag("Player")) {
+  if (runner.gameObject().CompareTag(human_race_tags::kPlayer)) {
     if (HuManGameManager::instance)
       HuManGameManager::instance->PlayerLost();
     bl = false;
@@ -89,6 +93,8 @@ void PlaceManager::CheckForWinner() {
   winnerFound_ = true;
   CancelInvoke("CheckForWinner");
   CharacterMovement& winner = *playersList.front();
+  places_.push_back({winner.gameObject().name(), 1});
+  WriteResultLine(SceneManager::activeSceneName(), places_);
   if (HuManGameManager::instance)
     HuManGameManager::instance->PlayerWon(winner);
   if (UI_Manager::instance)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/result_line.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 
@@ -12,7 +13,8 @@ class CheckPoint;
 
 // Laps and elimination. A lap ends when all runners but one have crossed the finish line since
 // the last lap end (every crossing counts); the runners that did not cross in that lap are
-// knocked out. The last runner left wins.
+// knocked out. The last runner left wins; then the race's `result` line gives every runner's
+// place (runners knocked out at the same lap end share one).
 class PlaceManager : public Component {
  public:
   static constexpr float kWinnerCheckSeconds = 0.2f;
@@ -38,6 +40,7 @@ class PlaceManager : public Component {
  private:
   void KnockOut(CharacterMovement& runner);
   bool winnerFound_ = false;
+  std::vector<ResultEntry> places_;  // the knocked-out runners so far
 };
 
 }  // namespace sg

@@ -1,6 +1,7 @@
 #include "games/human_race/place_tracker.h"
 
 #include "games/human_race/character_movement.h"
+#include "games/human_race/human_race_tags.h"
 #include "games/human_race/place_manager.h"
 #include "games/human_race/update_ranking.h"
 #include "platform/core/game_object.h"
@@ -13,7 +14,7 @@ void PlaceTracker::Awake() {
 }
 
 void PlaceTracker::OnTriggerEnter(Collider& other) {
-  if (!other.CompareTag("Finish"))
+  if (!other.CompareTag(human_race_tags::kFinish))
     return;
   ++lapLife;
   if (UpdateRanking::instance)

@@ -1,8 +1,10 @@
 #include "party/framework/menu_controller.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "party/framework/party_keys.h"
+#include "party/framework/tournament/party_mini_games.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/engine/application.h"
@@ -29,57 +31,24 @@ constexpr int kTankMaps = 3;
 constexpr int kRaceMaps = 4;
 constexpr int kTournamentKinds = 5;
 
-// What each game button chooses. Games with maps continue to their map panel (`panel`); the
-// others load `scene` at once.
+// What a game button chooses, from the mini-game catalogue. Games with maps continue to their
+// map panel (`panel`); the others load `scene` at once.
 struct GameChoice {
-  std::string_view handler;
   int panel;  // 0: no map panel
-  std::string_view scene;
+  std::string scene;
   bool soccer;
 };
 
-constexpr GameChoice kGames[] = {
-    {"StickmanRun", kRunMaps, {}, false},       {"TankGameButton", kTankMaps, {}, false},
-    {"RaceGameButton", kRaceMaps, {}, false},   {"SoccerGameButton", 0, "Soccer", true},
-    {"SumoGameButton", 0, "Sumo", false},       {"SeaBattleGameButton", 0, "SeaBattle", false},
-    {"GhostGameButton", 0, "Ghost", false},     {"BumperGameButton", 0, "Bumpercar", false},
-    {"ColorGameButton", 0, "ColorDash", false}, {"BoxGameButton", 0, "BoxGame", false},
-    {"NinjaGameButton", 0, "Ninja", false},     {"ChickenGameButton", 0, "ChikkenGame", false},
-    {"BankGameButton", 0, "BankGame", false},   {"BombGameButton", 0, "BomberGame", false},
-};
-
-struct MapButton {
-  std::string handler;
-  std::string scene;
-};
-
-std::vector<MapButton> MapButtons() {
-  std::vector<MapButton> maps = {{"RunMap1", "SampleScene"},
-                                 {"RunMap2", "RunMap2"},
-                                 {"RunMap3", "RunMap3"},
-                                 {"RunMap4", "RunMap4"},
-                                 {"TankButtonDeath1", "TankDeathmatch1"},
-                                 {"TankButtonDeath2", "TankDeathmatch2"}};
-  for (int i = 1; i <= 8; ++i)
-    maps.push_back({"TankButton" + std::to_string(i), "TankMap" + std::to_string(i)});
-  for (int i = 1; i <= 3; ++i)
-    maps.push_back({"TankButtonFlag" + std::to_string(i), "TankFlag" + std::to_string(i)});
-  for (int i = 1; i <= 6; ++i)
-    maps.push_back({"RaceButton" + std::to_string(i), "RaceMap" + std::to_string(i)});
-  return maps;
+std::optional<GameChoice> FindGame(std::string_view handler) {
+  const MiniGameInfo* game = PartyMiniGames::OfHandler(handler);
+  if (game == nullptr || game->handler != handler || game->scenes.empty())
+    return std::nullopt;
+  return GameChoice{game->mapPanel, game->scenes.front(), game->id == MiniGame::kSoccer};
 }
 
 constexpr std::string_view kLockableNames[] = {
     "TanBall", "RacingCar", "PushBady", "Colors",    "BankGame", "Mora",   "ChickenGame",
     "Tanks",   "SeaBattle", "BombGame", "NinjaGame", "FootBall", "RunAnte"};
-
-const GameChoice* FindGame(std::string_view handler) {
-  for (const GameChoice& g : kGames) {
-    if (g.handler == handler)
-      return &g;
-  }
-  return nullptr;
-}
 
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (object)
@@ -110,13 +79,17 @@ MenuController::MenuController() {
   Expose("BackToTournaments", [this] { BackToTournaments(); });
   Expose("BackToTournamentsVS", [this] { BackToTournamentsVS(); });
   Expose("VideoRewarded", [this] { VideoRewarded(); });
-  for (const GameChoice& g : kGames) {
-    const std::string_view handler = g.handler;
-    Expose(std::string(handler), [this, handler] { RunGameButton(handler); });
-  }
-  for (const MapButton& m : MapButtons()) {
-    const std::string scene = m.scene;
-    Expose(m.handler, [this, scene] { LoadMap(scene); });
+  for (const MiniGameInfo& game : PartyMiniGames::All()) {
+    if (!game.handler.empty()) {
+      const std::string handler = game.handler;
+      Expose(handler, [this, handler] { RunGameButton(handler); });
+    }
+    if (game.mapButton.empty())
+      continue;
+    for (size_t i = 0; i < game.scenes.size(); ++i) {
+      const std::string scene = game.scenes[i];
+      Expose(game.mapButton + std::to_string(i + 1), [this, scene] { LoadMap(scene); });
+    }
   }
   // Ways out that the menu's screens need besides the handlers above.
   Expose("BackFromBots", [this] { BackFromBots(); });
@@ -172,8 +145,8 @@ void MenuController::Play(const ClipPtr& clip) {
 }
 
 bool MenuController::PrepareGame(std::string_view handler) {
-  const GameChoice* game = FindGame(handler);
-  if (game == nullptr)
+  const std::optional<GameChoice> game = FindGame(handler);
+  if (!game)
     return false;
   needMap = game->panel != 0;
   if (needMap) {
@@ -186,8 +159,8 @@ bool MenuController::PrepareGame(std::string_view handler) {
 }
 
 bool MenuController::RunGameButton(std::string_view handler) {
-  const GameChoice* game = FindGame(handler);
-  if (game == nullptr)
+  const std::optional<GameChoice> game = FindGame(handler);
+  if (!game)
     return false;
   needMap = game->panel != 0;
   if (needMap)

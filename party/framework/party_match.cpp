@@ -59,7 +59,7 @@ void PartyMatch::Start() {
 
   ActivePlayers.clear();
   roster_.clear();
-  for (GameObject* participant : GameObject::FindGameObjectsWithTag("Player")) {
+  for (GameObject* participant : GameObject::FindGameObjectsWithTag(PartySlots::kParticipantTag)) {
     ActivePlayers.emplace_back(participant);
     roster_.push_back({participant, participant->name()});
   }
@@ -332,6 +332,7 @@ void PartyMatch::EndWith(const MatchResult& result) {
     ads->CallShowAds();
   if (rules.resetTimeScale)
     Time::SetTimeScale(1);
+  WriteResultLine(SceneManager::activeSceneName(), ResultEntries());
   if (onGameOver)
     onGameOver(result_);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/result_line.h"
 #include "party/framework/match_result.h"
 #include "party/framework/match_rules.h"
 #include "party/framework/party_slots.h"
@@ -108,6 +109,9 @@ class PartyMatch : public Component {
   // Ends the match with a result the game decided itself (for example the stickman run's own
   // winner and loser lists).
   void EndWith(const MatchResult& result);
+  // Every participant's place, score and points once the match is over, in place order, as its
+  // `result` line carries them (written when the match ends).
+  std::vector<ResultEntry> ResultEntries() const;
 
   bool inTournament() const;
   const SlotTable& slots() const { return slots_; }

@@ -41,7 +41,7 @@ int PartySlots::TeamOf(int slot) {
 
 void PartySlots::MakeParticipant(GameObject& object, int slot) {
   object.SetName(std::string(ParticipantName(slot)));
-  object.SetTag("Player");
+  object.SetTag(std::string(kParticipantTag));
 }
 
 SlotTable SlotTable::For(int playerNumers, int needBot, SlotPolicy policy) {

@@ -17,6 +17,8 @@ class PartySlots {
   static constexpr int kCount = 4;
   static constexpr int kRedTeam = 0;   // red and yellow
   static constexpr int kBlueTeam = 1;  // blue and green
+  // Every participant's tag: the match gathers its participants by it.
+  static constexpr std::string_view kParticipantTag = "Player";
 
   static std::string_view ParticipantName(int slot);  // "PlayerRed" ... "PlayerYellow"
   static std::string_view ColourName(int slot);       // "Red" ... "Yellow"

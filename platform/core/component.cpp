@@ -1,6 +1,7 @@
 #include "platform/core/component.h"
 
 #include "platform/core/game_object.h"
+#include "platform/core/name_check.h"
 #include "platform/time/scheduler.h"
 
 namespace sg {
@@ -58,11 +59,15 @@ bool Component::HasOperation(std::string_view name) const {
 }
 
 void Component::Invoke(std::string_view operation, float delaySeconds) {
+  if (!NameCheck::Resolve(*this, "Invoke", operation))
+    return;
   Scheduler::Current().ScheduleInvoke(callOwner(), operation, delaySeconds, 0);
 }
 
 void Component::InvokeRepeating(std::string_view operation, float delaySeconds,
                                 float repeatSeconds) {
+  if (!NameCheck::Resolve(*this, "InvokeRepeating", operation))
+    return;
   Scheduler::Current().ScheduleInvoke(callOwner(), operation, delaySeconds,
                                       repeatSeconds > 0 ? repeatSeconds : 1e-6);
 }

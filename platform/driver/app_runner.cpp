@@ -66,7 +66,7 @@ PresentOptions PresentOptionsOf(const RunOptions& options) {
   present.screenshotPath = options.screenshotPath;
   present.screenshotAt = options.screenshotAt;
   present.seconds = options.seconds;
-  present.recordPath = options.recordPath;
+  present.fixedStep = !options.recordPath.empty();
   return present;
 }
 

@@ -67,10 +67,12 @@ Transcript::Transcript(Engine& engine, std::FILE* out) : engine_(engine), out_(o
     Line("callback " + cb.method + (cb.argument ? " " + *cb.argument : std::string()));
   };
   logSink_ = Log::AddSink([this](std::string_view text) { Line("log " + std::string(text)); });
+  eventSink_ = Log::AddEventSink([this](std::string_view text) { Line(text); });
 }
 
 Transcript::~Transcript() {
   Log::RemoveSink(logSink_);
+  Log::RemoveEventSink(eventSink_);
   engine_.onSceneActivated = nullptr;
   engine_.host().onCall = nullptr;
   engine_.host().onCallback = nullptr;

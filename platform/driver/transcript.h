@@ -12,6 +12,7 @@ class Engine;
 // real time in seconds with three decimals and a space. The first line is "seed N", the seed
 // of the run's random generator; then
 //   scene NAME INDEX | host METHOD [ARG...] | callback METHOD [TEXT] | log TEXT | toast TEXT
+//   | result GAME | ENTRY | ENTRY ... (a match's outcome, see common/result_line.h)
 // and at exit "pref KEY int|float|string VALUE" for every stored key in key order, then "end".
 // Texts are escaped so that each event stays one line: a backslash reads "\\", a line feed
 // "\n", a carriage return "\r" and a NUL "\0".
@@ -27,6 +28,7 @@ class Transcript {
   Engine& engine_;
   std::FILE* out_;
   int logSink_ = 0;
+  int eventSink_ = 0;
 };
 
 }  // namespace sg

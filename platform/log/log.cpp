@@ -14,6 +14,10 @@ std::vector<SinkEntry>& Sinks() {
   static std::vector<SinkEntry> sinks;
   return sinks;
 }
+std::vector<SinkEntry>& EventSinks() {
+  static std::vector<SinkEntry> sinks;
+  return sinks;
+}
 bool g_stderr = true;
 int g_nextId = 1;
 }  // namespace
@@ -38,6 +42,22 @@ void Log::RemoveSink(int id) {
 
 void Log::SetStderr(bool enabled) {
   g_stderr = enabled;
+}
+
+void Log::Event(std::string_view line) {
+  const auto sinks = EventSinks();
+  for (const auto& s : sinks)
+    s.sink(line);
+}
+
+int Log::AddEventSink(Sink sink) {
+  const int id = g_nextId++;
+  EventSinks().push_back({id, std::move(sink)});
+  return id;
+}
+
+void Log::RemoveEventSink(int id) {
+  std::erase_if(EventSinks(), [id](const SinkEntry& e) { return e.id == id; });
 }
 
 }  // namespace sg

@@ -18,6 +18,13 @@ class Log {
   static int AddSink(Sink sink);
   static void RemoveSink(int id);
   static void SetStderr(bool enabled);
+
+  // Outcome lines that tests and scripts read ("result ..." at the end of a match). They are
+  // not log lines: they go only to the event sinks, which the headless driver's transcript
+  // writes as events of their own.
+  static void Event(std::string_view line);
+  static int AddEventSink(Sink sink);
+  static void RemoveEventSink(int id);
 };
 
 }  // namespace sg

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "platform/core/game_object.h"
+#include "platform/nav/nav_mesh_agent.h"
+#include "platform/physics3d/character_controller.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/mesh_collider.h"
 #include "platform/physics3d/rigidbody.h"
@@ -96,6 +98,14 @@ const NavMeshModifier* ModifierFor(const GameObject& go) {
   return nullptr;
 }
 
+// Walkers are never level geometry: an agent's own collider, or a character controller, would
+// otherwise carve a hole in the floor where the walker stood when the scene loaded.
+bool IsWalker(const Collider& collider) {
+  if (dynamic_cast<const CharacterController*>(&collider) != nullptr)
+    return true;
+  return collider.gameObject().GetComponentInParent<NavMeshAgent>() != nullptr;
+}
+
 }  // namespace
 
 void NavGeometry::AddTriangle(Vec3 a, Vec3 b, Vec3 c, NavArea area) {
@@ -166,7 +176,7 @@ void AppendColliderShape(NavGeometry& geometry, const ColliderShape& shape, cons
 NavGeometry GatherSceneGeometry(uint32_t layerMask) {
   NavGeometry geometry;
   for (Collider* collider : GameObject::FindObjectsOfType<Collider>()) {
-    if (!collider->enabled())
+    if (!collider->enabled() || IsWalker(*collider))
       continue;
     const GameObject& go = collider->gameObject();
     if (go.layer() < 0 || go.layer() > 31 || (layerMask & (1u << go.layer())) == 0)

@@ -92,6 +92,10 @@ bool Locate(const NavMeshData& mesh, const dtQueryFilter& filter, Vec3 p, float 
   return true;
 }
 
+bool Finite(Vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 float EndReach(const NavMeshData& mesh) {
   return std::max(2.0f, mesh.settings().agentRadius * 4);
 }
@@ -110,7 +114,7 @@ bool NavMesh::SamplePosition(Vec3 source, NavMeshHit& hit, float maxDistance, in
   hit = NavMeshHit{};
   hit.position = source;
   const NavMeshData* mesh = ActiveMesh();
-  if (mesh == nullptr || !(maxDistance >= 0) || !std::isfinite(source.x + source.y + source.z))
+  if (mesh == nullptr || !(maxDistance >= 0) || !Finite(source))
     return false;
   const dtQueryFilter filter = FilterFor(areaMask);
   const float r = std::min(maxDistance, 1e6f);
@@ -136,7 +140,8 @@ bool NavMesh::Raycast(Vec3 source, Vec3 target, NavMeshHit& hit, int areaMask) {
   const dtQueryFilter filter = FilterFor(areaMask);
   dtPolyRef startRef = 0;
   Vec3 start;
-  if (!Locate(*mesh, filter, source, std::max(0.1f, mesh->settings().agentRadius), startRef,
+  if (!Finite(source) || !Finite(target) ||
+      !Locate(*mesh, filter, source, std::max(0.1f, mesh->settings().agentRadius), startRef,
               start)) {
     hit.distance = 0;
     hit.hit = true;
@@ -166,7 +171,7 @@ bool NavMesh::CalculatePath(Vec3 source, Vec3 target, NavMeshPath& path, int are
   path.corners.clear();
   path.status = NavMeshPathStatus::kPathInvalid;
   const NavMeshData* mesh = ActiveMesh();
-  if (mesh == nullptr)
+  if (mesh == nullptr || !Finite(source) || !Finite(target))
     return false;
   const dtQueryFilter filter = FilterFor(areaMask);
   dtPolyRef startRef = 0, endRef = 0;
@@ -202,7 +207,7 @@ bool NavMesh::RandomPoint(Vec3 center, float radius, NavMeshHit& hit, int areaMa
   hit = NavMeshHit{};
   hit.position = center;
   const NavMeshData* mesh = ActiveMesh();
-  if (mesh == nullptr || !(radius >= 0))
+  if (mesh == nullptr || !(radius >= 0) || !Finite(center))
     return false;
   const dtQueryFilter filter = FilterFor(areaMask);
   dtPolyRef startRef = 0;

@@ -16,6 +16,7 @@ namespace {
 // Recast's largest grid side we let a scene reach before coarsening the voxels: keeps the build
 // of a big scene within a few hundred milliseconds and its memory small.
 constexpr int kMaxGridSide = 1024;
+constexpr int kMaxChosenGridSide = 4096;
 constexpr int kMaxQueryNodes = 4096;
 constexpr unsigned short kWalkFlag = 1;
 
@@ -45,8 +46,10 @@ float PickCellSize(const NavGeometry& geometry, const NavMeshBuildSettings& s) {
   float cs = s.cellSize > 0 ? s.cellSize : std::max(0.05f, s.agentRadius / 2.0f);
   const float side = std::max(geometry.boundsMax.x - geometry.boundsMin.x,
                               geometry.boundsMax.z - geometry.boundsMin.z);
-  if (s.cellSize <= 0 && side / cs > float(kMaxGridSide))
-    cs = side / float(kMaxGridSide);
+  // A chosen cell size is kept unless it would need a grid so big that memory runs out.
+  const int limit = s.cellSize > 0 ? kMaxChosenGridSide : kMaxGridSide;
+  if (side / cs > float(limit))
+    cs = side / float(limit);
   return cs;
 }
 
@@ -93,6 +96,9 @@ std::shared_ptr<NavMeshData> BuildNavMeshData(const NavGeometry& geometry,
   };
   if (geometry.empty())
     return fail("no static colliders to build from");
+  const Vec3 extent = geometry.boundsMax - geometry.boundsMin;
+  if (!std::isfinite(extent.x + extent.y + extent.z))
+    return fail("a collider has a position that is not a number");
 
   QuietContext ctx;
   rcConfig cfg{};

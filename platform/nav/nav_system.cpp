@@ -5,13 +5,14 @@
 #include <cstdio>
 
 #include "platform/core/game_object.h"
-#include "platform/engine/engine.h"
+#include "platform/core/system_registry.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_crowd.h"
 #include "platform/nav/nav_geometry.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/nav/nav_mesh_data.h"
 #include "platform/nav/nav_mesh_surface.h"
+#include "platform/scene/scene_manager.h"
 
 namespace sg {
 namespace {
@@ -26,12 +27,12 @@ NavSystem::NavSystem() = default;
 NavSystem::~NavSystem() = default;
 
 NavSystem& NavSystem::Current() {
-  return Engine::Current().System<NavSystem>();
+  return SystemRegistry::Current().Get<NavSystem>();
 }
 
 NavSystem* NavSystem::CurrentOrNull() {
-  Engine* engine = Engine::CurrentOrNull();
-  return engine != nullptr ? engine->FindSystem<NavSystem>() : nullptr;
+  SystemRegistry* registry = SystemRegistry::CurrentOrNull();
+  return registry != nullptr ? registry->Find<NavSystem>() : nullptr;
 }
 
 const NavMeshData* NavSystem::mesh() {
@@ -65,10 +66,11 @@ void NavSystem::Rebuild() {
 
 std::shared_ptr<NavMeshData> NavSystem::BuildOrFind() {
   lastBuild_ = {};
-  Engine* engine = Engine::CurrentOrNull();
-  lastBuild_.scene = engine != nullptr && engine->activeSceneIndex() >= 0
-                         ? engine->activeSceneName()
-                         : std::string();
+  // The registry and the scene loader come and go together with the running engine.
+  lastBuild_.scene =
+      SystemRegistry::CurrentOrNull() != nullptr && SceneManager::activeSceneIndex() >= 0
+          ? SceneManager::activeSceneName()
+          : std::string();
   const NavMeshSurface* surface = nullptr;
   for (NavMeshSurface* s : GameObject::FindObjectsOfType<NavMeshSurface>()) {
     if (s->enabled()) {

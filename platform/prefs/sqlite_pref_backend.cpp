@@ -295,7 +295,12 @@ std::unique_ptr<PrefBackend> SqlitePrefBackend::Open(const std::string& director
   std::error_code ec;
   fs::create_directories(directory, ec);
   const std::string path = PrefFilePath(directory);
-  if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec)
+  // In WAL mode the first frames live only in the "-wal" file until a checkpoint, so an empty
+  // main file beside a non-empty log is a store with values, not a new one.
+  const auto emptyFile = [&ec](const std::string& p) {
+    return !fs::is_regular_file(p, ec) || fs::file_size(p, ec) == 0;
+  };
+  if (fs::is_regular_file(path, ec) && emptyFile(path) && emptyFile(path + "-wal"))
     Log::Info(kLog + path + " is empty; starting a new store");
 
   Opened opened = Connect(path, vfs, false, kStartLockWaitMs);

@@ -12,7 +12,9 @@ struct PresentOptions {
   std::string screenshotPath;  // empty: no screenshot
   double screenshotAt = 0;
   std::optional<double> seconds;  // the run's length, when it has one
-  std::string recordPath;         // --record: steps at a fixed frame so that a replay matches
+  // Step the game by exactly 1/60 s a frame whatever the wall clock says (--record: the replay
+  // must meet the same frames).
+  bool fixedStep = false;
 };
 
 // How a --screenshot went. A run that ends without the picture exits with kScreenshotFailed.

@@ -26,7 +26,7 @@ namespace {
 constexpr int kLongSide = 960, kShortSide = 540;
 // A requested resize the window system has not carried out after this many frames is given up.
 constexpr int kResizeWaitFrames = 30;
-// The frame time of a --record run: the headless driver's step.
+// The frame time of a fixed-step run (--record): the headless driver's step.
 constexpr double kRecordedFrame = 1.0 / 60.0;
 
 std::unique_ptr<Window>& OpenWindow() {
@@ -175,7 +175,7 @@ int RunWindowLoop(Engine& engine, const PresentOptions& options,
     const Clock::time_point now = Clock::now();
     // A recorded run steps by the headless frame, so that its replay meets the same frames.
     const double measured = std::chrono::duration<double>(now - last).count();
-    const double delta = first ? 0.0 : options.recordPath.empty() ? measured : kRecordedFrame;
+    const double delta = first ? 0.0 : options.fixedStep ? kRecordedFrame : measured;
     last = now;
     first = false;
     if (!beforeFrame(engine.time().realtime + delta))

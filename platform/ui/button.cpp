@@ -1,10 +1,13 @@
 #include "platform/ui/button.h"
 
+#include "platform/core/name_check.h"
 #include "platform/time/time.h"
 
 namespace sg {
 
 Button& Button::Bind(Component* target, std::string operation) {
+  if (target != nullptr)
+    NameCheck::Resolve(*target, "button", operation);
   bindings_.push_back({operation, Ref<Component>(target), nullptr});
   return *this;
 }

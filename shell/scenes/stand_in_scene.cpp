@@ -15,10 +15,13 @@ namespace sg {
 
 namespace {
 
+// The page's way back, bound by name like every button.
 class StandInBack : public Component {
  public:
-  StandInBack() {
-    Expose("BackToHub", [] { Routing::ReturnToHubByLayout(Service::instance.get()); });
+  explicit StandInBack(std::function<void()> back) {
+    if (!back)
+      back = [] { Routing::ReturnToHubByLayout(Service::instance.get()); };
+    Expose("Back", back);
   }
 };
 
@@ -58,16 +61,16 @@ void AddTape(GameObject* canvas, const char* name, float y, float width) {
 
 }  // namespace
 
-SceneDefinition StandInScene(std::string name, ScreenOrientation orientation,
-                             std::string tournamentTable) {
-  return {name, [name, orientation, tournamentTable] {
-            Screen::SetOrientation(orientation);
+SceneDefinition StandInScene(StandInPage page) {
+  const std::string name = page.name;
+  return {name, [page = std::move(page)] {
+            Screen::SetOrientation(page.orientation);
             GameObject* camera = ui::MakeMainCamera(theme::kGrey);
             camera->AddComponent<Service>();
             camera->AddComponent<StandIn>();
-            auto* back = camera->AddComponent<StandInBack>();
+            auto* back = camera->AddComponent<StandInBack>(page.back);
 
-            const bool landscape = orientation == ScreenOrientation::kLandscapeLeft;
+            const bool landscape = page.orientation == ScreenOrientation::kLandscapeLeft;
             const Vec2 reference = landscape ? Vec2{1920, 1080} : Vec2{1080, 1920};
             GameObject* canvas = ui::MakeCanvas("Canvas", reference);
             ui::MakeImage(canvas, "Background", ui::Box::Fill(), theme::kGrey, Sprite::Rect());
@@ -75,24 +78,35 @@ SceneDefinition StandInScene(std::string name, ScreenOrientation orientation,
             ui::MakeImage(canvas, "Gear", ui::Box::Centre({0, 120}, {520, 520}),
                           theme::kPaper.WithAlpha(0.12f), Sprite::Icon("gear"))
                 ->raycastTarget = false;
+            const std::string& shown = page.title.empty() ? page.name : page.title;
             Text* title = ui::MakeText(canvas, "SceneName", ui::Box::Centre({0, 160}, {1000, 140}),
-                                       name, 96, theme::kPaper);
+                                       shown, page.title.empty() ? 96 : 80, theme::kPaper);
             title->bold = true;
             title->outlineColor = theme::kInk.WithAlpha(0.6f);
             ui::MakeText(canvas, "NotBuilt", ui::Box::Centre({0, 30}, {1000, 90}),
                          "尚未完成 · not built yet", 60, theme::kInk);
-            ui::MakeButton(canvas, "BackToHub", ui::Box::Centre({0, -160}, {560, 150}),
-                           "返回主页 Back to hub", theme::kAccent, 54, "back")
-                ->Bind(back, "BackToHub")
+            const std::string caption =
+                page.backCaption.empty() ? "返回大厅 · Back to hub" : page.backCaption;
+            ui::MakeButton(canvas, page.back ? "BackToMenu" : "BackToHub",
+                           ui::Box::Centre({0, -160}, {760, 150}), caption, theme::kAccent, 54,
+                           "back")
+                ->Bind(back, "Back")
                 .gameObject()
                 .AddComponent<ClickSound>();
-            if (!tournamentTable.empty() && PlayerPrefs::GetInt(kIsCups) == 1) {
-              auto* next = camera->AddComponent<StandInTournament>(tournamentTable);
+            if (!page.tournamentTable.empty() && PlayerPrefs::GetInt(kIsCups) == 1) {
+              auto* next = camera->AddComponent<StandInTournament>(page.tournamentTable);
               ui::MakeButton(canvas, "ContinueTournament", ui::Box::Centre({0, -340}, {760, 150}),
                              "继续锦标赛 · On to the table", theme::kMint, 50, "play")
                   ->Bind(next, "ContinueTournament");
             }
           }};
+}
+
+SceneDefinition StandInScene(std::string name, ScreenOrientation orientation) {
+  StandInPage page;
+  page.name = std::move(name);
+  page.orientation = orientation;
+  return StandInScene(std::move(page));
 }
 
 }  // namespace sg

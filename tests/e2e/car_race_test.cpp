@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <iomanip>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/result_line.h"
 #include "support/driver_run.h"
 
 namespace sg {
@@ -110,6 +112,23 @@ TEST_P(CarRaceDriverTest, ATournamentRaceScoresEveryCarAndLoadsTheTable) {
   }
   std::sort(points.begin(), points.end());
   EXPECT_EQ(points, (std::vector<int>{0, 1, 2, 3})) << "3, 2, 1 and 0 by finishing order";
+
+  // The end of the race says the same in one line: every car's place and points.
+  ASSERT_EQ(run.Count("result "), 1);
+  for (const std::string& line : run.lines) {
+    const std::optional<ParsedResult> result = ParseResultLine(line);
+    if (!result)
+      continue;
+    EXPECT_EQ(result->game, GetParam());
+    ASSERT_EQ(result->entries.size(), 4u);
+    for (int place = 1; place <= 4; ++place) {
+      const ResultEntry& car = result->entries[size_t(place - 1)];
+      EXPECT_EQ(car.place, place);
+      EXPECT_EQ(car.points, 4 - place);
+      const std::string total = car.name.substr(6) + "PlayerCount";  // "PlayerRed" -> "Red..."
+      EXPECT_TRUE(run.Has("pref " + total + " int " + std::to_string(4 - place))) << car.name;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTrack, CarRaceDriverTest,

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/result_line.h"
 #include "support/driver_run.h"
 
 namespace sg {
@@ -38,6 +40,20 @@ TEST_P(HumanRaceLevelTest, EndsWithExactlyOneWinnerOnAutopilot) {
   EXPECT_EQ(run.Count("log ad network2 interstitial"), playerWon ? 1 : 2);
   EXPECT_GT(run.TimeOf("host show_Inter_Ad"), 4);
   EXPECT_EQ(run.Has("pref Current Level int 2"), playerWon);
+
+  // One result line: every runner with its place, exactly one winner.
+  ASSERT_EQ(run.Count("result "), 1);
+  for (const std::string& line : run.lines) {
+    const std::optional<ParsedResult> result = ParseResultLine(line);
+    if (!result)
+      continue;
+    EXPECT_EQ(result->game, scene);
+    ASSERT_GE(result->entries.size(), 2u);
+    EXPECT_EQ(result->entries[0].place, 1);
+    EXPECT_GT(result->entries[1].place, 1);
+    for (const ResultEntry& runner : result->entries)
+      EXPECT_LE(runner.place, int(result->entries.size())) << runner.name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, HumanRaceLevelTest, ::testing::Range(1, 11),

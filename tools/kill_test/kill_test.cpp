@@ -154,8 +154,16 @@ int main(int argc, char** argv) {
     }
     if (frame > 0 && store.GetString("note").size() != size_t(frame % 977))
       fail("the note does not belong to frame " + std::to_string(frame));
-    if (!logLines.empty())
-      fail("the store logged: " + logLines.front());
+    // A kill before the first commit can leave the file SQLite had just created, still empty:
+    // the store rightly says it starts anew. Any other line means something was wrong.
+    for (const std::string& line : logLines) {
+      const bool emptyBeforeFirstFrame =
+          reported <= 0 && line.find("is empty; starting a new store") != std::string::npos;
+      if (!emptyBeforeFirstFrame) {
+        fail("the store logged (after frame " + std::to_string(reported) + "): " + line);
+        break;
+      }
+    }
     for (const auto& entry : fs::directory_iterator(dir)) {
       if (entry.path().filename().string().find(".corrupt") != std::string::npos)
         fail("the store was set aside: " + entry.path().string());

@@ -5,6 +5,7 @@
 #include "games/human_race/check_point.h"
 #include "games/human_race/direction_trigger.h"
 #include "games/human_race/high_jump_platform.h"
+#include "games/human_race/human_race_tags.h"
 #include "games/human_race/jump_trigger.h"
 #include "games/human_race/move_on_path_script.h"
 #include "games/human_race/random_material.h"
@@ -131,7 +132,7 @@ std::vector<CheckPoint*> BuildCourse(const course::Course& course) {
     AddBlock(root, course.blocks[i], int(i));
   for (size_t i = 0; i < course.jumps.size(); ++i) {
     GameObject* go = Piece(root, "Jump" + std::to_string(i), course.jumps[i].rect, kDepth);
-    go->SetTag("Jump");
+    go->SetTag(std::string(human_race_tags::kJump));
     Trigger(go);
     go->AddComponent<JumpTrigger>()->probability = course.jumps[i].probability;
   }
@@ -152,7 +153,7 @@ std::vector<CheckPoint*> BuildCourse(const course::Course& course) {
     AddMover(root, course.movers[i], int(i));
 
   GameObject* finish = Piece(root, "Finish", course.finish, kDepth);
-  finish->SetTag("Finish");
+  finish->SetTag(std::string(human_race_tags::kFinish));
   Trigger(finish);
   auto* banner = finish->AddComponent<MeshRenderer>();
   banner->mesh = PrimitiveMesh::kBox;

@@ -1,10 +1,10 @@
 #include <vector>
 
+#include "common/follow_camera.h"
 #include "common/theme.h"
 #include "common/ui_kit.h"
 #include "games/human_race/ad_service.h"
 #include "games/human_race/camera_controller.h"
-#include "games/human_race/camera_rig.h"
 #include "games/human_race/check_point.h"
 #include "games/human_race/hu_man_game_manager.h"
 #include "games/human_race/place_manager.h"
@@ -35,7 +35,7 @@ void BuildHumanLevelScene(int level) {
   camera->orthographic = false;
   camera->fieldOfView = 60;
   cameraObject->AddComponent<Service>();
-  auto* rig = cameraObject->AddComponent<CameraRig>();
+  auto* rig = cameraObject->AddComponent<FollowCamera>();
   rig->followOffset = course.cameraOffset;
   auto* closing = cameraObject->AddComponent<CameraController>();
   closing->virtualCamera = rig;

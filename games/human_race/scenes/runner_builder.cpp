@@ -6,6 +6,7 @@
 #include "games/human_race/ai_character_controller.h"
 #include "games/human_race/character_effects.h"
 #include "games/human_race/character_movement.h"
+#include "games/human_race/human_race_tags.h"
 #include "games/human_race/place_tracker.h"
 #include "games/human_race/player.h"
 #include "games/human_race/player_jump_input.h"
@@ -76,7 +77,7 @@ GameObject* BuildPlayerRunner(GameObject* players, const course::Course& course,
   FigureParts parts;
   GameObject* go = BuildRunner(players, "Player", course, lane,
                                Material::Create("Runner", Color::White()), &parts);
-  go->SetTag("Player");
+  go->SetTag(std::string(human_race_tags::kPlayer));
   auto* player = go->AddComponent<Player>();
   player->body = parts.body;
   player->clothing = parts.clothing;

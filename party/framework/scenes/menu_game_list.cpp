@@ -1,5 +1,5 @@
-#include <array>
 #include <string>
+#include <vector>
 
 #include "common/theme.h"
 #include "party/framework/game_tile.h"
@@ -9,42 +9,25 @@
 #include "party/framework/scenes/game_icons.h"
 #include "party/framework/scenes/menu_scene_parts.h"
 #include "party/framework/scenes/party_ui.h"
+#include "party/framework/tournament/party_mini_games.h"
 
 namespace sg::menu_scene {
 
 namespace {
 
-// One tile of the game list. `object` is the game button's object name: for the thirteen games a
-// rewarded video can unlock it is the name their unlock mark is stored under (soccer "FootBall",
-// car race "RacingCar", sumo "PushBady", color dash "Colors", bank "BankGame", button box "Mora",
-// chicken crossing "ChickenGame", tanks "Tanks", sea battle "SeaBattle", bomber "BombGame", ninja
+// The tiles are the catalogue's rows that have one, in catalogue order. A tile's object name is
+// the name a rewarded video's unlock mark is stored under (soccer "FootBall", car race
+// "RacingCar", sumo "PushBady", color dash "Colors", bank "BankGame", button box "Mora", chicken
+// crossing "ChickenGame", tanks "Tanks", sea battle "SeaBattle", bomber "BombGame", ninja
 // "NinjaGame", stickman run "RunAnte", bumper cars "TanBall"); ghost is always open.
-struct TileData {
-  const char* object;
-  const char* handler;
-  const char* chinese;
-  const char* english;
-  Color color;
-  bool maps;
-};
-
-const std::array<TileData, 14> kTiles = {{
-    {"RacingCar", "RaceGameButton", "赛车", "Car Race", party_colors::kRed, true},
-    {"Tanks", "TankGameButton", "坦克大战", "Tanks", Color::Rgb8(90, 120, 70), true},
-    {"RunAnte", "StickmanRun", "火柴人跑酷", "Stickman Run", party_colors::kBlue, true},
-    {"FootBall", "SoccerGameButton", "足球", "Soccer", party_colors::kGreen, false},
-    {"PushBady", "SumoGameButton", "相扑", "Sumo", theme::kAccent, false},
-    {"SeaBattle", "SeaBattleGameButton", "海战", "Sea Battle", Color::Rgb8(40, 110, 170), false},
-    {"GhostGame", "GhostGameButton", "抓鬼", "Ghost", theme::kViolet, false},
-    {"TanBall", "BumperGameButton", "碰碰车", "Bumper Cars", theme::kPink, false},
-    {"Colors", "ColorGameButton", "颜色冲刺", "Color Dash", theme::kMint, false},
-    {"Mora", "BoxGameButton", "按钮大战", "Button Box", Color::Rgb8(200, 80, 80), false},
-    {"NinjaGame", "NinjaGameButton", "忍者", "Ninja", Color::Rgb8(70, 70, 90), false},
-    {"ChickenGame", "ChickenGameButton", "小鸡过马路", "Chicken Crossing",
-     Color::Rgb8(230, 170, 30), false},
-    {"BankGame", "BankGameButton", "金库", "Bank", Color::Rgb8(60, 150, 110), false},
-    {"BombGame", "BombGameButton", "炸弹人", "Bomber", Color::Rgb8(120, 90, 180), false},
-}};
+std::vector<const MiniGameInfo*> Tiles() {
+  std::vector<const MiniGameInfo*> tiles;
+  for (const MiniGameInfo& game : PartyMiniGames::All()) {
+    if (!game.tile.empty() && !game.handler.empty())
+      tiles.push_back(&game);
+  }
+  return tiles;
+}
 
 // The grid: five columns, three rows of 336 x 270 tiles with 30-unit gaps, below the title bar.
 constexpr int kColumns = 5;
@@ -60,7 +43,7 @@ ui::Box TileBox(int index) {
   return ui::Box::Centre({(float(column) - 2) * pitchX, kTopRowY - float(row) * pitchY}, kTileSize);
 }
 
-void AddCaption(GameObject* tile, const char* chinese, const char* english) {
+void AddCaption(GameObject* tile, const std::string& chinese, const std::string& english) {
   Text* name = party_ui::Label(tile, "Name", ui::Box::Centre({0, -12}, {320, 54}), chinese, english,
                                44, theme::kPaper);
   name->bold = true;
@@ -70,7 +53,7 @@ void AddCaption(GameObject* tile, const char* chinese, const char* english) {
 }
 
 // Chips for one to four players at the tile's foot, in one row object (returned).
-GameObject* AddPlayerChips(GameObject* tile, MenuController& menu, const TileData& data) {
+GameObject* AddPlayerChips(GameObject* tile, MenuController& menu, const MiniGameInfo& data) {
   GameObject* row = ui::MakeRect(tile, "PlayerChips", ui::Box::Fill());
   auto* chooser = tile->AddComponent<GameTile>();
   chooser->menu = &menu;
@@ -111,20 +94,31 @@ void AddLock(GameObject* tile, GameObject* chips) {
   lockButton->hiddenWhileLocked = chips;  // the pill would cut "1P" and "4P" in half
 }
 
-void AddTile(GameObject* panel, MenuController& menu, const TileData& tile, int index) {
-  Button* button = ui::MakeButton(panel, tile.object, TileBox(index), "", tile.color);
+// A game that is still a stand-in says so on its tile, in both languages.
+void AddNotBuilt(GameObject* tile) {
+  ui::MakeImage(tile, "NotBuiltChip", ui::Box::At({0, 1}, {96, -26}, {180, 40}),
+                Color::Rgb8(20, 24, 36, 200), Sprite::Rounded(0.5f))
+      ->raycastTarget = false;
+  party_ui::Label(tile, "NotBuilt", ui::Box::At({0, 1}, {96, -26}, {180, 40}),
+                  std::string(kNotBuiltChinese), std::string(kNotBuiltEnglish), 24, theme::kGold);
+}
+
+void AddTile(GameObject* panel, MenuController& menu, const MiniGameInfo& tile, int index) {
+  Button* button = ui::MakeButton(panel, tile.tile, TileBox(index), "", tile.color);
   GameObject* go = &button->gameObject();
   button->Bind(&menu, tile.handler);
-  party_ui::GameIcon(go, tile.handler, ui::Box::Centre({0, 66}, {104, 104}));
+  party_ui::GameIcon(go, tile.icon, ui::Box::Centre({0, 66}, {104, 104}));
   AddCaption(go, tile.chinese, tile.english);
   GameObject* chips = nullptr;
-  if (tile.maps) {
+  if (!tile.built)
+    AddNotBuilt(go);
+  if (tile.mapPanel != 0) {
     party_ui::Label(go, "MapsHint", ui::Box::Centre({0, -103}, {300, 40}), "选择地图 ▸ Maps",
                     "Choose a map ▸", 26, theme::kGold);
   } else {
     chips = AddPlayerChips(go, menu, tile);
   }
-  if (MenuController::IsLockableName(tile.object))
+  if (MenuController::IsLockableName(tile.tile))
     AddLock(go, chips);
 }
 
@@ -147,9 +141,10 @@ GameObject* BuildGameList(GameObject* canvas, MenuController& menu, HelpPanel& h
                          "Hub", theme::kAccent, &menu, "BackToHub", 40, "back");
   party_ui::ActionButton(panel, "OpenHelp", ui::Box::At({1, 1}, {-160, -75}, {250, 100}),
                          "帮助 Help", "Help", theme::kViolet, &help, "OpenHelp", 40);
-  for (size_t i = 0; i < kTiles.size(); ++i)
-    AddTile(panel, menu, kTiles[i], int(i));
-  AddTournamentTile(panel, menu, int(kTiles.size()));
+  const std::vector<const MiniGameInfo*> tiles = Tiles();
+  for (size_t i = 0; i < tiles.size(); ++i)
+    AddTile(panel, menu, *tiles[i], int(i));
+  AddTournamentTile(panel, menu, int(tiles.size()));
   return panel;
 }
 

@@ -4,6 +4,7 @@
 #include "party/framework/menu_controller.h"
 #include "party/framework/scenes/menu_scene_parts.h"
 #include "party/framework/scenes/party_ui.h"
+#include "party/framework/tournament/party_mini_games.h"
 
 namespace sg::menu_scene {
 
@@ -12,7 +13,7 @@ namespace {
 // A map button: its number large, its name below ("Map 3" unless the map has a name of its own).
 Button* AddMapButton(GameObject* parent, const std::string& handler, const ui::Box& box, int number,
                      const char* chinese, const char* english, Color color, MenuController& menu,
-                     const char* ownName = nullptr) {
+                     const MiniGameMap* ownName = nullptr) {
   Button* button = ui::MakeButton(parent, handler, box, "", color);
   button->Bind(&menu, handler);
   GameObject* go = &button->gameObject();
@@ -21,8 +22,9 @@ Button* AddMapButton(GameObject* parent, const std::string& handler, const ui::B
                std::to_string(number), h * 0.38f, theme::kPaper)
       ->bold = true;
   const std::string n = " " + std::to_string(number);
-  const std::string chineseName = ownName ? std::string(ownName) : chinese + n;
-  const std::string englishName = ownName ? std::string(ownName) : english + n;
+  const bool named = ownName != nullptr && !ownName->chinese.empty();
+  const std::string chineseName = named ? ownName->chinese : chinese + n;
+  const std::string englishName = named ? ownName->english : english + n;
   party_ui::Label(go, "MapName", ui::Box::Centre({0, -h * 0.3f}, {box.size.x - 20, h * 0.3f}),
                   chineseName, englishName, std::min(40.0f, h * 0.2f), theme::kPaper);
   return button;
@@ -56,10 +58,11 @@ GameObject* BuildRunMaps(GameObject* canvas, MenuController& menu) {
                                       "Stickman Run · choose a map", theme::kNight);
   party_ui::BackButton(panel, &menu, "BackToPlayers");
   BuildPlayerRow(panel, menu);
-  for (int i = 1; i <= 4; ++i) {
+  const MiniGameInfo& run = PartyMiniGames::Info(MiniGame::kStickmanRun);
+  for (int i = 1; i <= int(run.maps.size()); ++i) {
     const ui::Box box = ui::Box::Centre({-645 + float(i - 1) * 430, -80}, {400, 480});
-    AddMapButton(panel, "RunMap" + std::to_string(i), box, i, "地图", "Map", party_colors::kBlue,
-                 menu);
+    AddMapButton(panel, run.mapButton + std::to_string(i), box, i, "地图", "Map",
+                 party_colors::kBlue, menu, &run.maps[size_t(i - 1)]);
   }
   panel->SetActive(false);
   return panel;
@@ -81,24 +84,27 @@ GameObject* BuildTankMaps(GameObject* canvas, MenuController& menu) {
   // Mode 1 shows group 0 (the classic maps), mode 2 group 2 (deathmatch), mode 3 group 1 (flag).
   const Color classic = Color::Rgb8(90, 120, 70);
   GameObject* classicMaps = ui::MakeRect(panel, "ClassicMaps", ui::Box::Fill());
-  for (int i = 1; i <= 8; ++i) {
+  const MiniGameInfo& tanks = PartyMiniGames::Info(MiniGame::kTankBattle);
+  for (int i = 1; i <= int(tanks.maps.size()); ++i) {
     const int column = (i - 1) % 4, row = (i - 1) / 4;
     const ui::Box box =
         ui::Box::Centre({-645 + float(column) * 430, -20 - float(row) * 210}, {400, 180});
-    AddMapButton(classicMaps, "TankButton" + std::to_string(i), box, i, "地图", "Map", classic,
-                 menu);
+    AddMapButton(classicMaps, tanks.mapButton + std::to_string(i), box, i, "地图", "Map", classic,
+                 menu, &tanks.maps[size_t(i - 1)]);
   }
   GameObject* flagMaps = ui::MakeRect(panel, "FlagMaps", ui::Box::Fill());
-  for (int i = 1; i <= 3; ++i) {
+  const MiniGameInfo& flag = PartyMiniGames::Info(MiniGame::kTankFlag);
+  for (int i = 1; i <= int(flag.maps.size()); ++i) {
     const ui::Box box = ui::Box::Centre({-560 + float(i - 1) * 560, -120}, {500, 340});
-    AddMapButton(flagMaps, "TankButtonFlag" + std::to_string(i), box, i, "夺旗", "Flag",
-                 theme::kAccent, menu);
+    AddMapButton(flagMaps, flag.mapButton + std::to_string(i), box, i, "夺旗", "Flag",
+                 theme::kAccent, menu, &flag.maps[size_t(i - 1)]);
   }
   GameObject* deathMaps = ui::MakeRect(panel, "DeathmatchMaps", ui::Box::Fill());
-  for (int i = 1; i <= 2; ++i) {
+  const MiniGameInfo& deathmatch = PartyMiniGames::Info(MiniGame::kTankDeathmatch);
+  for (int i = 1; i <= int(deathmatch.maps.size()); ++i) {
     const ui::Box box = ui::Box::Centre({-320 + float(i - 1) * 640, -120}, {560, 340});
-    AddMapButton(deathMaps, "TankButtonDeath" + std::to_string(i), box, i, "竞技场", "Arena",
-                 party_colors::kRed, menu);
+    AddMapButton(deathMaps, deathmatch.mapButton + std::to_string(i), box, i, "竞技场", "Arena",
+                 party_colors::kRed, menu, &deathmatch.maps[size_t(i - 1)]);
   }
   menu.TankMaps = {classicMaps, flagMaps, deathMaps};
   flagMaps->SetActive(false);
@@ -120,16 +126,14 @@ GameObject* BuildRaceMaps(GameObject* canvas, MenuController& menu) {
                   english[mode], menu, menu.GameModeRaceYes[mode], menu.GameModeRaceNo[mode],
                   mode == 0);
   }
-  for (int i = 1; i <= 6; ++i) {
+  // The tracks' names as their races show them.
+  const MiniGameInfo& race = PartyMiniGames::Info(MiniGame::kCarRace);
+  for (int i = 1; i <= int(race.maps.size()); ++i) {
     const int column = (i - 1) % 3, row = (i - 1) / 3;
     const ui::Box box =
         ui::Box::Centre({-580 + float(column) * 580, -20 - float(row) * 220}, {540, 190});
-    // The tracks' names as their races show them.
-    static const char* const kTrackNames[] = {"椭圆赛道 · Oval",     "花生赛道 · Peanut",
-                                              "发夹弯 · Hairpins",   "减速弯 · Chicane",
-                                              "高速赛道 · Speedway", "技术赛道 · Technical"};
-    AddMapButton(panel, "RaceButton" + std::to_string(i), box, i, "赛道", "Track",
-                 party_colors::kRed, menu, kTrackNames[i - 1]);
+    AddMapButton(panel, race.mapButton + std::to_string(i), box, i, "赛道", "Track",
+                 party_colors::kRed, menu, &race.maps[size_t(i - 1)]);
   }
   panel->SetActive(false);
   return panel;

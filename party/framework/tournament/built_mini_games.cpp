@@ -1,34 +1,27 @@
 #include "party/framework/tournament/built_mini_games.h"
 
-#include <algorithm>
-
 namespace sg {
 
-namespace {
-std::vector<MiniGame>& Registered() {
-  static std::vector<MiniGame> games;
-  return games;
-}
-}  // namespace
-
 void BuiltMiniGames::Register(MiniGame game) {
-  if (!IsBuilt(game))
-    Registered().push_back(game);
+  PartyMiniGames::SetBuilt(game, true);
 }
 
 bool BuiltMiniGames::IsBuilt(MiniGame game) {
-  const std::vector<MiniGame>& games = Registered();
-  return std::find(games.begin(), games.end(), game) != games.end();
+  return PartyMiniGames::Info(game).built;
 }
 
 std::vector<MiniGame> BuiltMiniGames::All() {
-  std::vector<MiniGame> games = Registered();
-  std::sort(games.begin(), games.end());
+  std::vector<MiniGame> games;
+  for (const MiniGameInfo& game : PartyMiniGames::All()) {
+    if (game.built)
+      games.push_back(game.id);
+  }
   return games;
 }
 
 void BuiltMiniGames::Clear() {
-  Registered().clear();
+  for (const MiniGameInfo& game : PartyMiniGames::All())
+    PartyMiniGames::SetBuilt(game.id, false);
 }
 
 }  // namespace sg

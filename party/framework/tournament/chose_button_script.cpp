@@ -1,6 +1,7 @@
 #include "party/framework/tournament/chose_button_script.h"
 
 #include "party/framework/tournament/big_tournament.h"
+#include "party/framework/tournament/party_mini_games.h"
 #include "party/framework/tournament/vs_tournament_script.h"
 #include "platform/random/random.h"
 #include "platform/ui/text.h"
@@ -8,7 +9,13 @@
 namespace sg {
 
 namespace {
-const std::string kRunMaps[] = {"SampleScene", "RunMap2", "RunMap3", "RunMap4"};
+// One of a game's maps, each with equal chance.
+std::string AnyMap(MiniGame game, const std::string& fallback) {
+  const std::vector<std::string>& maps = PartyMiniGames::Info(game).scenes;
+  if (maps.empty())
+    return fallback;
+  return maps[size_t(Random::Range(0, int(maps.size())))];
+}
 }  // namespace
 
 ChoseButtonScript::ChoseButtonScript() {
@@ -25,11 +32,11 @@ std::string ChoseButtonScript::DrawScene() const {
   if (IsVS)
     return MyLevelName;
   if (IsRace)
-    return "RaceMap" + std::to_string(Random::Range(1, 7));
+    return AnyMap(MiniGame::kCarRace, MyLevelName);
   if (IsRun)
-    return kRunMaps[Random::Range(0, 4)];
+    return AnyMap(MiniGame::kStickmanRun, MyLevelName);
   if (IsTanks)
-    return "TankMap" + std::to_string(Random::Range(1, 9));
+    return AnyMap(MiniGame::kTankBattle, MyLevelName);
   return MyLevelName;
 }
 

@@ -1,5 +1,6 @@
 #include "party/framework/tournament/random_level_tanks.h"
 
+#include "party/framework/tournament/party_mini_games.h"
 #include "platform/core/game_object.h"
 #include "platform/random/random.h"
 
@@ -36,7 +37,10 @@ void RandomLevelTanks::Pick() {
     if (LevelSprite[i])
       LevelSprite[i]->SetActive(i == LevelNum);
   }
-  LevelName = "TankMap" + std::to_string(LevelNum + 1);
+  // The pictures are in map order: picture k is the tank game's map k + 1.
+  const std::vector<std::string>& maps = PartyMiniGames::Info(MiniGame::kTankBattle).scenes;
+  LevelName = LevelNum < int(maps.size()) ? maps[size_t(LevelNum)]
+                                          : "TankMap" + std::to_string(LevelNum + 1);
 }
 
 bool RandomLevelTanks::TakenByEarlierSlot() const {

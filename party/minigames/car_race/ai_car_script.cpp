@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "party/minigames/car_race/race_feelers.h"
+#include "party/minigames/car_race/race_tags.h"
 #include "party/minigames/car_race/race_waypoints.h"
 #include "platform/core/game_object.h"
 #include "platform/physics2d/collider2d.h"
@@ -22,7 +23,7 @@ float BearingDegrees(Vec2 d) {
 }
 
 bool TouchesCar(const Collision2D& collision) {
-  return collision.collider != nullptr && collision.collider->CompareTag("Wheels");
+  return collision.collider != nullptr && collision.collider->CompareTag(race_tags::kWheels);
 }
 }  // namespace
 

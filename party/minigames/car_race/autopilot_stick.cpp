@@ -4,6 +4,7 @@
 
 #include "party/minigames/car_race/race_car.h"
 #include "party/minigames/car_race/race_feelers.h"
+#include "party/minigames/car_race/race_tags.h"
 #include "party/minigames/car_race/race_waypoints.h"
 #include "platform/core/game_object.h"
 #include "platform/physics2d/collider2d.h"
@@ -20,7 +21,7 @@ constexpr float kSideOffset = 0.2f;
 constexpr float kFeelerLength = 0.5f;
 
 bool TouchesCar(const Collision2D& collision) {
-  return collision.collider != nullptr && collision.collider->CompareTag("Wheels");
+  return collision.collider != nullptr && collision.collider->CompareTag(race_tags::kWheels);
 }
 }  // namespace
 

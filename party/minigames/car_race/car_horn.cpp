@@ -1,5 +1,6 @@
 #include "party/minigames/car_race/car_horn.h"
 
+#include "party/framework/party_slots.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/physics2d/collider2d.h"
@@ -10,10 +11,10 @@ namespace sg {
 
 namespace {
 bool IsCar(const Collider2D& collider) {
-  if (collider.CompareTag("Player"))
+  if (collider.CompareTag(PartySlots::kParticipantTag))
     return true;
   const Rigidbody2D* body = collider.attachedRigidbody();
-  return body != nullptr && body->CompareTag("Player");
+  return body != nullptr && body->CompareTag(PartySlots::kParticipantTag);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "party/minigames/car_race/race_tags.h"
 #include "platform/core/layers.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/physics2d.h"
@@ -20,7 +21,7 @@ Vec2 Rotate(Vec2 v, float radians) {
 
 bool SeesCar(Vec2 from, Vec2 direction, float length, uint32_t mask) {
   const RaycastHit2D hit = Physics2D::Raycast(from, direction, length, mask);
-  return hit && hit.collider->CompareTag("Wheels");
+  return hit && hit.collider->CompareTag(race_tags::kWheels);
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ RaceFeelers::Result RaceFeelers::Sense(Vec2 position, Vec2 forward, Vec2 left, V
 }
 
 uint32_t RaceFeelers::DefaultLayerMask() {
-  return ~LayerMask::GetMask({"Effector"});
+  return ~LayerMask::GetMask({race_tags::kEffectorLayer});
 }
 
 }  // namespace sg

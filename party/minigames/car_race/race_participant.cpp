@@ -1,6 +1,7 @@
 #include "party/minigames/car_race/race_participant.h"
 
 #include "party/minigames/car_race/race_game_controller.h"
+#include "party/minigames/car_race/race_tags.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/graphics/animator.h"
@@ -92,25 +93,25 @@ void RaceParticipant::UpdateBoost(Vec2 impulse) {
 void RaceParticipant::OnTriggerEnter2D(Collider2D& other) {
   if (!IsSMove)
     return;
-  if (other.CompareTag("Track1")) {
+  if (other.CompareTag(race_tags::kTrack1)) {
     // The lap starts at the first checkpoint, also when a car comes back over it mid-lap.
     TrackCont = 1;
     IsTrack1 = true;
     IsTrack2 = false;
     IsTrack3 = false;
-  } else if (other.CompareTag("Track2")) {
+  } else if (other.CompareTag(race_tags::kTrack2)) {
     if (!IsTrack2) {
       IsTrack2 = true;
       ++TrackCont;
     }
-  } else if (other.CompareTag("Track3")) {
+  } else if (other.CompareTag(race_tags::kTrack3)) {
     if (!IsTrack3) {
       IsTrack3 = true;
       ++TrackCont;
     }
-  } else if (other.CompareTag("Finish")) {
+  } else if (other.CompareTag(race_tags::kFinish)) {
     CrossFinish();
-  } else if (other.CompareTag("SpeedUp")) {
+  } else if (other.CompareTag(race_tags::kSpeedUp)) {
     if (SkidSource && PowerUpSound)
       SkidSource->PlayOneShot(PowerUpSound);
     Flash();
@@ -148,7 +149,8 @@ void RaceParticipant::CrossFinish() {
 }
 
 void RaceParticipant::OnCollisionEnter2D(const Collision2D& collision) {
-  if (collision.collider == nullptr || !collision.collider->CompareTag("Wheels") || !SkidSource)
+  if (collision.collider == nullptr || !collision.collider->CompareTag(race_tags::kWheels) ||
+      !SkidSource)
     return;
   const ClipPtr& clip = Random::Range(1, 3) == 1 ? WheelColSound : WheelColSound2;
   if (clip)

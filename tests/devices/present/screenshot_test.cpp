@@ -148,7 +148,8 @@ TEST_F(ScreenshotTest, StandInsShowTheirNameAndABackButtonInTheirOrientation) {
   struct Case {
     const char* scene;
     int width, height;
-  } cases[] = {{"chiji", 540, 960}, {"Sumo", 960, 540}};
+    std::string back;  // a party stand-in leads back to the party menu
+  } cases[] = {{"chiji", 540, 960, "Canvas/BackToHub"}, {"Sumo", 960, 540, "Canvas/BackToMenu"}};
   for (const Case& c : cases) {
     const SceneLayout layout = testing::LayoutOfScene(c.scene);
     SHOOT_OR_SKIP(image, c.scene, 0.5, {"--scene", c.scene});
@@ -156,11 +157,10 @@ TEST_F(ScreenshotTest, StandInsShowTheirNameAndABackButtonInTheirOrientation) {
     EXPECT_EQ(image.height, c.height) << c.scene;
     EXPECT_GT(CountNear(image, layout.Rect("Canvas/SceneName"), theme::kPaper, 30), 300) << c.scene;
     EXPECT_GT(CountNear(image, layout.Rect("Canvas/NotBuilt"), theme::kInk, 40), 200) << c.scene;
-    const ScreenRect back = layout.Rect("Canvas/BackToHub");
+    const ScreenRect back = layout.Rect(c.back);
     EXPECT_GT(CountNear(image, back, theme::kAccent, 10), int(back.size().x * back.size().y * 0.4f))
         << c.scene;
-    EXPECT_GT(CountNear(image, layout.Rect("Canvas/BackToHub/Label"), theme::kPaper, 30), 150)
-        << c.scene;
+    EXPECT_GT(CountNear(image, layout.Rect(c.back + "/Label"), theme::kPaper, 30), 150) << c.scene;
   }
 }
 

@@ -1,17 +1,14 @@
 #include "party/support/fake_match_scene.h"
 
+#include "app/build_list/build_list.h"
 #include "common/ui_kit.h"
 #include "party/framework/party_slots.h"
+#include "party/framework/scenes/match_participants.h"
+#include "party/framework/scenes/match_scene_builder.h"
 #include "party/framework/scenes/match_screen.h"
 #include "party/framework/scenes/menu_scene.h"
-#include "platform/audio/audio_source.h"
-#include "platform/audio/audio_system.h"
-#include "platform/audio/clips/clip_names.h"
 #include "platform/core/game_object.h"
-#include "platform/screen/screen.h"
-#include "shell/ads/show_ads.h"
 #include "shell/scenes/shell_scenes.h"
-#include "shell/service.h"
 
 namespace sg::testing {
 
@@ -32,46 +29,28 @@ void FakeRaceGame::Finish(int slot) {
 }
 
 void FakeMatchScene::Build() {
-  Screen::SetOrientation(ScreenOrientation::kLandscapeLeft);
-  GameObject* camera = ui::MakeMainCamera(Color::Black());
-  camera->AddComponent<Service>();
-  camera->AddComponent<ShowAds>();
-  camera->AddComponent<AudioSource>();
-  auto* match = camera->AddComponent<PartyMatch>();
-  match->rules = rules;
-  match->SoundGo = Clips::Get(clip_names::kCountdownGo);
-  match->TimerSound = Clips::Get(clip_names::kTimerWarning);
-  match->ButtonSound = Clips::Get(clip_names::kButtonClick);
-  camera->AddComponent<FakeEliminationGame>()->match = match;
-  camera->AddComponent<FakeScoreGame>()->match = match;
-  camera->AddComponent<FakeTeamGame>()->match = match;
-  camera->AddComponent<FakeRaceGame>()->match = match;
+  MatchSceneSpec spec;
+  spec.rules = rules;
+  MatchScene scene = BuildMatchScene(spec);
+  PartyMatch* match = scene.match;
+  scene.camera->AddComponent<FakeEliminationGame>()->match = match;
+  scene.camera->AddComponent<FakeScoreGame>()->match = match;
+  scene.camera->AddComponent<FakeTeamGame>()->match = match;
+  scene.camera->AddComponent<FakeRaceGame>()->match = match;
 
-  GameObject* arena = GameObject::Create("Arena");
-  for (int slot = 0; slot < PartySlots::kCount; ++slot) {
-    GameObject* human = GameObject::Create("", arena);
-    PartySlots::MakeParticipant(*human, slot);
+  ParticipantMakers makers;
+  makers.human = [](GameObject& parent, int, const PlayerCorner&) {
+    GameObject* human = GameObject::Create("", &parent);
     human->AddComponent<FakeParticipant>();
-    human->SetActive(false);
-    match->Player[slot] = human;
-  }
-  for (int slot = 1; slot < PartySlots::kCount; ++slot) {
-    GameObject* bot = GameObject::Create("", arena);
-    PartySlots::MakeParticipant(*bot, slot);
+    return human;
+  };
+  makers.bot = [](GameObject& parent, int) {
+    GameObject* bot = GameObject::Create("", &parent);
     bot->AddComponent<FakeParticipant>();
-    bot->SetActive(false);
-    match->AIPlayer[slot] = bot;
-  }
-  GameObject* canvas = ui::MakeCanvas("Canvas", {1920, 1080});
-  for (int slot = 0; slot < PartySlots::kCount; ++slot) {
-    GameObject* stick = ui::MakeRect(canvas, "Joystick" + std::to_string(slot),
-                                     ui::Box::At({0, 0}, {200 + 300.0f * slot, 200}, {200, 200}));
-    stick->SetActive(false);
-    match->PlayerJoystick[slot] = stick;
-  }
-  party_ui::BuildClockLabel(canvas, *match, ui::Box::At({0.5f, 1}, {0, -60}, {400, 90}));
-  party_ui::BuildStartBanner(canvas, *match);
-  party_ui::BuildResultScreen(canvas, *match);
+    return bot;
+  };
+  BuildParticipants(scene, makers);
+  party_ui::BuildClockLabel(scene.canvas, *match, ui::Box::At({0.5f, 1}, {0, -60}, {400, 90}));
 }
 
 PartyMatch& FakeMatchScene::Match() {
@@ -89,6 +68,7 @@ GameObject* FakeMatchScene::Joystick(int slot) {
 }
 
 std::vector<SceneDefinition> FakeMatchBuildList() {
+  RegisterPartyMiniGames();  // the menu's game buttons come from the catalogue
   return {{"FakeGame", FakeMatchScene::Build},
           {"menu", BuildMenuScene},
           StandInScene("TournamentScene", ScreenOrientation::kLandscapeLeft),

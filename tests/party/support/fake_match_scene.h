@@ -39,9 +39,10 @@ class FakeRaceGame : public Component {
   void Finish(int slot);
 };
 
-// The fixture match scene: "Main Camera" with the host bridge, the ad component, the match and
-// the fake controllers; a human object per slot, bot objects for slots 1 to 3 (slot 0 plays its
-// bot with the human object), a joystick per slot, the shared result screen and a clock label.
+// The fixture match scene, made as every mini-game makes its scene (BuildMatchScene and
+// BuildParticipants): the match and the fake controllers on "Main Camera", a human object per
+// slot, bot objects for slots 1 to 3 (slot 0 plays its bot with the human object), a corner per
+// slot, the shared result screen and a clock label.
 struct FakeMatchScene {
   static MatchRules rules;
   static void Build();

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "app/build_list/build_list.h"
 #include "party/framework/tournament/built_mini_games.h"
 #include "platform/random/random.h"
 #include "support/engine_fixture.h"
@@ -13,7 +14,10 @@ namespace {
 
 class RandomSeriesTest : public testing::EngineFixture {
  protected:
-  RandomSeriesTest() { BuiltMiniGames::Clear(); }
+  RandomSeriesTest() {
+    RegisterPartyMiniGames();
+    BuiltMiniGames::Clear();
+  }
   ~RandomSeriesTest() override { BuiltMiniGames::Clear(); }
 };
 

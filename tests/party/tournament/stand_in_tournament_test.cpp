@@ -46,7 +46,7 @@ TEST_F(StandInTournamentTest, OutsideATournamentOrForOtherScenesThereIsNoWayOnTo
   Frame();
   EXPECT_EQ(FindActiveButton("ContinueTournament"), nullptr);
   if (StandIn::IsActive()) {
-    EXPECT_NE(FindActiveButton("BackToHub"), nullptr);
+    EXPECT_NE(FindActiveButton("BackToMenu"), nullptr);
   }
 
   PlayerPrefs::SetInt("IsCups", 1);

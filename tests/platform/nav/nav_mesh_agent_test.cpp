@@ -252,6 +252,26 @@ TEST_F(NavMeshAgentTest, FollowersAimingAtTheirLeaderEveryStepKeepUp) {
   EXPECT_LT(total / float(samples), 8.0f);
 }
 
+// Bonus followers are cloned on top of each other inside their leader; once they walk they part.
+TEST_F(NavMeshAgentTest, AgentsClonedOnOneSpotSpreadOutAsTheyWalk) {
+  OpenFloor();
+  std::vector<NavMeshAgent*> clones;
+  for (int i = 0; i < 10; ++i)
+    clones.push_back(Agent("Follower(Clone)", {0, 0, 0}));
+  Frame();
+  for (NavMeshAgent* clone : clones)
+    ASSERT_TRUE(clone->SetDestination({0, 0, 12}));
+  RunSeconds(8);
+  float closest = 1e9f;
+  for (size_t i = 0; i < clones.size(); ++i) {
+    EXPECT_LT(Flat(clones[i]->transform().position(), {0, 0, 12}), 4.0f) << i;
+    for (size_t j = i + 1; j < clones.size(); ++j)
+      closest = std::min(
+          closest, Flat(clones[i]->transform().position(), clones[j]->transform().position()));
+  }
+  EXPECT_GT(closest, 0.8f);
+}
+
 // Counts trigger entries by the other collider's name.
 class TriggerCounter final : public Component {
  public:

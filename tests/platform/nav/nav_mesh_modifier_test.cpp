@@ -35,6 +35,11 @@ TEST_F(NavMeshModifierTest, ModifiersLeaveOutMarkAndAddSurfaces) {
   markedTrigger->AddComponent<NavMeshModifier>();
   GameObject* moving = Pad("DynamicCrate", 50);
   moving->AddComponent<Rigidbody>()->SetUseGravity(false);
+  // Walkers are not level geometry, even without a body.
+  GameObject* walker = GameObject::Create("Walker");
+  walker->transform().SetPosition({0, 1, 0});
+  walker->AddComponent<NavMeshAgent>();
+  walker->AddComponent<BoxCollider>()->SetSize({1, 2, 1});
   // A modifier on a parent decides for its children.
   GameObject* group = GameObject::Create("IgnoredGroup");
   group->AddComponent<NavMeshModifier>()->ignoreFromBuild = true;
@@ -47,7 +52,7 @@ TEST_F(NavMeshModifierTest, ModifiersLeaveOutMarkAndAddSurfaces) {
     bool walkable;
   };
   const Case cases[] = {
-      {"plain static box", 0, true},
+      {"plain static box, under a walker's collider", 0, true},
       {"ignored", 10, false},
       {"marked not walkable", 20, false},
       {"trigger", 30, false},

@@ -143,6 +143,22 @@ TEST_F(NavMeshQueryTest, RandomPointsStayWithinTheRadiusOnTheConnectedMesh) {
   EXPECT_FALSE(NavMesh::RandomPoint({0, 0, 40}, 3, none));
 }
 
+TEST_F(NavMeshQueryTest, PositionsThatAreNotNumbersFindNothing) {
+  const float nan = std::nanf("");
+  const Vec3 bad{nan, 0, 0};
+  NavMeshHit hit;
+  EXPECT_FALSE(NavMesh::SamplePosition(bad, hit, 5));
+  EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 0}, hit, nan));
+  EXPECT_FALSE(NavMesh::RandomPoint(bad, 5, hit));
+  EXPECT_TRUE(NavMesh::Raycast({5, 0, 0}, bad, hit));
+  EXPECT_EQ(hit.distance, 0);
+  NavMeshPath path;
+  EXPECT_FALSE(NavMesh::CalculatePath({5, 0, 0}, bad, path));
+  NavMeshAgent* agent = Agent("Bot", {5, 0, 0});
+  EXPECT_FALSE(agent->SetDestination(bad));
+  EXPECT_TRUE(agent->isOnNavMesh());
+}
+
 TEST_F(NavMeshQueryTest, QueriesFindNothingWithoutASurface) {
   GameObject::FindObjectOfType<NavMeshSurface>()->SetEnabled(false);
   NavMeshHit hit;

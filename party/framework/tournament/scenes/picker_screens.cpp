@@ -60,8 +60,16 @@ ChoseButtonScript* AddChoice(GameObject* content, const Choice& choice, const ui
   ui::Box name = ui::Box::At({0, 0.5f}, {textLeft + textWidth * 0.5f, 10}, {textWidth, 60});
   party_ui::Label(go, "Name", name, choice.chinese, choice.english, 38, theme::kPaper)->bold = true;
   ui::Box detail = ui::Box::At({0, 0.5f}, {textLeft + textWidth * 0.5f, -40}, {textWidth, 40});
-  party_ui::Label(go, "Detail", detail, choice.drawsMap ? "随机地图 · Random map" : choice.english,
-                  choice.drawsMap ? "Random map" : "", 26, Color::Rgb8(255, 255, 255, 210));
+  if (!choice.game->built) {
+    // Still a stand-in: it can be picked, and its match goes straight on to the table.
+    party_ui::Label(go, "Detail", detail,
+                    std::string(kNotBuiltChinese) + " · " + std::string(kNotBuiltEnglish),
+                    std::string(kNotBuiltEnglish), 26, theme::kGold);
+  } else {
+    party_ui::Label(go, "Detail", detail,
+                    choice.drawsMap ? "随机地图 · Random map" : choice.english,
+                    choice.drawsMap ? "Random map" : "", 26, Color::Rgb8(255, 255, 255, 210));
+  }
   Text* number =
       ui::MakeText(go, "Mytext", ui::Box::At({1, 1}, {-36, -34}, {70, 60}), "", 56, theme::kGold);
   number->bold = true;

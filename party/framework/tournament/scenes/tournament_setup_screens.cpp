@@ -1,5 +1,6 @@
 #include "party/framework/tournament/scenes/tournament_setup_screens.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,10 @@ namespace {
 constexpr int kCaseSlots = 3;
 constexpr Vec2 kSlotSize{460, 420};
 constexpr Vec2 kWindowSize{380, 300};
-constexpr int kTankMaps = 8;
+
+int TankMapCount() {
+  return int(PartyMiniGames::Info(MiniGame::kTankBattle).scenes.size());
+}
 
 GameObject* ContentOf(const Ref<GameObject>& panel) {
   if (!panel)
@@ -51,13 +55,18 @@ GameObject* GamePicture(GameObject* parent, const std::string& name, const MiniG
   party_ui::GameIcon(picture, game.icon, ui::Box::Centre({0, 40}, {150, 150}));
   ui::MakeText(picture, "Name", ui::Box::Centre({0, -95}, {360, 70}), title, 38, theme::kPaper)
       ->bold = true;
+  if (!game.built) {
+    ui::MakeText(picture, "NotBuilt", ui::Box::Centre({0, 125}, {360, 40}),
+                 std::string(kNotBuiltChinese) + " · " + std::string(kNotBuiltEnglish), 28,
+                 theme::kGold);
+  }
   return picture;
 }
 
 // A tank map's picture: the tank on ground of its own shade, with the map's number.
 GameObject* TankMapPicture(GameObject* parent, const std::string& name, int map) {
   const Color ground = Color::Lerp(Color::Rgb8(70, 110, 60), Color::Rgb8(150, 120, 70),
-                                   float(map) / float(kTankMaps - 1));
+                                   float(map) / float(std::max(TankMapCount() - 1, 1)));
   GameObject* picture =
       &Decor(parent, name, ui::Box::Centre({0, 0}, kWindowSize), ground)->gameObject();
   for (int i = 0; i < 3; ++i) {
@@ -101,7 +110,7 @@ GameObject* CaseSlot(GameObject* content, int index, bool tankMaps, CaseSlotReel
   reel->phase = 0.37f * float(index);
   GameObject* faces = ui::MakeRect(window, "Faces", ui::Box::Fill());
   if (tankMaps) {
-    for (int map = 0; map < kTankMaps; ++map)
+    for (int map = 0; map < TankMapCount(); ++map)
       reel->faces.emplace_back(TankMapPicture(faces, "Face" + std::to_string(map), map));
   } else {
     int face = 0;
@@ -177,7 +186,7 @@ void FillTankCase(GameObject* content) {
     tanks->IsLevel1 = i == 0;
     tanks->IsLevel2 = i == 1;
     tanks->IsLevel3 = i == 2;
-    for (int map = 0; map < kTankMaps; ++map)
+    for (int map = 0; map < TankMapCount(); ++map)
       tanks->LevelSprite.emplace_back(
           TankMapPicture(reel->reveal, "Map" + std::to_string(map + 1), map));
     slots.push_back(tanks);

@@ -7,6 +7,7 @@
 #include "party/minigames/car_race/explosion_burst.h"
 #include "party/minigames/car_race/race_car.h"
 #include "party/minigames/car_race/race_game_controller.h"
+#include "party/minigames/car_race/race_tags.h"
 #include "party/minigames/car_race/scenes/sprite_shapes.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -76,7 +77,7 @@ GameObject* BuildCarObject(GameObject* parent, int slot, const CarSpot& spot,
   // Children are laid out facing up; a bot's are turned so that they face its right.
   const float childTurn = frontDegrees - 90;
   GameObject* wheels = GameObject::Create("Wheels", car);
-  wheels->SetTag("Wheels");
+  wheels->SetTag(std::string(race_tags::kWheels));
   wheels->transform().SetLocalEulerAngles({0, 0, childTurn});
   auto* box = wheels->AddComponent<BoxCollider2D>();
   box->SetSize(kCarSize);

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "common/theme.h"
-#include "common/ui_kit.h"
 #include "party/framework/party_keys.h"
 #include "party/framework/party_match.h"
-#include "party/framework/scenes/match_screen.h"
+#include "party/framework/scenes/match_participants.h"
+#include "party/framework/scenes/match_scene_builder.h"
 #include "party/minigames/car_race/ai_car_script.h"
 #include "party/minigames/car_race/autopilot_stick.h"
 #include "party/minigames/car_race/player_stick.h"
@@ -21,19 +20,15 @@
 #include "party/minigames/car_race/tracks/race_tracks.h"
 #include "party/minigames/car_race/tracks/track_path.h"
 #include "party/minigames/common/hud_safe_framing.h"
-#include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
+#include "platform/core/game_object.h"
 #include "platform/engine/application.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/prefs/pref_store.h"
-#include "platform/screen/screen.h"
 #include "platform/ui/rect_transform.h"
-#include "shell/ads/show_ads.h"
-#include "shell/service.h"
-#include "shell/settings/scenes/options_panel.h"
-#include "shell/settings/scenes/settings_object.h"
+#include "platform/ui/text.h"
 
 namespace sg {
 
@@ -41,91 +36,63 @@ namespace {
 
 constexpr float kKerbs = 0.35f;  // the kerbs and the wall beyond the asphalt, world units
 
-GameObject* AddMusic() {
-  GameObject* music = GameObject::Create("BGMusic");
-  auto* source = music->AddComponent<AudioSource>();
-  source->clip = Clips::Get(clip_names::kMusicRace);
-  source->loop = true;
-  source->playOnAwake = true;
-  source->SetVolume(0.5f);
-  return music;
-}
-
 }  // namespace
 
 void BuildRaceScene(const TrackData& track) {
-  Screen::SetOrientation(ScreenOrientation::kLandscapeLeft);
   Physics2D::SetGravity({0, 0});
   const TrackPath path = TrackPath::Build(track);
-  AddSettingsObject();
 
-  GameObject* camera = ui::MakeMainCamera(track.grass);
-  camera->AddComponent<Service>();
-  camera->AddComponent<ShowAds>();
-  camera->AddComponent<AudioSource>();
-  auto* match = camera->AddComponent<PartyMatch>();
-  match->rules.kind = MatchKind::kFinishingOrder;
-  match->rules.openMapOnMenu = 4;
-  match->SoundGo = Clips::Get(clip_names::kCountdownReady);  // the banner says go at 1.2 s
-  match->ButtonSound = Clips::Get(clip_names::kButtonClick);
-  auto* race = camera->AddComponent<RaceGameController>();
-  race->match = match;
+  MatchSceneSpec spec = MatchSceneSpec::ForGame(MiniGame::kCarRace);
+  spec.background = track.grass;
+  spec.music = Clips::Get(clip_names::kMusicRace);
+  MatchScene scene = BuildMatchScene(spec);
+  auto* race = scene.camera->AddComponent<RaceGameController>();
+  race->match = scene.match;
   race->Explosion = race_scene::ExplosionPrefab();
 
   const race_scene::BuiltTrack built = race_scene::BuildTrack(track, path);
   race_scene::BuildScenery(built.root, track, path);
   // No HUD element over the asphalt: the camera frames the track clear of the title band and of
   // the corners of the humans taking part, for whatever the window's shape.
-  auto* framing = camera->AddComponent<HudSafeCamera>();
+  auto* framing = scene.camera->AddComponent<HudSafeCamera>();
   framing->area = {path.points(), track.width / 2 + kKerbs};
-  auto* places = camera->AddComponent<RacePlaces>();
+  auto* places = scene.camera->AddComponent<RacePlaces>();
   places->race = race;
+  if (GameObject* result = scene.match->GameOverPanel.get())
+    race->ResultBoard = race_scene::BuildResultBoard(result, *scene.match);
 
-  GameObject* canvas = ui::MakeCanvas("Canvas", {1920, 1080});
   const bool elimination = PlayerPrefs::GetInt(party_keys::kGameMode, 0) == 1;
-  const race_scene::RaceTitle title = race_scene::BuildRaceTitle(canvas, track.title, elimination);
+  const race_scene::RaceTitle title =
+      race_scene::BuildRaceTitle(scene.canvas, track.title, elimination);
   places->ClockText = title.clock;
   framing->hud.emplace_back(title.band->GetComponent<RectTransform>());
 
-  // Humans first, so that the match lists them before the bots.
-  GameObject* cars = GameObject::Create("Cars");
-  for (int slot = 0; slot < 4; ++slot) {
+  ParticipantMakers cars;
+  cars.human = [&](GameObject& parent, int slot, const PlayerCorner& corner) {
     RaceCar* car =
-        race_scene::BuildHumanCar(cars, slot, built.starts[size_t(slot)], track.car, *race);
-    const race_scene::PlayerCorner corner = race_scene::BuildPlayerCorner(canvas, slot);
-    car->LapsText = corner.laps;
-    places->PlaceText[size_t(slot)] = corner.place;
-    framing->hud.emplace_back(corner.joystick->GetComponent<RectTransform>());
+        race_scene::BuildHumanCar(&parent, slot, built.starts[size_t(slot)], track.car, *race);
+    car->LapsText = race_scene::AddLapsLabel(corner, slot);
+    places->PlaceText[size_t(slot)] = race_scene::AddPlaceLabel(corner, slot);
+    framing->hud.emplace_back(corner.root->GetComponent<RectTransform>());
     if (Application::autopilot()) {
       auto* pilot = car->gameObject().AddComponent<AutopilotStick>();
       pilot->Path = built.path;
       pilot->car = car;
       car->stick = pilot;
     } else {
-      car->stick = corner.joystick->GetComponent<PlayerStick>();
+      auto* stick = corner.root->AddComponent<PlayerStick>();
+      stick->player = slot;
+      stick->knob = corner.knob;
+      car->stick = stick;
     }
-    match->Player[size_t(slot)] = &car->gameObject();
-    match->PlayerJoystick[size_t(slot)] = corner.joystick;
-  }
-  for (int slot = 1; slot < 4; ++slot) {
-    AIcarScript* bot = race_scene::BuildBotCar(cars, slot, built.starts[size_t(slot)], track.car,
-                                               *race, built.path);
-    match->AIPlayer[size_t(slot)] = &bot->gameObject();
-  }
-  match->BGMusic = AddMusic();
-
-  party_ui::BuildStartBanner(canvas, *match);
-  GameObject* result = party_ui::BuildResultScreen(canvas, *match);
-  race->ResultBoard = race_scene::BuildResultBoard(result, *match);
-  AddOptionsPanel(result);
-  party_ui::BuildPausePanel(canvas, *match);
-}
-
-std::vector<SceneDefinition> RaceScenes() {
-  std::vector<SceneDefinition> scenes;
-  for (const TrackData& track : RaceTracks())
-    scenes.push_back({track.scene, [&track] { BuildRaceScene(track); }});
-  return scenes;
+    return &car->gameObject();
+  };
+  cars.bot = [&](GameObject& parent, int slot) {
+    return &race_scene::BuildBotCar(&parent, slot, built.starts[size_t(slot)], track.car, *race,
+                                    built.path)
+                ->gameObject();
+  };
+  BuildParticipants(scene, cars);
 }
 
 }  // namespace sg

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/scene/scene_manager.h"
-
 namespace sg {
 
 struct TrackData;
@@ -13,7 +9,5 @@ struct TrackData;
 // three bot cars (inactive until the match enables them), the players' corners, the start banner,
 // the result screen with the options panel, and the music.
 void BuildRaceScene(const TrackData& track);
-// "RaceMap1" to "RaceMap6", for the build list.
-std::vector<SceneDefinition> RaceScenes();
 
 }  // namespace sg

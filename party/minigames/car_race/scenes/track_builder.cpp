@@ -5,6 +5,7 @@
 #include <string>
 
 #include "party/minigames/car_race/car_horn.h"
+#include "party/minigames/car_race/race_tags.h"
 #include "party/minigames/car_race/scenes/sprite_shapes.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -51,7 +52,7 @@ float AlongNear(const TrackPath& path, Vec2 point) {
 }
 
 int EffectorLayer() {
-  return LayerMask::Define(kEffectorIndex, "Effector");
+  return LayerMask::Define(kEffectorIndex, race_tags::kEffectorLayer);
 }
 
 std::vector<Vec2> WaypointPositions(const TrackData& track, const TrackPath& path) {
@@ -87,15 +88,19 @@ BuiltTrack BuildTrack(const TrackData& track, const TrackPath& path) {
   }
 
   const float span = track.width + 0.4f;  // a little into the walls, so no car slips past
-  const char* checkpoints[] = {"Track1", "Track2", "Track3"};
+  const std::string checkpoints[] = {std::string(race_tags::kTrack1),
+                                     std::string(race_tags::kTrack2),
+                                     std::string(race_tags::kTrack3)};
   for (int i = 0; i < 3; ++i) {
     AddTrigger(root, checkpoints[i], checkpoints[i], path,
                track.checkpoints[size_t(i)] * path.length(), span);
   }
-  AddTrigger(root, "Finish", "Finish", path, 0, span);
+  const std::string finish(race_tags::kFinish);
+  AddTrigger(root, finish, finish, path, 0, span);
   for (size_t i = 0; i < track.speedPads.size(); ++i) {
-    AddTrigger(root, "SpeedUp" + std::to_string(i + 1), "SpeedUp", path,
-               AlongNear(path, track.speedPads[i]), kPadWidth * track.width);
+    AddTrigger(root, std::string(race_tags::kSpeedUp) + std::to_string(i + 1),
+               std::string(race_tags::kSpeedUp), path, AlongNear(path, track.speedPads[i]),
+               kPadWidth * track.width);
   }
   for (size_t i = 0; i < track.horns.size(); ++i) {
     GameObject* horn = AddTrigger(root, "CarHorn" + std::to_string(i + 1), "Untagged", path,

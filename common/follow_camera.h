@@ -9,15 +9,17 @@
 namespace sg {
 
 // A follow camera: it keeps its object at the followed target plus `followOffset`, easing towards
-// it by `damping` of the remaining way each frame, and looks at the target. It follows the first
-// of `targets` still in the scene, so when the player's runner is knocked out the camera moves on
-// to the next runner in the list.
-class CameraRig : public Component {
+// it by `damping` of the remaining way each frame (a per-frame rule, tuned to 60 frames a second),
+// and looks at the target plus `lookOffset`. It follows the first of `targets` still in the
+// scene, so when the followed participant is knocked out the camera moves on to the next one
+// in the list. With `lookAtTarget` off it only moves (a top-down 2D view keeps its rotation).
+class FollowCamera : public Component {
  public:
   std::vector<Ref<GameObject>> targets;
   Vec3 followOffset{0, 4, -13};
   Vec3 lookOffset{0, 0, 0};
   float damping = 0.1f;  // per frame
+  bool lookAtTarget = true;
 
   void Start() override;
   void LateUpdate() override;

@@ -1,10 +1,10 @@
-#include "games/human_race/camera_rig.h"
+#include "common/follow_camera.h"
 
 #include "platform/core/game_object.h"
 
 namespace sg {
 
-GameObject* CameraRig::currentTarget() const {
+GameObject* FollowCamera::currentTarget() const {
   for (const Ref<GameObject>& target : targets) {
     if (target && !target->isDestroyPending())
       return target.get();
@@ -12,22 +12,22 @@ GameObject* CameraRig::currentTarget() const {
   return nullptr;
 }
 
-void CameraRig::Start() {
+void FollowCamera::Start() {
   Place(1);
 }
 
-void CameraRig::LateUpdate() {
+void FollowCamera::LateUpdate() {
   Place(damping);
 }
 
-void CameraRig::Place(float t) {
+void FollowCamera::Place(float t) {
   const GameObject* target = currentTarget();
   if (target == nullptr)
     return;
   const Vec3 focus = target->transform().position();
   transform().SetPosition(Vec3::Lerp(transform().position(), focus + followOffset, Clamp01(t)));
   const Vec3 look = focus + lookOffset - transform().position();
-  if (look.SqrLength() > 1e-6f)
+  if (lookAtTarget && look.SqrLength() > 1e-6f)
     transform().SetRotation(Quat::LookRotation(look));
 }
 

@@ -1,0 +1,97 @@
+#include "party/framework/tournament/mini_game_stand_ins.h"
+
+#include "common/theme.h"
+
+namespace sg {
+
+namespace {
+
+std::vector<MiniGameMap> Numbered(const std::string& prefix, int count) {
+  std::vector<MiniGameMap> maps;
+  for (int i = 1; i <= count; ++i)
+    maps.push_back({prefix + std::to_string(i)});
+  return maps;
+}
+
+std::vector<MiniGameMap> One(std::string scene) {
+  return {{std::move(scene)}};
+}
+
+// A row without maps of its own in the menu: it loads its one scene at once.
+MiniGameInfo Row(MiniGame id, std::string chinese, std::string english, MatchKind kind,
+                 std::string tile, std::string handler, Color color, std::vector<MiniGameMap> maps,
+                 TableKind table = TableKind::kFourColours) {
+  MiniGameInfo row;
+  row.id = id;
+  row.chinese = std::move(chinese);
+  row.english = std::move(english);
+  row.kind = kind;
+  row.table = table;
+  row.icon = handler;
+  row.color = color;
+  row.tile = std::move(tile);
+  row.handler = std::move(handler);
+  row.maps = std::move(maps);
+  for (const MiniGameMap& map : row.maps)
+    row.scenes.push_back(map.scene);
+  return row;
+}
+
+MiniGameInfo WithMapPanel(MiniGameInfo row, int panel, std::string mapButton) {
+  row.mapPanel = panel;
+  row.mapButton = std::move(mapButton);
+  return row;
+}
+
+}  // namespace
+
+std::vector<MiniGameInfo> MiniGameStandIns() {
+  using M = MiniGame;
+  using K = MatchKind;
+  const Color tankGreen = Color::Rgb8(90, 120, 70);
+  MiniGameInfo deathmatch = Row(M::kTankDeathmatch, "坦克死斗", "Tank Deathmatch", K::kScore, "",
+                                "", tankGreen, Numbered("TankDeathmatch", 2), TableKind::kNone);
+  deathmatch.icon = "TankGameButton";
+  deathmatch.mapPanel = 3;  // the tank game's panel holds its maps
+  deathmatch.mapButton = "TankButtonDeath";
+  MiniGameInfo flag = Row(M::kTankFlag, "坦克夺旗", "Capture the Flag", K::kTeam, "", "", tankGreen,
+                          Numbered("TankFlag", 3), TableKind::kTwoTeams);
+  flag.icon = "TankGameButton";
+  flag.mapPanel = 3;
+  flag.mapButton = "TankButtonFlag";
+  std::vector<MiniGameMap> runMaps = {{"SampleScene"}, {"RunMap2"}, {"RunMap3"}, {"RunMap4"}};
+  return {
+      WithMapPanel(Row(M::kTankBattle, "坦克大战", "Tanks", K::kElimination, "Tanks",
+                       "TankGameButton", tankGreen, Numbered("TankMap", 8)),
+                   3, "TankButton"),
+      WithMapPanel(Row(M::kStickmanRun, "火柴人跑酷", "Stickman Run", K::kFinishingOrder, "RunAnte",
+                       "StickmanRun", party_colors::kBlue, std::move(runMaps)),
+                   2, "RunMap"),
+      Row(M::kSoccer, "足球", "Soccer", K::kTeam, "FootBall", "SoccerGameButton",
+          party_colors::kGreen, One("Soccer"), TableKind::kTwoTeams),
+      Row(M::kSumo, "相扑", "Sumo", K::kElimination, "PushBady", "SumoGameButton", theme::kAccent,
+          One("Sumo")),
+      Row(M::kSeaBattle, "海战", "Sea Battle", K::kScore, "SeaBattle", "SeaBattleGameButton",
+          Color::Rgb8(40, 110, 170), One("SeaBattle")),
+      Row(M::kGhost, "抓鬼", "Ghost", K::kElimination, "GhostGame", "GhostGameButton",
+          theme::kViolet, One("Ghost")),
+      Row(M::kBumperCars, "碰碰车", "Bumper Cars", K::kElimination, "TanBall", "BumperGameButton",
+          theme::kPink, One("Bumpercar")),
+      Row(M::kColorDash, "颜色冲刺", "Color Dash", K::kScore, "Colors", "ColorGameButton",
+          theme::kMint, One("ColorDash")),
+      Row(M::kButtonBox, "按钮大战", "Button Box", K::kScore, "Mora", "BoxGameButton",
+          Color::Rgb8(200, 80, 80), One("BoxGame")),
+      Row(M::kNinja, "忍者", "Ninja", K::kElimination, "NinjaGame", "NinjaGameButton",
+          Color::Rgb8(70, 70, 90), One("Ninja")),
+      Row(M::kChickenCrossing, "小鸡过马路", "Chicken Crossing", K::kScore, "ChickenGame",
+          "ChickenGameButton", Color::Rgb8(230, 170, 30), One("ChikkenGame")),
+      Row(M::kBank, "金库", "Bank", K::kScore, "BankGame", "BankGameButton",
+          Color::Rgb8(60, 150, 110), One("BankGame")),
+      Row(M::kBomber, "炸弹人", "Bomber", K::kElimination, "BombGame", "BombGameButton",
+          Color::Rgb8(120, 90, 180), One("BomberGame")),
+      deathmatch,
+      flag,
+  };
+}
+
+}  // namespace sg
