@@ -114,6 +114,8 @@ bool PrepareWindow(const PresentOptions& options) {
     return false;
   }
   AudioSystem::SetDefaultOutput(AudioOutput::kSoundCard);
+  // Sound is heard from the first frame: make the clips while the engine starts, off this thread.
+  Clips::Library().PrepareInBackground();
   return true;
 }
 
@@ -135,6 +137,8 @@ int RunWindowLoop(Engine& engine, const PresentOptions& options,
     OpenWindow().reset();
     return -1;
   }
+  // The clips the games registered since the window opened.
+  Clips::Library().PrepareInBackground();
   SceneRenderer& scene = engine.System<SceneRenderer>();
   renderer->SetFontAtlas(&scene.fonts());
   ScreenshotRequest screenshot(options.screenshotPath, options.screenshotAt);

@@ -11,6 +11,7 @@
 
 #include "platform/render/framebuffer_readback.h"
 #include "platform/render/gl_api.h"
+#include "platform/render/keep_loaded_libraries.h"
 #include "platform/render/key_names.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/window_coordinates.h"
@@ -143,6 +144,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     return nullptr;
   }
   SDL_GL_MakeCurrent(impl->window, impl->context);
+  KeepLoadedLibrariesForLeakReports();  // the driver is loaded now
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   if (options.hidden) {
     impl->offscreen = OffscreenTarget::Create(width, height, options.msaaSamples, error);

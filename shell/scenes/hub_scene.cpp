@@ -2,10 +2,11 @@
 #include <string_view>
 
 #include "common/click_sound.h"
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "common/theme.h"
 #include "common/ui_kit.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/clips/clip_names.h"
 #include "platform/math/color.h"
 #include "shell/ads/un_lock_new_game.h"
 #include "shell/audio/sound_button_manager.h"
@@ -66,7 +67,7 @@ void AddMusic(GameObject* canvas) {
   source->SetVolume(0.45f);
   auto* bed = music->AddComponent<SoundManager>();
   bed->audioSource = source;
-  bed->bg = Clips::Get(clip_names::kMusicMenu);
+  bed->bg = GameClips::Get(clip_names::kMusicMenu);
   auto* musicSwitch = music->AddComponent<SoundButtonManager>();
   musicSwitch->audiosource = source;
   const ui::Box corner = ui::Box::At({0, 1}, {100, -100}, {140, 140});
