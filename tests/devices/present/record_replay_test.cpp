@@ -73,16 +73,24 @@ TEST_F(RecordReplayTest, ARecordedWindowRunReplaysHeadlessToTheSameScenesAndStor
   // Real X input goes to whatever window is under the pointer: the run gets a display of its
   // own, so that no other test's window is in the way (nor gets this test's clicks).
   const fs::path player = dir / "player.sh";
+  // Each step waits for the game to be ready for it (its frames may be slow under sanitizers):
+  // the first host answer shows the frame loop is running, the scene line that the tap landed.
   std::ofstream(player)
       << "set -e\n"
-      << binary << " --scene GameMain --seconds 6 --data-dir " << (dir / "window-data").string()
+      << "wait_for() {\n"
+      << "  for i in $(seq 600); do grep -q \"$1\" " << transcript.string()
+      << " && return 0; sleep 0.1; done\n"
+      << "}\n"
+      << binary << " --scene GameMain --seconds 8 --data-dir " << (dir / "window-data").string()
       << " --record " << recording.string() << " > " << transcript.string() << " 2> "
       << (dir / "errors.txt").string() << " &\n"
       << "pid=$!\n"
       << "win=$(timeout 60 xdotool search --sync --onlyvisible --pid $pid | head -n 1)\n"
-      << "sleep 1.5\n"
+      << "wait_for callback\n"
+      << "sleep 0.5\n"
       << "xdotool mousemove --window $win " << x << " " << y << " click 1\n"
-      << "sleep 2\n"
+      << "wait_for 'scene chiji'\n"
+      << "sleep 0.5\n"
       << "xdotool mousemove --window $win 20 20 windowfocus $win key Escape\n"
       << "wait $pid\n";
   ASSERT_TRUE(Shell("timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24' sh " + player.string()))
