@@ -24,7 +24,9 @@ void FollowCamera::Place(float t) {
   const GameObject* target = currentTarget();
   if (target == nullptr)
     return;
-  const Vec3 focus = target->transform().position();
+  const float facing = target->transform().forward().x;
+  lead_ += (lookAhead * facing - lead_) * Clamp01(t);
+  const Vec3 focus = target->transform().position() + Vec3{lead_, 0, 0};
   transform().SetPosition(Vec3::Lerp(transform().position(), focus + followOffset, Clamp01(t)));
   const Vec3 look = focus + lookOffset - transform().position();
   if (lookAtTarget && look.SqrLength() > 1e-6f)

@@ -18,6 +18,9 @@ class FollowCamera : public Component {
   std::vector<Ref<GameObject>> targets;
   Vec3 followOffset{0, 4, -13};
   Vec3 lookOffset{0, 0, 0};
+  // How far the camera leads the target along the target's facing x: more of the course ahead
+  // is seen than behind. It eases across when the target turns.
+  float lookAhead = 0;
   float damping = 0.1f;  // per frame
   bool lookAtTarget = true;
 
@@ -27,6 +30,7 @@ class FollowCamera : public Component {
 
  private:
   void Place(float t);
+  float lead_ = 0;
 };
 
 }  // namespace sg

@@ -5,9 +5,16 @@
 set -euo pipefail
 root=${1:-.}
 cd "$root"
+# Each type is named with the namespace open where it is declared (headers often forward-declare
+# in one namespace before opening another).
 listing=$(find platform shell party games common app -name '*.h' 2>/dev/null | sort | while read -r f; do
-  ns=$(grep -m1 -oE '^namespace [A-Za-z_0-9:]+' "$f" | awk '{print $2}' || true)
-  grep -oE "^(class|struct) [A-Za-z_0-9]+( final)? *(:|\{)" "$f" | awk -v ns="${ns:-global}" -v f="$f" '{print ns "::" $2, f}'
+  awk -v f="$f" '
+    /^namespace [A-Za-z_0-9:]+ *\{/ { ns = $2; next }
+    /^\} *\/\/ *namespace/ { ns = ""; next }
+    /^(class|struct) [A-Za-z_0-9]+( final)? *(:|\{)/ {
+      name = $2; sub(/[:{].*/, "", name)
+      print (ns == "" ? "global" : ns) "::" name, f
+    }' "$f"
 done)
 dups=$(printf '%s\n' "$listing" | awk '{print $1}' | sort | uniq -d)
 if [ -n "$dups" ]; then

@@ -30,6 +30,8 @@ std::unique_ptr<Engine> HubEngine(const char* hub) {
   config.scenes = AppBuildList();
   auto engine = std::make_unique<Engine>(std::move(config));
   RegisterGames();
+  // A level runs on the bots' logic for every runner, so that the race goes on unattended.
+  engine->autopilot = true;
   engine->LoadSceneNow(engine->BuildIndexOf(hub));
   return engine;
 }
@@ -103,6 +105,11 @@ BENCHMARK_CAPTURE(BM_HubFrameInWindow, layout1, "GameMain")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_HubFrameInWindow, layout2, "GameMain1")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+// A Human race level with eight animated, lit and shadowed runners, in the same window and run as
+// the hub above, for the side-by-side budget (at most twice the hub's median).
+BENCHMARK_CAPTURE(BM_HubFrameInWindow, human_race_lvl1, "lvl 1")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,8 @@ void CameraController::Update() {
     return;
   virtualCamera->followOffset =
       Vec3::Lerp(virtualCamera->followOffset, playerWonCamera, kCloseInPerFrame);
+  virtualCamera->lookOffset =
+      Vec3::Lerp(virtualCamera->lookOffset, playerWonLook, kCloseInPerFrame);
 }
 
 }  // namespace sg

@@ -92,6 +92,8 @@ Routine HuManGameManager::WinningSequence(Ref<CharacterMovement> winner) {
   }
   if (cameraController)
     cameraController->SetCameraToPlayer();
+  if (UI_Manager::instance)
+    UI_Manager::instance->Celebrate();
   if (PlaceManager::instance && PlaceManager::instance->bl) {
     Save();
   }
@@ -99,8 +101,10 @@ Routine HuManGameManager::WinningSequence(Ref<CharacterMovement> winner) {
       finish != nullptr && wonEffect)
     wonEffect.Instantiate(finish->transform().position(), Quat::Identity());
   co_await WaitForSeconds{kCelebrationSeconds};
-  if (UI_Manager::instance)
+  if (UI_Manager::instance) {
+    UI_Manager::instance->SetResult(true);
     UI_Manager::instance->GameOver();
+  }
   AskHostForInterstitial();
 }
 
@@ -110,8 +114,10 @@ void HuManGameManager::PlayerLost() {
   SetCaption(kRestart);
   if (cameraController)
     cameraController->SetCameraToPlayer();
-  if (UI_Manager::instance)
+  if (UI_Manager::instance) {
+    UI_Manager::instance->SetResult(false);
     UI_Manager::instance->GameOver();
+  }
   AskHostForInterstitial();
 }
 

@@ -1,5 +1,9 @@
 #include "games/human_race/ui_manager.h"
 
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
 #include "games/human_race/place_manager.h"
 #include "games/human_race/ui_leader_panel.h"
 #include "platform/core/game_object.h"
@@ -36,9 +40,50 @@ void UI_Manager::AddPlayerIntoLeaderBoard(int place, std::string_view name) {
   row->transform().SetAsFirstSibling();
   if (PlaceManager::instance)
     PlaceManager::instance->leaderPlayers.emplace_back(row);
+  // Runners still racing after the player is out keep adding rows to the open card.
+  FitResultCard();
+}
+
+namespace {
+
+// The card's layout, in reference pixels: the title band, each row, and the button band.
+constexpr float kCardTitle = 180, kCardRow = 82, kCardButtons = 420, kCardWidth = 820;
+constexpr const char* kWinTitle = "你赢了！";
+constexpr const char* kLossTitle = "你被淘汰了";
+
+}  // namespace
+
+void UI_Manager::SetResult(bool playerWon) {
+  if (resultTitle)
+    resultTitle->text = playerWon ? kWinTitle : kLossTitle;
+  if (resultShade)
+    resultShade->color.a = playerWon ? 0.0f : 0.55f;
+  if (resultCard) {
+    // A win's card sits in the lower part of the screen, below the dancing winner.
+    resultCard->anchorMin = resultCard->anchorMax = {0.5f, playerWon ? 0.0f : 0.5f};
+    resultCard->pivot = {0.5f, playerWon ? 0.0f : 0.5f};
+    resultCard->anchoredPosition = {0, playerWon ? 30.0f : 40.0f};
+  }
+}
+
+void UI_Manager::Celebrate() {
+  Show(playersInfo, false);
+  Show(ranking, false);
+  Show(speedBtn, false);
+  Show(roleBtn, false);
+}
+
+void UI_Manager::FitResultCard() {
+  if (!resultCard || !leaderBoard)
+    return;
+  int rows = 0;
+  for (Transform* row : leaderBoard->transform().children())
+    rows += row->gameObject().activeSelf() && !row->gameObject().isDestroyPending() ? 1 : 0;
+  resultCard->sizeDelta = {kCardWidth, kCardTitle + kCardRow * float(rows) + kCardButtons};
 }
 
 void UI_Manager::GameOver() {
+  FitResultCard();
   Show(gameOverPanel, true);
   Show(playersInfo, false);
   Show(ranking, false);

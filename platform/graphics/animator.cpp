@@ -1,8 +1,43 @@
 #include "platform/graphics/animator.h"
 
+#include <algorithm>
+#include <chrono>
+
+#include "platform/core/game_object.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/time/time.h"
 
 namespace sg {
+
+namespace {
+
+template <class Map>
+auto Lookup(const Map& map, std::string_view name, typename Map::mapped_type fallback) {
+  auto it = map.find(name);
+  return it != map.end() ? it->second : fallback;
+}
+
+Vec3 ReadProperty(GameObject& go, ClipProperty property) {
+  Transform& t = go.transform();
+  switch (property) {
+    case ClipProperty::kPosition:
+      return t.localPosition();
+    case ClipProperty::kRotation:
+      return t.localEulerAngles();
+    case ClipProperty::kScale:
+      return t.localScale();
+    case ClipProperty::kOpacity:
+      if (auto* mesh = go.GetComponent<MeshRenderer>())
+        return {mesh->opacity, 0, 0};
+      if (auto* sprite = go.GetComponent<SpriteRenderer>())
+        return {sprite->color.a, 0, 0};
+      return {1, 0, 0};
+  }
+  return {};
+}
+
+}  // namespace
 
 void Animator::SetTrigger(std::string_view name) {
   triggers_[std::string(name)] = true;
@@ -14,8 +49,7 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 bool Animator::GetTrigger(std::string_view name) const {
-  auto it = triggers_.find(name);
-  return it != triggers_.end() && it->second;
+  return Lookup(triggers_, name, false);
 }
 
 bool Animator::ConsumeTrigger(std::string_view name) {
@@ -27,39 +61,354 @@ bool Animator::ConsumeTrigger(std::string_view name) {
 }
 
 bool Animator::GetBool(std::string_view name) const {
-  auto it = bools_.find(name);
-  return it != bools_.end() && it->second;
+  return Lookup(bools_, name, false);
 }
 
 int Animator::GetInteger(std::string_view name) const {
-  auto it = ints_.find(name);
-  return it != ints_.end() ? it->second : 0;
+  return Lookup(ints_, name, 0);
 }
 
 float Animator::GetFloat(std::string_view name) const {
-  auto it = floats_.find(name);
-  return it != floats_.end() ? it->second : 0.0f;
-}
-
-void Animator::Play(std::string_view clip) {
-  if (current_ == clip)
-    return;
-  current_ = std::string(clip);
-  clipTime_ = 0;
-}
-
-float Animator::ClipLength(std::string_view clip) const {
-  auto it = clips_.find(clip);
-  return it != clips_.end() ? it->second : 0.0f;
+  return Lookup(floats_, name, 0.0f);
 }
 
 int Animator::triggerCount(std::string_view name) const {
-  auto it = triggerCounts_.find(name);
-  return it != triggerCounts_.end() ? it->second : 0;
+  return Lookup(triggerCounts_, name, 0);
+}
+
+void Animator::SetController(ControllerPtr controller) {
+  controller_ = std::move(controller);
+  bindings_.clear();
+  state_ = -1;
+  fadeFrom_ = -1;
+  current_.clear();
+  elapsed_ = 0;
+  if (controller_ && !controller_->states.empty())
+    Enter(0, 0, 0);
+}
+
+void Animator::AddClip(AnimationClipPtr clip) {
+  if (!clip)
+    return;
+  auto own = controller_ ? std::make_shared<AnimatorController>(*controller_)
+                         : std::make_shared<AnimatorController>();
+  own->states.push_back({clip->name, clip, 1});
+  controller_ = std::move(own);
+  // Indices stay valid: states are only appended. A name played before its clip was added
+  // starts playing it now.
+  if (state_ < 0 && !current_.empty() && controller_->states.back().name == current_)
+    state_ = int(controller_->states.size()) - 1;
+}
+
+void Animator::AddClip(std::string name, float lengthSeconds) {
+  auto clip = std::make_shared<AnimationClip>();
+  clip->name = std::move(name);
+  clip->length = lengthSeconds;
+  clip->loop = false;
+  AddClip(AnimationClipPtr(std::move(clip)));
+}
+
+const AnimatorState* Animator::StateAt(int index) const {
+  if (!controller_ || index < 0 || index >= int(controller_->states.size()))
+    return nullptr;
+  return &controller_->states[size_t(index)];
+}
+
+void Animator::Enter(int index, float elapsed, float fadeSeconds) {
+  const AnimatorState* next = StateAt(index);
+  if (fadeSeconds > 0 && StateAt(state_) != nullptr) {
+    fadeFrom_ = state_;
+    fadeFromElapsed_ = elapsed_;
+    fadeElapsed_ = 0;
+    fadeDuration_ = fadeSeconds;
+  } else {
+    fadeFrom_ = -1;
+  }
+  poseSnapshot_.clear();
+  state_ = index;
+  current_ = next ? next->name : std::string();
+  elapsed_ = elapsed;
+  if (next)
+    FireEvents(*next, -1, elapsed);
+}
+
+void Animator::Play(std::string_view name) {
+  if (current_ == name)
+    return;
+  CrossFade(name, 0);
+}
+
+void Animator::CrossFade(std::string_view name, float seconds) {
+  const AnimatorState* s = controller_ ? controller_->FindStateOrClip(name) : nullptr;
+  if (s == nullptr) {
+    state_ = -1;
+    fadeFrom_ = -1;
+    current_ = std::string(name);
+    elapsed_ = 0;
+    return;
+  }
+  if (s->name == current_ && seconds > 0)
+    return;
+  Enter(int(s - controller_->states.data()), 0, seconds);
+}
+
+void Animator::CrossFadeFromPose(std::string_view name, float seconds) {
+  CrossFade(name, 0);
+  if (seconds <= 0 || StateAt(state_) == nullptr)
+    return;
+  if (const AnimatorState* s = StateAt(state_); s->clip)
+    Bind(*s->clip);
+  poseSnapshot_.clear();
+  for (const Channel& c : channels_)
+    poseSnapshot_.push_back(c.target ? ReadProperty(*c.target, c.property) : c.rest);
+  fadeElapsed_ = 0;
+  fadeDuration_ = seconds;
+  for (Channel& c : channels_)
+    c.hasWritten = false;  // the objects were moved behind the animator's back
+}
+
+void Animator::PlayFrom(std::string_view name, float normalizedTime) {
+  const AnimatorState* s = controller_ ? controller_->FindStateOrClip(name) : nullptr;
+  if (s == nullptr) {
+    Play(name);
+    elapsed_ = 0;
+    return;
+  }
+  const float length = s->clip ? s->clip->length : 0;
+  Enter(int(s - controller_->states.data()), normalizedTime * length, 0);
+}
+
+float Animator::ClipLength(std::string_view name) const {
+  const AnimatorState* s = controller_ ? controller_->FindStateOrClip(name) : nullptr;
+  return s && s->clip ? s->clip->length : 0.0f;
+}
+
+float Animator::normalizedTime() const {
+  const AnimatorState* s = StateAt(state_);
+  return s && s->clip && s->clip->length > 0 ? elapsed_ / s->clip->length : 0.0f;
+}
+
+float Animator::ParameterValue(std::string_view name) const {
+  auto f = floats_.find(name);
+  if (f != floats_.end())
+    return f->second;
+  return float(GetInteger(name));
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+  using Mode = AnimatorCondition::Mode;
+  for (const AnimatorCondition& c : t.conditions) {
+    bool holds = false;
+    switch (c.mode) {
+      case Mode::kTrigger:
+        holds = GetTrigger(c.parameter);
+        break;
+      case Mode::kIf:
+        holds = GetBool(c.parameter);
+        break;
+      case Mode::kIfNot:
+        holds = !GetBool(c.parameter);
+        break;
+      case Mode::kGreater:
+        holds = ParameterValue(c.parameter) > c.threshold;
+        break;
+      case Mode::kLess:
+        holds = ParameterValue(c.parameter) < c.threshold;
+        break;
+      case Mode::kEquals:
+        holds = ParameterValue(c.parameter) == c.threshold;
+        break;
+      case Mode::kNotEqual:
+        holds = ParameterValue(c.parameter) != c.threshold;
+        break;
+    }
+    if (!holds)
+      return false;
+  }
+  return true;
+}
+
+void Animator::TakeTransitions() {
+  if (!controller_)
+    return;
+  for (const AnimatorTransition& t : controller_->transitions) {
+    const bool fromHere = t.from.empty() ? t.to != current_ : t.from == current_;
+    if (!fromHere || !ConditionsHold(t))
+      continue;
+    if (t.hasExitTime && normalizedTime() < t.exitTime)
+      continue;
+    const AnimatorState* to = controller_->FindState(t.to);
+    if (to == nullptr)
+      continue;
+    for (const AnimatorCondition& c : t.conditions) {
+      if (c.mode == AnimatorCondition::Mode::kTrigger)
+        ConsumeTrigger(c.parameter);
+    }
+    Enter(int(to - controller_->states.data()), 0, t.duration);
+    return;
+  }
+}
+
+void Animator::FireEvents(const AnimatorState& state, float from, float to) {
+  if (!state.clip || state.clip->events.empty())
+    return;
+  const AnimationClipPtr keep = state.clip;  // an event may switch the controller
+  std::vector<ClipEvent> due;
+  for (const ClipEvent* e : keep->EventsBetween(from, to))
+    due.push_back(*e);
+  for (const ClipEvent& e : due) {
+    if (isDestroyed())
+      return;
+    gameObject().SendMessage(e.operation, e.arg);
+  }
+}
+
+int Animator::ChannelFor(const std::string& path, ClipProperty property) {
+  for (size_t i = 0; i < channels_.size(); ++i) {
+    if (channels_[i].property == property && channels_[i].path == path)
+      return int(i);
+  }
+  Channel c;
+  c.path = path;
+  c.property = property;
+  GameObject* target = path.empty() ? &gameObject() : nullptr;
+  if (target == nullptr) {
+    if (Transform* t = transform().Find(path))
+      target = &t->gameObject();
+  }
+  c.target = target;
+  c.rest = target ? ReadProperty(*target, property) : Vec3{};
+  channels_.push_back(std::move(c));
+  return int(channels_.size()) - 1;
+}
+
+const std::vector<int>& Animator::Bind(const AnimationClip& clip) {
+  auto [it, fresh] = bindings_.try_emplace(&clip);
+  if (fresh) {
+    for (const ClipTrack& track : clip.tracks)
+      it->second.push_back(ChannelFor(track.path, track.property));
+  }
+  return it->second;
+}
+
+void Animator::Write(Channel& c, Vec3 from, Vec3 to, float weight) {
+  GameObject* go = c.target.get();
+  if (go == nullptr)
+    return;
+  const bool root = go == &gameObject();
+  if (root && !applyRootMotion &&
+      (c.property == ClipProperty::kPosition || c.property == ClipProperty::kRotation))
+    return;
+  Transform& t = go->transform();
+  if (c.property == ClipProperty::kRotation) {
+    const Quat q = weight >= 1   ? Quat::Euler(to)
+                   : weight <= 0 ? Quat::Euler(from)
+                                 : Quat::Slerp(Quat::Euler(from), Quat::Euler(to), weight);
+    const Vec3 key{q.x, q.y, q.z};
+    if (c.hasWritten && key == c.written && q.w == c.writtenW)
+      return;
+    c.written = key;
+    c.writtenW = q.w;
+    c.hasWritten = true;
+    t.SetLocalRotation(q);
+    return;
+  }
+  const Vec3 value = Vec3::Lerp(from, to, std::clamp(weight, 0.0f, 1.0f));
+  if (c.hasWritten && value == c.written)
+    return;
+  c.written = value;
+  c.hasWritten = true;
+  switch (c.property) {
+    case ClipProperty::kPosition:
+      t.SetLocalPosition(value);
+      break;
+    case ClipProperty::kScale:
+      t.SetLocalScale(value);
+      break;
+    case ClipProperty::kOpacity:
+      for (MeshRenderer* m : go->GetComponentsInChildren<MeshRenderer>(true))
+        m->opacity = value.x;
+      for (SpriteRenderer* s : go->GetComponentsInChildren<SpriteRenderer>(true))
+        s->color.a = value.x;
+      break;
+    case ClipProperty::kRotation:
+      break;
+  }
+}
+
+void Animator::Evaluate() {
+  const AnimatorState* now = StateAt(state_);
+  const AnimatorState* before = StateAt(fadeFrom_);
+  const AnimationClip* toClip = now && now->clip ? now->clip.get() : nullptr;
+  const AnimationClip* fromClip = before && before->clip ? before->clip.get() : nullptr;
+  if (toClip == nullptr && fromClip == nullptr && channels_.empty())
+    return;
+  const bool fromPose = !poseSnapshot_.empty();
+  const float weight =
+      before || fromPose ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f) : 1.0f;
+  std::vector<Vec3> from(channels_.size()), to(channels_.size());
+  const std::vector<int>* toBound = toClip ? &Bind(*toClip) : nullptr;
+  const std::vector<int>* fromBound = fromClip ? &Bind(*fromClip) : nullptr;
+  // Binding may have added channels: size the buffers after it.
+  from.resize(channels_.size());
+  to.resize(channels_.size());
+  for (size_t i = 0; i < channels_.size(); ++i)
+    from[i] = to[i] = channels_[i].rest;
+  if (toClip) {
+    const float t = toClip->LocalTime(elapsed_);
+    for (size_t k = 0; k < toClip->tracks.size(); ++k)
+      to[size_t((*toBound)[k])] = toClip->tracks[k].Sample(t);
+  }
+  if (fromClip) {
+    const float t = fromClip->LocalTime(fadeFromElapsed_);
+    for (size_t k = 0; k < fromClip->tracks.size(); ++k)
+      from[size_t((*fromBound)[k])] = fromClip->tracks[k].Sample(t);
+  } else if (fromPose) {
+    for (size_t i = 0; i < poseSnapshot_.size() && i < from.size(); ++i)
+      from[i] = poseSnapshot_[i];
+  } else {
+    from = to;
+  }
+  for (size_t i = 0; i < channels_.size(); ++i)
+    Write(channels_[i], from[i], to[i], weight);
+}
+
+Animator::Stats& Animator::stats() {
+  static Stats s;
+  return s;
 }
 
 void Animator::Update() {
-  clipTime_ += Time::deltaTime() * speed;
+  const auto start = std::chrono::steady_clock::now();
+  struct Timer {
+    std::chrono::steady_clock::time_point start;
+    ~Timer() {
+      Stats& s = stats();
+      s.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      ++s.updates;
+    }
+  } timer{start};
+  const float dt = Time::deltaTime() * speed;
+  const AnimatorState* now = StateAt(state_);
+  const float before = elapsed_;
+  elapsed_ += dt * (now ? now->speed : 1.0f);
+  if (now)
+    FireEvents(*now, before, elapsed_);
+  if (isDestroyed())
+    return;
+  if (const AnimatorState* fading = StateAt(fadeFrom_)) {
+    fadeFromElapsed_ += dt * fading->speed;
+    fadeElapsed_ += dt;
+    if (fadeElapsed_ >= fadeDuration_)
+      fadeFrom_ = -1;
+  }
+  if (!poseSnapshot_.empty()) {
+    fadeElapsed_ += dt;
+    if (fadeElapsed_ >= fadeDuration_)
+      poseSnapshot_.clear();
+  }
+  TakeTransitions();
+  Evaluate();
 }
 
 }  // namespace sg

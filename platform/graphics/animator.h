@@ -3,16 +3,31 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/graphics/animator_controller.h"
+#include "platform/math/quat.h"
 
 namespace sg {
 
-// Animation state that game code sets and reads: parameters (triggers, booleans, integers,
-// floats) and named clips with their lengths. In the window the renderer turns the state into
-// simple procedural motion (bob, squash, spin, fade) so the player sees that something happens;
-// headless runs keep the same state. Triggers stay set until consumed by `ConsumeTrigger` (the
-// presentation does that) or reset.
+class GameObject;
+
+// Plays keyframed clips on the objects below it, as part of the simulation: every Update it
+// advances the playing state by the frame time × `speed`, fires the clip's events it passed,
+// takes the first transition whose conditions hold, and writes the blended pose into the
+// transforms (and opacity) its tracks name. Headless runs move exactly what a window shows.
+//
+// Parameters (triggers, booleans, integers, floats) are what game code sets and reads. A trigger
+// stays set until a transition that asks for it is taken (or `ResetTrigger`, `ConsumeTrigger`).
+// Values set earlier in the frame than the animator's own Update count this frame; later ones
+// count next frame.
+//
+// Objects that are not animated return to the pose they had when a clip first moved them (their
+// rest pose) once no clip moves them any more. With `applyRootMotion` off, tracks on the
+// animator's own object (empty path) never move or turn it: game code owns that transform.
 class Animator : public Component {
  public:
   void SetTrigger(std::string_view name);
@@ -25,34 +40,83 @@ class Animator : public Component {
   int GetInteger(std::string_view name) const;
   void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
   float GetFloat(std::string_view name) const;
+  int triggerCount(std::string_view name) const;  // how often it was set (tests and effects)
 
-  // Named clips. Playing the clip that already plays does nothing.
-  void AddClip(std::string name, float lengthSeconds) { clips_[std::move(name)] = lengthSeconds; }
-  void Play(std::string_view clip);
-  const std::string& currentClip() const { return current_; }
-  float ClipLength(std::string_view clip) const;  // 0 for an unknown clip
-  float clipTime() const { return clipTime_; }
-  int triggerCount(std::string_view name) const;  // how often it was set (for tests and effects)
+  // The states and transitions to play; enters the first state at once.
+  void SetController(ControllerPtr controller);
+  const ControllerPtr& controller() const { return controller_; }
+  // Adds a state named after the clip (this animator gets its own copy of the controller).
+  void AddClip(AnimationClipPtr clip);
+  // A state with a clip of that length that moves nothing (a named timer game code reads).
+  void AddClip(std::string name, float lengthSeconds);
 
-  // Read-only views for the presentation, which turns the state into motion.
-  const std::map<std::string, bool, std::less<>>& bools() const { return bools_; }
-  const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
-  const std::map<std::string, int, std::less<>>& triggerCounts() const { return triggerCounts_; }
+  // Switches to the state (or the state playing the clip) of that name at once. Playing the
+  // state that already plays does nothing, even when a once clip has ended. An unknown name
+  // becomes the current name with nothing to play. `CrossFade` blends into it over `seconds`.
+  void Play(std::string_view name);
+  void CrossFade(std::string_view name, float seconds);
+  // Blends from the pose the objects hold now (a ragdoll that lies where physics left it) into
+  // the state over `seconds`.
+  void CrossFadeFromPose(std::string_view name, float seconds);
+  // Restarts a state from `normalizedTime` (0 = its start), whatever plays.
+  void PlayFrom(std::string_view name, float normalizedTime);
+
+  const std::string& currentClip() const { return current_; }  // the current state's name
+  float ClipLength(std::string_view name) const;  // state or clip name; 0 for an unknown one
+  float clipTime() const { return elapsed_; }     // seconds of the current state played
+  float normalizedTime() const;                   // clipTime / clip length (1 = one pass)
+  bool IsInTransition() const { return fadeFrom_ >= 0 || !poseSnapshot_.empty(); }
 
   bool applyRootMotion = false;
   float speed = 1;
 
+  // Time spent in every animator's Update since the last reset (benchmarks read it).
+  struct Stats {
+    double seconds = 0;
+    int64_t updates = 0;
+  };
+  static Stats& stats();
+
   void Update() override;
+  // Writes the pose of the current playback without advancing (tests, and after a teleport).
+  void Evaluate();
 
  private:
+  struct Channel {
+    std::string path;
+    ClipProperty property;
+    Ref<GameObject> target;
+    Vec3 rest;
+    Vec3 written;  // last value written (rotations: the quaternion's x, y, z; w in writtenW)
+    float writtenW = 1;
+    bool hasWritten = false;
+  };
+  const AnimatorState* StateAt(int index) const;
+  void Enter(int index, float elapsed, float fadeSeconds);
+  bool ConditionsHold(const AnimatorTransition& t) const;
+  void TakeTransitions();
+  void FireEvents(const AnimatorState& state, float from, float to);
+  const std::vector<int>& Bind(const AnimationClip& clip);
+  int ChannelFor(const std::string& path, ClipProperty property);
+  void Write(Channel& channel, Vec3 from, Vec3 to, float weight);
+  float ParameterValue(std::string_view name) const;
+
   std::map<std::string, bool, std::less<>> triggers_;
   std::map<std::string, int, std::less<>> triggerCounts_;
   std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, int, std::less<>> ints_;
   std::map<std::string, float, std::less<>> floats_;
-  std::map<std::string, float, std::less<>> clips_;
+
+  ControllerPtr controller_;
   std::string current_;
-  float clipTime_ = 0;
+  int state_ = -1;
+  float elapsed_ = 0;
+  int fadeFrom_ = -1;  // the state fading out, -1 when none
+  float fadeFromElapsed_ = 0;
+  float fadeElapsed_ = 0, fadeDuration_ = 0;
+  std::vector<Channel> channels_;
+  std::vector<Vec3> poseSnapshot_;  // the pose faded from by CrossFadeFromPose, per channel
+  std::unordered_map<const AnimationClip*, std::vector<int>> bindings_;
 };
 
 }  // namespace sg

@@ -18,6 +18,7 @@ class MeshRenderer : public Component {
   PrimitiveMesh mesh = PrimitiveMesh::kBox;
   MaterialPtr sharedMaterial = std::make_shared<Material>();
   bool castShadows = true;
+  float opacity = 1;  // multiplies the material's alpha (animated fades), per renderer
 
   Material& material() {
     if (!ownsInstance_) {

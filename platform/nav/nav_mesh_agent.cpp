@@ -19,6 +19,8 @@ namespace {
 // last centimetres to its destination, or is nudged by a neighbour, it does not spin round.
 constexpr float kTurnSpeedShare = 0.1f;
 constexpr float kMinTurnSpeed = 0.1f;
+// Closer than this beyond its stopping distance, an agent has arrived and brakes to a halt.
+constexpr float kArrived = 0.01f;
 
 NavCrowdParams ParamsOf(const NavMeshAgent& a, float maxSpeed) {
   NavCrowdParams p;
@@ -206,7 +208,7 @@ float NavMeshAgent::BrakedSpeed(const NavCrowd& crowd) const {
   if (!std::isfinite(left))
     return speed;
   const float beyondStop = left - stoppingDistance;
-  if (beyondStop <= 0)
+  if (beyondStop <= kArrived)
     return 0;
   // The speed from which braking at `acceleration` just stops at the stopping distance.
   return autoBraking ? std::min(speed, std::sqrt(2 * std::max(acceleration, 0.01f) * beyondStop))
@@ -224,6 +226,9 @@ void NavMeshAgent::BeforeCrowdStep(NavCrowd& crowd) {
 void NavMeshAgent::AfterCrowdStep(NavCrowd& crowd, float dt) {
   if (slot_ < 0)
     return;
+  // Avoidance may pick a velocity a step's acceleration above the speed; never report or pass on
+  // more than the speed.
+  crowd.ClampVelocity(slot_, speed);
   const Vec3 feet = crowd.position(slot_);
   const Vec3 v = crowd.velocity(slot_);
   if (updatePosition) {

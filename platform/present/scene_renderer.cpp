@@ -19,7 +19,7 @@ void SceneRenderer::Build(DrawList& list) {
   const double realtime = engine.time().realtime;
   list.Clear();
   AppendCameraPasses(list);
-  AppendWorldItems(list, motion_, engine.time().time);
+  AppendWorldItems(list);
   AppendNavDebugItems(list);
   AppendCanvases(list, fonts_, realtime);
   const Vec2 screen{float(engine.screen().width), float(engine.screen().height)};

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "platform/core/engine_system.h"
-#include "platform/present/animator_motion.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/font_atlas.h"
 
@@ -39,11 +38,9 @@ class SceneRenderer final : public EngineSystem {
   const DrawList& lastList() const { return list_; }
 
   void Render() override;
-  void AfterSceneLoad() override { motion_.Forget(); }
 
  private:
   FontAtlas fonts_;
-  AnimatorMotion motion_;
   DrawList list_;
   Output output_;
   Wants wants_;

@@ -1,16 +1,13 @@
 #include "platform/present/world_items.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "platform/core/game_object.h"
-#include "platform/graphics/animator.h"
 #include "platform/graphics/line_renderer.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/particle_system.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/trail_renderer.h"
-#include "platform/present/animator_motion.h"
 #include "platform/present/sprite_style.h"
 
 namespace sg {
@@ -22,8 +19,7 @@ constexpr float kUnlitEmission = 0.5f;
 
 class ItemBuilder {
  public:
-  ItemBuilder(DrawList& list, AnimatorMotion& motion, double time)
-      : list_(list), motion_(motion), time_(time) {}
+  explicit ItemBuilder(DrawList& list) : list_(list) {}
 
   void Visit(GameObject& go) {
     const uint8_t layer = uint8_t(std::clamp(go.layer(), 0, 31));
@@ -45,24 +41,12 @@ class ItemBuilder {
   }
 
  private:
-  // The object's world matrix, moved by the nearest animator above it.
-  Mat4 DrawMatrix(GameObject& go) {
-    const Mat4 world = go.transform().localToWorldMatrix();
-    Animator* animator = go.GetComponentInParent<Animator>();
-    if (animator == nullptr || !animator->isActiveAndEnabled())
-      return world;
-    auto it = animatorFrames_.find(animator);
-    if (it == animatorFrames_.end()) {
-      const Mat4 pivot = animator->transform().localToWorldMatrix();
-      const Mat4 moved = pivot * motion_.LocalMotion(*animator, time_) * pivot.Inverse();
-      it = animatorFrames_.emplace(animator, moved).first;
-    }
-    return it->second * world;
-  }
+  static Mat4 DrawMatrix(GameObject& go) { return go.transform().localToWorldMatrix(); }
 
   void AddMesh(GameObject& go, const MeshRenderer& renderer, uint8_t layer) {
     const Material* material = renderer.sharedMaterial.get();
     Color color = material ? material->color() : Color::White();
+    color.a *= std::clamp(renderer.opacity, 0.0f, 1.0f);
     if (color.a <= 0)
       return;
     const float emission = material ? std::clamp(material->emission, 0.0f, 1.0f) : 0.0f;
@@ -71,6 +55,7 @@ class ItemBuilder {
     m.model = DrawMatrix(go);
     m.color = Color::Lerp(color, Color::White().WithAlpha(color.a), emission * 0.3f);
     m.unlit = (material && material->unlit) || emission >= kUnlitEmission;
+    m.castShadows = renderer.castShadows;
     m.layer = layer;
     list_.meshes.push_back(m);
   }
@@ -160,15 +145,12 @@ class ItemBuilder {
   }
 
   DrawList& list_;
-  AnimatorMotion& motion_;
-  double time_;
-  std::unordered_map<const Animator*, Mat4> animatorFrames_;
 };
 
 }  // namespace
 
-void AppendWorldItems(DrawList& list, AnimatorMotion& motion, double time) {
-  ItemBuilder builder(list, motion, time);
+void AppendWorldItems(DrawList& list) {
+  ItemBuilder builder(list);
   World::Current().ForEachObject(false, [&](GameObject& go) {
     builder.Visit(go);
     return false;

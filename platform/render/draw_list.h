@@ -45,6 +45,14 @@ struct DirectionalLight {
   float intensity = 0.75f;
   Color ambientSky = Color::Rgb8(190, 200, 215);
   Color ambientGround = Color::Rgb8(120, 115, 110);
+  // Shadows from a depth map, for perspective passes; they darken the sun's share of the light
+  // by `shadowStrength` (1 = only ambient left) up to `shadowDistance` from the camera.
+  bool shadows = true;
+  float shadowStrength = 0.7f;
+  float shadowDistance = 30;
+  // Distance fog towards the pass's clear colour, for perspective passes: none before
+  // `fogStart`, at most `fogMax` from `fogEnd` on. fogEnd <= fogStart turns it off.
+  float fogStart = 25, fogEnd = 110, fogMax = 0.55f;
 };
 
 struct MeshInstance {
@@ -52,6 +60,7 @@ struct MeshInstance {
   Mat4 model;
   Color color = Color::White();  // alpha below 1 makes it see-through
   bool unlit = false;            // flat colour, no light
+  bool castShadows = true;
   uint8_t layer = 0;
   int16_t sortingLayer = 0;  // only used when see-through
   int sortingOrder = 0;

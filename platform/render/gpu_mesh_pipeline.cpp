@@ -24,6 +24,7 @@ GpuMeshPipeline::~GpuMeshPipeline() {
   }
   glDeleteBuffers(1, &instances_);
   glDeleteProgram(program_);
+  glDeleteProgram(shadowProgram_);
 }
 
 bool GpuMeshPipeline::Init(std::string* error) {
@@ -35,6 +36,17 @@ bool GpuMeshPipeline::Init(std::string* error) {
   lightColor_ = glGetUniformLocation(program_, "u_lightColor");
   sky_ = glGetUniformLocation(program_, "u_skyColor");
   ground_ = glGetUniformLocation(program_, "u_groundColor");
+  lightViewProj_ = glGetUniformLocation(program_, "u_lightViewProj");
+  shadowMap_ = glGetUniformLocation(program_, "u_shadowMap");
+  shadowStrength_ = glGetUniformLocation(program_, "u_shadowStrength");
+  cameraPos_ = glGetUniformLocation(program_, "u_cameraPos");
+  fogColor_ = glGetUniformLocation(program_, "u_fogColor");
+  fog_ = glGetUniformLocation(program_, "u_fog");
+  shadowProgram_ =
+      BuildGlProgram("shadow", shaders::kShadowVertex, shaders::kShadowFragment, error);
+  if (!shadowProgram_)
+    return false;
+  shadowViewProj_ = glGetUniformLocation(shadowProgram_, "u_lightViewProj");
 
   glGenBuffers(1, &instances_);
   for (int i = 0; i < kPrimitiveMeshCount * kMeshLodCount; ++i) {
@@ -76,8 +88,25 @@ void GpuMeshPipeline::Upload(const std::vector<MeshInstanceData>& instances) {
                instances.data(), GL_STREAM_DRAW);
 }
 
-void GpuMeshPipeline::Begin(const Mat4& viewProjection, const DirectionalLight& light) {
+void GpuMeshPipeline::BeginShadow(const Mat4& lightViewProjection) {
+  glUseProgram(shadowProgram_);
+  glUniformMatrix4fv(shadowViewProj_, 1, GL_FALSE, lightViewProjection.data());
+}
+
+void GpuMeshPipeline::Begin(const Mat4& viewProjection, const DirectionalLight& light,
+                            const MeshPassLook& look) {
   glUseProgram(program_);
+  const bool shadows = look.shadowTexture != 0;
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, look.shadowTexture);
+  glActiveTexture(GL_TEXTURE0);
+  glUniform1i(shadowMap_, 1);
+  glUniform1f(shadowStrength_, shadows ? light.shadowStrength : 0.0f);
+  glUniformMatrix4fv(lightViewProj_, 1, GL_FALSE, look.lightViewProjection.data());
+  glUniform3f(cameraPos_, look.cameraPosition.x, look.cameraPosition.y, look.cameraPosition.z);
+  glUniform3f(fogColor_, look.fogColor.r, look.fogColor.g, look.fogColor.b);
+  const bool fog = look.fog && light.fogEnd > light.fogStart && light.fogMax > 0;
+  glUniform3f(fog_, light.fogStart, light.fogEnd, fog ? light.fogMax : 0.0f);
   glUniformMatrix4fv(viewProj_, 1, GL_FALSE, viewProjection.data());
   const Vec3 toLight = (-light.direction).Normalized();
   glUniform3f(toLight_, toLight.x, toLight.y, toLight.z);

@@ -11,13 +11,21 @@
 #include "platform/render/gpu_mesh_pipeline.h"
 #include "platform/render/gpu_quad_pipeline.h"
 #include "platform/render/render_batches.h"
+#include "platform/render/shadow_map.h"
 
 namespace sg {
+
+namespace {
+constexpr int kShadowMapSize = 512;  // texels of the sun's depth map, each side
+}  // namespace
 
 struct GpuRenderer::Pipelines {
   GpuMeshPipeline meshes;
   GpuQuadPipeline quads;
   GpuLinePipeline lines;
+  ShadowMap shadows;
+  bool shadowsReady = false;
+  MeshPassLook look;      // the current camera pass's; plain for the UI
   RenderBatches batches;  // reused every pass to keep its memory
 };
 
@@ -31,6 +39,9 @@ std::unique_ptr<GpuRenderer> GpuRenderer::Create(std::string* error) {
       !pipelines->lines.Init(error)) {
     return nullptr;
   }
+  // A driver without depth textures still draws, without shadows.
+  std::string shadowError;
+  pipelines->shadowsReady = pipelines->shadows.Init(kShadowMapSize, &shadowError);
   return std::unique_ptr<GpuRenderer>(new GpuRenderer(std::move(pipelines)));
 }
 
@@ -82,6 +93,7 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
     const PixelRect r = ToPixels(pass.viewport, framebufferWidth, framebufferHeight);
     if (r.width <= 0 || r.height <= 0)
       continue;
+    PrepareLook(list, pass);
     glViewport(r.x, r.y, r.width, r.height);
     glScissor(r.x, r.y, r.width, r.height);
     if (pass.clear == ClearMode::kColorAndDepth) {
@@ -98,6 +110,7 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
     ++stats_.cameraPasses;
   }
 
+  p.look = MeshPassLook{};
   if (!list.ui.empty()) {
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     glScissor(0, 0, framebufferWidth, framebufferHeight);
@@ -110,6 +123,32 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+}
+
+void GpuRenderer::PrepareLook(const DrawList& list, const CameraPass& pass) {
+  Pipelines& p = *pipelines_;
+  const CameraFrame camera = CameraFrameOf(pass);
+  p.look = MeshPassLook{};
+  p.look.cameraPosition = camera.position;
+  p.look.fogColor = pass.clearColor;
+  p.look.fog = !camera.orthographic && pass.clear == ClearMode::kColorAndDepth;
+  if (!p.shadowsReady || !ShadowMap::WantsShadows(pass, list.light))
+    return;
+  p.batches.Clear();
+  BuildShadowBatches(list, pass, p.batches);
+  if (p.batches.commands.empty())
+    return;
+  const Mat4 lightViewProjection = ShadowMap::LightViewProjection(pass, list.light);
+  p.meshes.Upload(p.batches.meshes);
+  p.shadows.Begin();
+  p.meshes.BeginShadow(lightViewProjection);
+  for (const BatchCommand& c : p.batches.commands)
+    p.meshes.Draw(c);
+  p.shadows.End();
+  ++stats_.shadowPasses;
+  p.look.shadowTexture = p.shadows.texture();
+  p.look.shadowSize = p.shadows.size();
+  p.look.lightViewProjection = lightViewProjection;
 }
 
 void GpuRenderer::DrawBatches(const Mat4& viewProjection, const DirectionalLight& light,
@@ -142,7 +181,7 @@ void GpuRenderer::DrawBatches(const Mat4& viewProjection, const DirectionalLight
     if (wanted != program) {
       program = wanted;
       if (program == Program::kMesh)
-        p.meshes.Begin(viewProjection, light);
+        p.meshes.Begin(viewProjection, light, p.look);
       if (program == Program::kQuad)
         p.quads.Begin(viewProjection);
       if (program == Program::kLine)

@@ -9,6 +9,7 @@
 namespace sg {
 
 struct RenderStats {
+  int shadowPasses = 0;
   int cameraPasses = 0;
   int drawCalls = 0;
   int meshInstances = 0;
@@ -41,6 +42,8 @@ class GpuRenderer {
   struct Pipelines;
   explicit GpuRenderer(std::unique_ptr<Pipelines> pipelines);
   void DrawBatches(const Mat4& viewProjection, const DirectionalLight& light, bool depthTest);
+  // Renders the pass's shadow map (perspective passes) and sets how its meshes are lit.
+  void PrepareLook(const DrawList& list, const CameraPass& pass);
 
   std::unique_ptr<Pipelines> pipelines_;
   FontAtlas* fonts_ = nullptr;

@@ -81,7 +81,9 @@ struct Course {
   std::vector<Turn> turns;
   std::vector<Rect> checkpoints;
   std::vector<Mover> movers;
-  Vec3 cameraOffset{0, 1.5f, -17};
+  // Close enough that the player's runner stands a sixth of the screen tall (see the level
+  // scene's field of view); the rig leads it towards the running direction.
+  Vec3 cameraOffset{0, 1.4f, -6};
 };
 
 // Helpers that keep the tables readable.

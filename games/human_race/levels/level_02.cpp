@@ -29,7 +29,6 @@ Course Level2() {
       {Box(6, 4, 10.5f, 8), Direction::right},    // under the gap
   };
   c.checkpoints = {Box(14, 0, 15, 2), Box(11, 12.5f, 11.2f, 14.5f)};
-  c.cameraOffset = {0, 1.5f, -19};
   return c;
 }
 

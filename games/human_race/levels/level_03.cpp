@@ -32,7 +32,6 @@ Course Level3() {
   };
   Add(c, HurdleForRightward(10, 10.8f, 0, 1.2f, 2.2f));
   c.checkpoints = {Box(16, 0, 17, 2), Box(10, 12.5f, 10.2f, 14.5f)};
-  c.cameraOffset = {0, 1.5f, -20};
   return c;
 }
 

@@ -31,7 +31,6 @@ Course Level5() {
   };
   Add(c, HurdleForRightward(11, 11.8f, 0, 1.4f, 2.2f));
   c.checkpoints = {Box(16, 0, 17, 2), Box(13, 12.5f, 13.2f, 14.5f)};
-  c.cameraOffset = {0, 1.5f, -20};
   return c;
 }
 

@@ -32,7 +32,6 @@ Course Level6() {
       {Box(5.5f, 5.5f, 9.5f, 8.5f), Direction::right},  // under the gap
   };
   c.checkpoints = {Box(12, 0, 12.2f, 2), Box(10, 12.5f, 10.2f, 14.5f)};
-  c.cameraOffset = {0, 1.5f, -20};
   return c;
 }
 

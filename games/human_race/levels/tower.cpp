@@ -34,7 +34,6 @@ Course Tower(const char* title) {
   c.turns = {{Box(0, 0, 5.5f, 5), Direction::right}};  // bottom of the drop shaft
   c.checkpoints = {Box(18.5f, 0, 19, 2), Box(12, 7, 12.2f, 9), Box(14, 14, 14.2f, 16),
                    Box(12, 21, 12.2f, 23)};
-  c.cameraOffset = {0, 2, -21};
   return c;
 }
 

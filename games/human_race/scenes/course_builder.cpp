@@ -1,5 +1,6 @@
 #include "games/human_race/scenes/course_builder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "games/human_race/check_point.h"
@@ -32,6 +33,38 @@ GameObject* Piece(GameObject* parent, std::string name, const Rect& r, float dep
   go->transform().SetPosition({c.x, c.y, 0});
   go->transform().SetLocalScale({r.width(), r.height(), depth});
   return go;
+}
+
+// The finish: a chequered strip on the floor and an arch at the back of the course, so that
+// nothing stands between the camera and the runners (the trigger volume itself is not drawn).
+void AddFinishLine(GameObject* root, const Rect& r) {
+  GameObject* line = GameObject::Create("FinishLine", root);
+  const float x = r.center().x, floor = r.y0;
+  const auto white = Material::Create("FinishWhite", Color::Rgb8(250, 250, 245));
+  const auto black = Material::Create("FinishBlack", Color::Rgb8(40, 40, 48));
+  auto box = [&](Vec3 at, Vec3 size, const MaterialPtr& m, PrimitiveMesh mesh) {
+    GameObject* go = GameObject::Create("Tile", line);
+    go->transform().SetPosition(at);
+    go->transform().SetLocalScale(size);
+    auto* renderer = go->AddComponent<MeshRenderer>();
+    renderer->mesh = mesh;
+    renderer->SetSharedMaterial(m);
+    renderer->castShadows = false;
+  };
+  constexpr int kTiles = 8;
+  const float tile = kDepth / kTiles;
+  for (int row = 0; row < 2; ++row) {
+    for (int i = 0; i < kTiles; ++i) {
+      const float z = -kDepth / 2 + tile * (float(i) + 0.5f);
+      box({x + (float(row) - 0.5f) * tile, floor + 0.01f, z}, {tile, 0.02f, tile},
+          (i + row) % 2 ? black : white, PrimitiveMesh::kBox);
+    }
+  }
+  const float back = kDepth / 2 + 0.2f, top = floor + std::max(2.6f, r.height());
+  for (const float side : {-1.0f, 1.0f})
+    box({x + side * 0.9f, (floor + top) / 2, back}, {0.18f, (top - floor) / 2, 0.18f}, white,
+        PrimitiveMesh::kCylinder);
+  box({x, top, back}, {2.1f, 0.35f, 0.12f}, black, PrimitiveMesh::kBox);
 }
 
 MeshRenderer* Look(GameObject* go, Meshes meshType, PrimitiveMesh mesh = PrimitiveMesh::kBox) {
@@ -155,9 +188,7 @@ std::vector<CheckPoint*> BuildCourse(const course::Course& course) {
   GameObject* finish = Piece(root, "Finish", course.finish, kDepth);
   finish->SetTag(std::string(human_race_tags::kFinish));
   Trigger(finish);
-  auto* banner = finish->AddComponent<MeshRenderer>();
-  banner->mesh = PrimitiveMesh::kBox;
-  banner->SetSharedMaterial(Material::Create("Finish", Color::Rgb8(250, 250, 245, 170)));
+  AddFinishLine(root, course.finish);
   return checkPoints;
 }
 

@@ -1,9 +1,11 @@
 #include "games/human_race/scenes/figure_builder.h"
 
 #include <cmath>
+#include "common/figure/figure_builder.h"
 #include "games/human_race/death_explosion.h"
 #include "games/human_race/explosion_piece.h"
 #include "games/human_race/runner_colors.h"
+#include "games/human_race/scenes/runner_animations.h"
 
 #include "platform/graphics/animator.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -42,17 +44,19 @@ void AddPieces(GameObject& root, int count, float speed, const MaterialPtr& mate
 }  // namespace
 
 FigureParts BuildFigure(GameObject& parent, const MaterialPtr& material) {
-  GameObject* figure = GameObject::Create("Figure", &parent);
-  figure->AddComponent<Animator>();
+  figure::FigureLook look = figure::OneColour(material ? material->color() : Color::White());
+  const figure::FigureParts built = figure::BuildFigure(parent, look);
+  // One material on every part, like the runners' single-coloured skins; the face is sprites.
+  for (MeshRenderer* renderer : built.root->GetComponentsInChildren<MeshRenderer>(true))
+    renderer->SetSharedMaterial(material);
+  // The figure's soles sit on the bottom of the runner's capsule (one unit tall, centred).
+  built.root->transform().SetLocalPosition({0, -0.5f, 0});
+  built.animator->SetController(RunnerController());
   FigureParts parts;
-  parts.body = Part(*figure, "Body", PrimitiveMesh::kCapsule, {0, -0.17f, 0}, {0.42f, 0.3f, 0.34f},
-                    material);
-  parts.clothing =
-      Part(*figure, "Clothing", PrimitiveMesh::kBox, {0, 0.0f, 0}, {0.5f, 0.3f, 0.38f}, material);
-  parts.hair = Part(*figure, "Hair", PrimitiveMesh::kSphere, {0, 0.32f, 0.02f}, Vec3::One() * 0.34f,
-                    material);
-  // A nose, so that the running direction shows.
-  Part(*figure, "Nose", PrimitiveMesh::kBox, {0, 0.32f, 0.18f}, {0.08f, 0.08f, 0.1f}, material);
+  parts.body = built.body;
+  parts.clothing = built.clothing;
+  parts.hair = built.hair;
+  parts.animator = built.animator;
   return parts;
 }
 

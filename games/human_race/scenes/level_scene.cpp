@@ -33,10 +33,12 @@ void BuildHumanLevelScene(int level) {
   GameObject* cameraObject = ui::MakeMainCamera(theme::kSky);
   auto* camera = cameraObject->GetComponent<Camera>();
   camera->orthographic = false;
-  camera->fieldOfView = 60;
+  camera->fieldOfView = 50;
   cameraObject->AddComponent<Service>();
   auto* rig = cameraObject->AddComponent<FollowCamera>();
   rig->followOffset = course.cameraOffset;
+  rig->lookOffset = {0, 0.5f, 0};
+  rig->lookAhead = 1.2f;
   auto* closing = cameraObject->AddComponent<CameraController>();
   closing->virtualCamera = rig;
   GameObject::Create("AdService")->AddComponent<AdService>();

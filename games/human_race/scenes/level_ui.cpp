@@ -106,10 +106,13 @@ void BuildLevelUi(GameObject* playerRunner) {
   GameObject* card = &ui::MakeImage(&panel->gameObject(), "Card", Box::Centre({0, 40}, {820, 1320}),
                                     theme::kNight, Sprite::Rounded(0.08f))
                           ->gameObject();
-  ui::MakeText(card, "Title", Box::At({0.5f, 1}, {0, -90}, {700, 100}), "比赛结束", 70,
-               theme::kGold)
-      ->bold = true;
-  Box boardBox = Box::At({0.5f, 1}, {0, -170}, {640, 680});
+  Text* resultTitle = ui::MakeText(card, "Title", Box::At({0.5f, 1}, {0, -90}, {700, 100}),
+                                   "比赛结束", 70, theme::kGold);
+  resultTitle->bold = true;
+  manager->resultTitle = resultTitle;
+  manager->resultCard = card->GetComponent<RectTransform>();
+  manager->resultShade = panel;
+  Box boardBox = Box::At({0.5f, 1}, {0, -170}, {640, 82 * 8});
   boardBox.pivot = {0.5f, 1};  // rows stack down from under the title
   GameObject* board = ui::MakeRect(card, "LeaderBoard", boardBox);
   board->AddComponent<VerticalStack>()->spacing = kLeaderRowSize.y + 8;

@@ -243,6 +243,60 @@ TEST_F(ScreenshotTest, AHumanRaceLevelShowsItsCourseAndTheSpeedButtonOnlyWithVid
 namespace sg {
 namespace {
 
+// Rows (screen coordinates, from the bottom) holding the player's red runner: the lowest and the
+// highest row with a few strongly red pixels. The bots' skins and the course colours are not
+// that red.
+std::pair<int, int> RedRows(const PixelImage& image) {
+  int low = image.height, high = -1;
+  for (int y = 0; y < image.height; ++y) {
+    int red = 0;
+    for (int x = 0; x < image.width; x += 2) {
+      const Rgba8 p = PixelAt(image, {float(x), float(y)});
+      red += p.r > 110 && p.g < 0.4f * p.r && p.b < 0.4f * p.r;
+    }
+    if (red >= 3) {
+      low = std::min(low, y);
+      high = std::max(high, y);
+    }
+  }
+  return {low, high};
+}
+
+TEST_F(ScreenshotTest, TheHumanRaceFramesThePlayersRunnerAndItsResults) {
+  const std::vector<std::string> race = {"--scene", "lvl 1", "--autopilot"};
+  SHOOT_OR_SKIP(early, "human-level-5s", 5.0, race);
+  SHOOT_OR_SKIP(late, "human-level-25s", 25.0, race);
+  for (const PixelImage* image : {&early, &late}) {
+    const auto [low, high] = RedRows(*image);
+    // The player's runner stands at least a sixth of the screen tall...
+    EXPECT_GE(high - low, image->height / 6 - 4) << low << ".." << high;
+    // ...and the view is not half empty: the lower half holds the course.
+    const ScreenRect lower{{0, float(image->height) * 0.1f},
+                           {float(image->width), float(image->height) * 0.45f}};
+    const Rgba8 sky = PixelAt(*image, {4, float(image->height) - 4});
+    EXPECT_GT(FractionDiffering(*image, lower, sky, 20), 0.5f);
+  }
+
+  // A win: the winner dances above the result card, out of the ranking's way.
+  std::string boosts = "0 pref set videoAppear int 1\n";
+  for (int t = 5; t <= 35; t += 10)
+    boosts += std::to_string(t) + " click SpeedBtn\n";
+  SHOOT_OR_SKIP(win, "human-win", 45.0, race, boosts);
+  const auto [winLow, winHigh] = RedRows(win);
+  EXPECT_GT(winHigh - winLow, win.height / 10) << winLow << ".." << winHigh;
+  const float cardTop = float(win.height) * 0.6f;
+  EXPECT_GT(float(winLow), cardTop - 20) << "the card covers the winner";
+  EXPECT_GT(CountNear(win, {{0, 0}, {float(win.width), cardTop - 40}}, theme::kNight, 12),
+            win.width * 100);
+
+  // A loss: the card holds the rows there are and ends well above the bottom of the screen.
+  SHOOT_OR_SKIP(loss, "human-loss", 40.0, {"--scene", "lvl 1"});
+  const ScreenRect bottom{{0, 0}, {float(loss.width), float(loss.height) * 0.15f}};
+  EXPECT_LT(CountNear(loss, bottom, theme::kNight, 12), loss.width * 4);
+  EXPECT_GT(CountNear(loss, {{0, 0}, {float(loss.width), float(loss.height)}}, theme::kNight, 12),
+            loss.width * 100);
+}
+
 // A race as the player sees it: asphalt across much of the view and the human's corner stick.
 TEST_F(ScreenshotTest, ACarRaceShowsItsTrackAndTheHumansStick) {
   const SceneLayout layout = testing::LayoutOfScene("RaceMap1");

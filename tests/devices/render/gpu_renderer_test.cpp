@@ -75,6 +75,41 @@ TEST_F(GpuRendererTest, LightingBrightensFacesTurnedToTheLight) {
   EXPECT_GT(facing, away + 40) << facing << " vs " << away;
 }
 
+// A box above a floor, seen from straight above, with the sun from the upper left: its shadow
+// falls on the floor to the right of it, and the floor on the left stays lit.
+TEST_F(GpuRendererTest, TheSunCastsAShadowOnTheFloorBesideACaster) {
+  DrawList list;
+  CameraPass pass = Camera(false, kAspect);
+  pass.view = Mat4::View({0, 10, 0}, Quat::Euler(90, 0, 0));
+  list.cameras.push_back(pass);
+  list.light.direction = Vec3{1, -1, 0}.Normalized();
+  MeshInstance floor;
+  floor.model = Mat4::TRS({0, 0, 0}, {}, {20, 0.2f, 20});
+  floor.color = Color{0.6f, 0.6f, 0.6f, 1};
+  MeshInstance caster;
+  caster.model = Mat4::TRS({0, 2, 0}, {}, {1, 1, 1});
+  caster.color = Color{0.9f, 0.2f, 0.2f, 1};
+  list.meshes = {floor, caster};
+  auto pixelOf = [&](Vec3 world) {
+    const Vec3 ndc = (pass.projection * pass.view).TransformPoint(world);
+    return std::pair{int((ndc.x * 0.5f + 0.5f) * kWidth), int((ndc.y * 0.5f + 0.5f) * kHeight)};
+  };
+  const auto [sx, sy] = pixelOf({1.9f, 0.1f, 0});
+  const auto [lx, ly] = pixelOf({-1.9f, 0.1f, 0});
+  const PixelImage shadowed = Draw(list);
+  const int inShadow = shadowed.Pixel(sx, sy).g, lit = shadowed.Pixel(lx, ly).g;
+  EXPECT_LT(inShadow, lit - 25) << inShadow << " vs " << lit;
+  list.light.shadows = false;
+  const PixelImage plain = Draw(list);
+  EXPECT_NEAR(plain.Pixel(sx, sy).g, plain.Pixel(lx, ly).g, 3);
+  // Orthographic passes (the 2D games) draw no shadows.
+  list.light.shadows = true;
+  list.cameras[0].projection = Mat4::Ortho(-kAspect * 4, kAspect * 4, -4, 4, 0.1f, 50);
+  const PixelImage flat = Draw(list);
+  const auto [ox, oy] = std::pair{kCx + kCx * 1.9f / (kAspect * 4), kCy};
+  EXPECT_NEAR(flat.Pixel(int(ox), oy).g, flat.Pixel(int(2 * kCx - ox), oy).g, 3);
+}
+
 // The quad faces -z: seen from the front it draws, seen from behind it is culled; a mirroring
 // scale must not make it vanish from the front.
 TEST_F(GpuRendererTest, BackFacesAreCulledAlsoUnderMirroringScales) {

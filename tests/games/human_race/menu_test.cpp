@@ -34,7 +34,7 @@ class MenuTest : public testing::EngineFixture {
   }
   ChangerColor& chooser() { return *ChangerColor::instance; }
   Color PreviewColor() {
-    return chooser().body->GetComponent<MeshRenderer>()->sharedMaterial->color();
+    return chooser().body->GetComponentInChildren<MeshRenderer>()->sharedMaterial->color();
   }
   bool Locked() { return chooser().lockBtn->activeSelf(); }
   void Answer(const char* callback, const char* text) {
