@@ -95,7 +95,6 @@ class InputState {
   std::array<Vec2, kMaxPlayers> scripted_{};
   std::array<Vec2, kMaxPlayers> gamepad_{};
   std::array<bool, kMaxPlayers> gamepadAction_{};
-  std::array<bool, kMaxPlayers> gamepadActionPrev_{};
   std::array<bool, kMaxPlayers> actionPrev_{};
   std::array<bool, kMaxPlayers> actionDown_{};
   bool primaryHeld_ = false, primaryDown_ = false, primaryUp_ = false;
