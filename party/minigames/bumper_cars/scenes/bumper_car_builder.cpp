@@ -84,7 +84,7 @@ BallPlayerscript* BuildCar(GameObject* parent, int slot, const BumperArena& aren
   box->SetSharedMaterial(Slick());
 
   GameObject* picture = GameObject::Create("CarObject", car);
-  AddPaint(picture, slot, arena.carSize, !bot);
+  AddPaint(picture, slot, arena.carSize, true);  // the match hides the star of a bot
 
   GameObject* check = GameObject::Create("CheckTarget", car);
   auto* sense = check->AddComponent<Sense>();

@@ -66,6 +66,11 @@ void BuildBumperScene() {
     return &car->gameObject();
   };
   BuildParticipants(scene, cars);
+  // Players' cars carry a star; the bots' do not.
+  scene.match->onBotEnabled = [](int, GameObject& bot) {
+    if (Transform* star = bot.transform().Find("CarObject/Star"))
+      star->gameObject().SetActive(false);
+  };
 }
 
 }  // namespace sg
