@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "games/human_race/ai_character_controller.h"
 #include "games/human_race/character_effects.h"
 #include "games/human_race/character_movement.h"
@@ -14,7 +16,6 @@
 #include "games/human_race/scenes/figure_builder.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/clips/clip_names.h"
 #include "platform/engine/application.h"
 #include "platform/physics3d/character_controller.h"
 
@@ -42,7 +43,7 @@ std::shared_ptr<const RandomCharacterData> BotSkins() {
 
 // What every runner has: the body, its sounds and its lap counter.
 GameObject* BuildRunner(GameObject* players, std::string name, const course::Course& course,
-                        int lane, const MaterialPtr& look, FigureParts* parts) {
+                        int lane, const MaterialPtr& look, RunnerFigure* parts) {
   GameObject* go = GameObject::Create(std::move(name), players);
   const float z = (float(lane % kLanes) - (kLanes - 1) / 2.0f) * kLaneSpacing;
   go->transform().SetPosition({course.start.x, course.start.y + kHeight / 2 + 0.1f, z});
@@ -50,7 +51,7 @@ GameObject* BuildRunner(GameObject* players, std::string name, const course::Cou
   controller->SetHeight(kHeight);
   controller->SetRadius(kRadius);
   controller->SetStepOffset(0.2f);
-  const FigureParts figure = BuildFigure(*go, look);
+  const RunnerFigure figure = BuildFigure(*go, look);
   if (parts != nullptr)
     *parts = figure;
   return go;
@@ -59,8 +60,9 @@ GameObject* BuildRunner(GameObject* players, std::string name, const course::Cou
 void AddBody(GameObject* go, const course::Course& course) {
   auto* effects = go->AddComponent<CharacterEffects>();
   effects->deathExplosion = DeathExplosionPrefab();
-  effects->landing = {Clips::Get(clip_names::kLandSoft), Clips::Get(clip_names::kLandLight)};
-  effects->jumps.assign(CharacterEffects::kJumpClip + 1, Clips::Get(clip_names::kJump));
+  effects->landing = {GameClips::Get(clip_names::kLandSoft),
+                      GameClips::Get(clip_names::kLandLight)};
+  effects->jumps.assign(CharacterEffects::kJumpClip + 1, GameClips::Get(clip_names::kJump));
   effects->audioSource = go->AddComponent<AudioSource>();
   effects->audioSource->SetVolume(0.6f);
   auto* movement = go->AddComponent<CharacterMovement>();
@@ -74,7 +76,7 @@ void AddBody(GameObject* go, const course::Course& course) {
 }  // namespace
 
 GameObject* BuildPlayerRunner(GameObject* players, const course::Course& course, int lane) {
-  FigureParts parts;
+  RunnerFigure parts;
   GameObject* go = BuildRunner(players, "Player", course, lane,
                                Material::Create("Runner", Color::White()), &parts);
   go->SetTag(std::string(human_race_tags::kPlayer));
