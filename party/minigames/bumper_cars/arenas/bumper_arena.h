@@ -28,7 +28,9 @@ struct BumperArena {
   Vec2 carSize{1.6f, 0.42f};  // along the track, across it
   float carSpeed = 5;         // human cars (units per second)
   float botSpeed = 5;         // bots draw their speed each step between half this and this
-  float ballSpeed = 2.4f;  // launch speed: slow enough for the bots to see a ball (after 1.5 s) before it reaches a goal; every car touch below 5 speeds it up by half
+  // Launch speed: slow enough for the bots to see a ball (after its 1.5 s on the spawn layer)
+  // before it reaches a goal; every car touch below 5 speeds a ball up by half.
+  float ballSpeed = 2.4f;
   float ballRadius = 0.2f;
   float senseRadius = 16;      // a bot sees every ball in the arena
   float launchRadius = 0.45f;  // launch points around the hub

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "party/framework/party_slots.h"
 #include "party/minigames/bumper_cars/arenas/bumper_arena.h"
 #include "party/minigames/bumper_cars/ball_playerscript.h"
@@ -14,7 +16,6 @@
 #include "party/minigames/common/sense.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/clips/clip_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -132,12 +133,12 @@ Prefab BallPrefab(const BumperArena& arena) {
     ball->MyCollider = circle;
     ball->Source = source;
     ball->Speed = speed;
-    ball->SpawnSound = Clips::Get(clip_names::kCannonShot);
-    ball->TriggerSound1 = Clips::Get(clip_names::kLoseSting);
-    ball->TriggerSound2 = Clips::Get(clip_names::kLoseSting);
-    ball->HitSound1 = Clips::Get(clip_names::kWheelBump1);
-    ball->HitSound2 = Clips::Get(clip_names::kWheelBump2);
-    ball->HitSound3 = Clips::Get(clip_names::kHit);
+    ball->SpawnSound = GameClips::Get(clip_names::kCannonShot);
+    ball->TriggerSound1 = GameClips::Get(clip_names::kLoseSting);
+    ball->TriggerSound2 = GameClips::Get(clip_names::kLoseSting);
+    ball->HitSound1 = GameClips::Get(clip_names::kWheelBump1);
+    ball->HitSound2 = GameClips::Get(clip_names::kWheelBump2);
+    ball->HitSound3 = GameClips::Get(clip_names::kHit);
   });
 }
 
@@ -150,7 +151,7 @@ Prefab ExplosionPrefab() {
     auto* burst = root.AddComponent<KnockOutBurst>();
     burst->flame = flame;
     auto* source = root.AddComponent<AudioSource>();
-    source->clip = Clips::Get(clip_names::kExplosion);
+    source->clip = GameClips::Get(clip_names::kExplosion);
     source->playOnAwake = true;
   });
 }

@@ -1,5 +1,7 @@
 #include "party/minigames/bumper_cars/scenes/bumper_scene.h"
 
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "party/framework/party_match.h"
 #include "party/framework/scenes/match_participants.h"
 #include "party/framework/scenes/match_scene_builder.h"
@@ -10,7 +12,6 @@
 #include "party/minigames/bumper_cars/scenes/bumper_car_builder.h"
 #include "party/minigames/bumper_cars/scenes/bumper_hud.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/clips/clip_names.h"
 #include "platform/core/game_object.h"
 #include "platform/engine/application.h"
 #include "platform/graphics/camera.h"
@@ -36,7 +37,7 @@ void BuildBumperScene() {
 
   MatchSceneSpec spec = MatchSceneSpec::ForGame(MiniGame::kBumperCars);
   spec.background = arena.grass;
-  spec.music = Clips::Get(clip_names::kMusicParty);
+  spec.music = GameClips::Get(clip_names::kMusicParty);
   MatchScene scene = BuildMatchScene(spec);
   auto* game = scene.camera->AddComponent<BumperCarGameController>();
   game->match = scene.match;
