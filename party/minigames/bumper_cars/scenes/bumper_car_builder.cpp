@@ -30,7 +30,7 @@ namespace {
 
 constexpr Color kTyre = Color::Rgb8(40, 42, 48);
 constexpr Color kShadow = Color::Rgb8(0, 0, 0, 60);
-constexpr Color kSteel = Color::Rgb8(120, 128, 140);
+constexpr Color kSteel = Color::Rgb8(84, 92, 108);  // dark enough to stand out on the floor
 
 std::shared_ptr<const PhysicsMaterial2D> Slick() {
   static const auto material =
