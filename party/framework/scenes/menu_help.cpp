@@ -66,7 +66,7 @@ void BuildHelp(GameObject* canvas, HelpPanel& help) {
       "Gamepads join in connection order · the mouse is a touch · Esc goes back\n"
       "碰碰车 Bumper Cars: 动作键或角落按钮掉头 · the action key or corner button turns the car",
       "Gamepads join in connection order · the mouse is a touch · Esc goes back", 30, theme::kInk);
-  modal.layer->GetComponent<ModalPanel>()->closeButton =
+  modal.panel->closeButton =
       party_ui::ActionButton(card, "CloseHelp", ui::Box::Centre({0, -385}, {360, 90}), "知道了 OK",
                              "OK", theme::kMint, &help, "CloseHelp", 42);
   help.panel = layer;
