@@ -47,6 +47,12 @@ Vec2 BombPlayer::Axes() const {
   return Input::PlayerAxes(player);
 }
 
+void BombPlayer::Start() {
+  // The match sets the bot flag when it enables a bot, before its first frame.
+  if (humanMark && IsAIPlayer)
+    humanMark->SetActive(false);
+}
+
 void BombPlayer::FixedUpdate() {
   if (out_ || !rb)
     return;

@@ -37,7 +37,8 @@ class BombPlayer : public PartyParticipant {
   bool IsRotation = false;
   bool CanMove = false;
   Ref<BombGameController> controller;
-  Ref<GameObject> look;  // the drawn body, turned to the facing (the physics body never turns)
+  Ref<GameObject> humanMark;  // the star a human carries; hidden on a bot
+  Ref<GameObject> look;       // the drawn body, turned to the facing (the physics body never turns)
 
   static constexpr const char* kStopClip = "PlayerStopAnimation";
   static constexpr const char* kMoveClip = "PlayerMoveAnimation";
@@ -45,6 +46,7 @@ class BombPlayer : public PartyParticipant {
   static constexpr float kArrive = 0.29f;
   static constexpr float kNear = 0.3f;
 
+  void Start() override;
   void FixedUpdate() override;
   void Update() override;
   void OnTriggerEnter2D(Collider2D& other) override;

@@ -7,6 +7,7 @@
 #include "party/minigames/bomber/scenes/bomb_prefabs.h"
 #include "party/minigames/bomber/scenes/bomber_sprites.h"
 #include "platform/core/game_object.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/physics2d/circle_collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/ui/joystick.h"
@@ -14,7 +15,7 @@
 namespace sg::bomber_scene {
 
 namespace {
-constexpr float kRadius = 0.3f;
+constexpr float kRadius = 0.4f;
 // A bot's push of 5 settles near 3.3 units a second and it slides about a third of a unit once
 // it lets go, well inside its tile.
 constexpr float kMass = 0.15f;
@@ -44,14 +45,16 @@ BombPlayer* BuildBomber(GameObject& parent, int slot, BombGameController& contro
             Sprite::Circle(), order::kBomber + 1);
   AddSprite(look, "Nose", {0, kRadius * 0.62f}, {0.22f, 0.16f}, kNose, Sprite::Triangle(),
             order::kBomber + 2);
-  if (human) {
-    AddSprite(look, "Star", {0, -0.04f}, {0.24f, 0.24f}, Color::White(), Sprite::Star(),
-              order::kBomber + 2);
-  }
+  SpriteRenderer* star = AddSprite(look, "Star", {0, -0.05f}, {0.3f, 0.3f}, Color::White(),
+                                   Sprite::Star(), order::kBomber + 2);
 
   auto* player = root->AddComponent<BombPlayer>();
   player->rb = rb;
   player->look = look;
+  if (human)
+    player->humanMark = &star->gameObject();
+  else
+    star->gameObject().SetActive(false);
   player->stick = stick;
   player->player = slot;
   player->controller = &controller;
