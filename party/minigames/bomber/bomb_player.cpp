@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
+#include "platform/random/random.h"
 #include "platform/time/time.h"
 #include "platform/ui/joystick.h"
 
@@ -51,6 +52,7 @@ void BombPlayer::Start() {
   // The match sets the bot flag when it enables a bot, before its first frame.
   if (humanMark && IsAIPlayer)
     humanMark->SetActive(false);
+  tieBias_ = Random::insideUnitCircle();
 }
 
 void BombPlayer::FixedUpdate() {
@@ -78,7 +80,7 @@ void BombPlayer::HumanStep() {
 void BombPlayer::BotStep() {
   const Vec3 p3 = gameObject().transform().position();
   const Vec2 here{p3.x, p3.y};
-  targetPosition = SafeTileFinder::NearestSafe(SafeTileFinder::Scan(), here);
+  targetPosition = SafeTileFinder::NearestSafe(SafeTileFinder::Scan(), here, tieBias_);
   if (!CanMove)
     Invoke("EnableMove", kMoveDelay);
   const Vec2 to = targetPosition - here;

@@ -61,6 +61,7 @@ class BombPlayer : public PartyParticipant {
   Vec2 Axes() const;
 
   bool out_ = false;
+  Vec2 tieBias_;  // a bot's own way of breaking exact ties between tiles
 };
 
 }  // namespace sg

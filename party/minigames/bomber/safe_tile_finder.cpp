@@ -23,7 +23,7 @@ SafeTileFinder::Danger SafeTileFinder::Scan() {
   return danger;
 }
 
-Vec2 SafeTileFinder::NearestSafe(const Danger& danger, Vec2 from) {
+Vec2 SafeTileFinder::NearestSafe(const Danger& danger, Vec2 from, Vec2 tieBias) {
   const auto here = bomber_arena::CellOf(from);
   if (!danger[size_t(here[0])][size_t(here[1])])
     return bomber_arena::CellCentre(here[0], here[1]);
@@ -34,7 +34,8 @@ Vec2 SafeTileFinder::NearestSafe(const Danger& danger, Vec2 from) {
       if (danger[size_t(c)][size_t(r)])
         continue;
       const Vec2 centre = bomber_arena::CellCentre(c, r);
-      const float cost = (centre - from).Length() + 0.01f * centre.Length();
+      const float cost = (centre - from).Length() + 0.01f * centre.Length() -
+                         0.001f * Vec2::Dot(centre - from, tieBias);
       if (cost < bestCost) {
         bestCost = cost;
         best = centre;

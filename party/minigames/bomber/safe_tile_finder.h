@@ -17,9 +17,11 @@ class SafeTileFinder {
 
   // The tiles under every object tagged "BombMarker" or "Box" in the scene.
   static Danger Scan();
-  // The centre of the safe tile nearest `from` (the tile under it when that one is safe); ties go
-  // to the tile nearer the floor's centre. With every tile threatened: the tile under `from`.
-  static Vec2 NearestSafe(const Danger& danger, Vec2 from);
+  // The centre of the safe tile nearest `from` (the tile under it when that one is safe); near
+  // ties go to the tile nearer the floor's centre, exact ones to the side of `tieBias` (each bot
+  // draws its own, so no colour is favoured by the order the tiles are searched). With every
+  // tile threatened: the tile under `from`.
+  static Vec2 NearestSafe(const Danger& danger, Vec2 from, Vec2 tieBias = {});
 };
 
 }  // namespace sg
