@@ -85,8 +85,6 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
           "ChickenGameButton", Color::Rgb8(230, 170, 30), One("ChikkenGame")),
       Row(M::kBank, "金库", "Bank", K::kScore, "BankGame", "BankGameButton",
           Color::Rgb8(60, 150, 110), One("BankGame")),
-      Row(M::kBomber, "炸弹人", "Bomber", K::kElimination, "BombGame", "BombGameButton",
-          Color::Rgb8(120, 90, 180), One("BomberGame")),
       deathmatch,
       flag,
   };
