@@ -22,7 +22,8 @@ struct Sprite {
   float cornerRadius = 0.2f;  // rounded rectangle: fraction of the shorter side
   float thickness = 0.15f;    // ring: fraction of the radius
   std::string icon;           // kIcon: "play", "back", "gear", "lock", "speaker", "mute",
-                              // "trophy", "person", "star", "car", "tank", "ball"...
+                              // "trophy", "person", "star", "car", "tank", "ball",
+                              // "soccer", "flag", "runner", "city", "rugby"...
   bool operator==(const Sprite&) const = default;
 
   static Sprite Rect() { return {}; }

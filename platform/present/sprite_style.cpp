@@ -22,8 +22,11 @@ constexpr IconName kIcons[] = {
     {"check", QuadShape::kIconCheck},     {"close", QuadShape::kIconClose},
     {"restart", QuadShape::kIconRestart}, {"heart", QuadShape::kIconHeart},
     {"coin", QuadShape::kIconCoin},       {"star", QuadShape::kStar},
-    {"ball", QuadShape::kCircle},         {"car", QuadShape::kArrow},
-    {"arrow", QuadShape::kArrow},         {"tank", QuadShape::kRoundedRect},
+    {"ball", QuadShape::kCircle},         {"car", QuadShape::kIconCar},
+    {"arrow", QuadShape::kArrow},         {"tank", QuadShape::kIconTank},
+    {"soccer", QuadShape::kIconSoccer},   {"flag", QuadShape::kIconFlag},
+    {"runner", QuadShape::kIconRunner},   {"city", QuadShape::kIconCity},
+    {"rugby", QuadShape::kIconRugby},
 };
 
 }  // namespace
@@ -66,8 +69,6 @@ QuadStyle StyleForSprite(const Sprite& sprite, Color color, Vec2 size) {
       break;
     case SpriteShape::kIcon:
       style.shape = IconShape(sprite.icon);
-      if (style.shape == QuadShape::kRoundedRect)
-        style.cornerRadius = 0.2f * shorter;
       break;
   }
   return style;

@@ -10,8 +10,7 @@
 namespace sg {
 
 // The renderer's shape for a named icon. Names without a pictogram of their own draw as
-// something close: "ball" a circle, "star" the star, "car" an arrow, "tank" a rounded square;
-// unknown names a circle.
+// something close: "ball" a circle, "star" the star, "arrow" the arrow; unknown names a circle.
 QuadShape IconShape(std::string_view icon);
 
 // How a sprite of `size` (its own units: pixels for UI, world units for sprites) looks in

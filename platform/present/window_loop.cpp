@@ -76,6 +76,10 @@ class ScreenFollower {
     screen.fullscreen = window_.fullscreen();
   }
 
+  // Back from full screen the window takes the size of the scenes' orientation again, which
+  // may have turned meanwhile.
+  void Restored() { first_ = true; }
+
  private:
   Window& window_;
   const PresentOptions& options_;
@@ -163,8 +167,11 @@ int RunWindowLoop(Engine& engine, const PresentOptions& options,
     for (const InputEvent& e : events) {
       if (e.type == InputEventType::kQuit)
         closed = true;
-      if (e.type == InputEventType::kKeyDown && !e.repeat && e.name == "F11")
+      if (e.type == InputEventType::kKeyDown && !e.repeat && e.name == "F11") {
         window.SetFullscreen(!window.fullscreen());
+        if (!window.fullscreen())
+          follower.Restored();
+      }
       if (e.type == InputEventType::kKeyDown && !e.repeat && e.name == "F9")
         NavMesh::SetDebugDraw(!NavMesh::debugDraw());
       presenter->Notice(e);

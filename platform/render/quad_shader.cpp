@@ -144,6 +144,22 @@ float speakerBody(vec2 q) {
   return min(sdBox(q - vec2(-0.52, 0.0), vec2(0.2, 0.24)),
              sdTriangle(q, vec2(-0.62, 0.0), vec2(0.08, 0.68), vec2(0.08, -0.68)) - 0.03);
 }
+float sdPentagon(vec2 p, float r) {  // r the inner radius, a flat edge on top
+  const vec3 k = vec3(0.809016994, 0.587785252, 0.726542528);
+  p.x = abs(p.x);
+  p -= 2.0 * min(dot(vec2(-k.x, k.y), p), 0.0) * vec2(-k.x, k.y);
+  p -= 2.0 * min(dot(vec2(k.x, k.y), p), 0.0) * vec2(k.x, k.y);
+  p -= vec2(clamp(p.x, -r * k.z, r * k.z), r);
+  return length(p) * sign(p.y);
+}
+// A tower standing on y = -0.9 with two columns of windows cut out.
+float tower(vec2 q, float cx, float halfWidth, float top) {
+  float body = sdBox(q - vec2(cx, 0.5 * (top - 0.9)), vec2(halfWidth, 0.5 * (top + 0.9)));
+  vec2 w = vec2(abs(q.x - cx) - 0.1, mod(q.y + 0.9, 0.24) - 0.14);
+  float windows = sdBox(w, vec2(0.045, 0.05));
+  windows = max(windows, max(q.y - (top - 0.12), -0.62 - q.y));
+  return max(body, -windows);
+}
 float icon(int shape, vec2 q) {
   if (shape == 8) {  // play
     return sdTriangle(q, vec2(-0.5, -0.72), vec2(0.78, 0.0), vec2(-0.5, 0.72)) - 0.06;
@@ -240,6 +256,72 @@ float icon(int shape, vec2 q) {
     float disc = sdCircle(q, 0.92);
     float groove = abs(length(q) - 0.7) - 0.05;
     return max(disc, -groove);
+  }
+  if (shape == 23) {  // car: body, cabin with two windows, wheels clear of the body
+    float body = sdRoundBox(q - vec2(0.0, -0.14), vec2(0.92, 0.24), 0.14);
+    float cabin = sdRoundBox4(q - vec2(-0.1, 0.24), vec2(0.48, 0.26), vec4(0.24, 0.0, 0.2, 0.0));
+    float glass = sdRoundBox(q - vec2(-0.1, 0.26), vec2(0.36, 0.15), 0.06);
+    glass = max(glass, 0.045 - abs(q.x + 0.08));
+    float d = min(body, max(cabin, -glass));
+    vec2 a = q - vec2(-0.5, -0.42), b = q - vec2(0.52, -0.42);
+    d = max(d, -(min(length(a), length(b)) - 0.3));
+    float wheels = abs(min(length(a), length(b)) - 0.14) - 0.08;
+    return min(d, wheels);
+  }
+  if (shape == 24) {  // tank: tracks with road wheels, hull, turret and barrel
+    float track = sdRoundBox(q - vec2(0.0, -0.46), vec2(0.88, 0.22), 0.22);
+    vec2 r = vec2(mod(q.x + 0.54, 0.36) - 0.18, q.y + 0.46);
+    float wheels = abs(q.x) < 0.72 ? sdCircle(r, 0.1) : 1.0;
+    track = max(track, -wheels);
+    float hull = sdRoundBox4(q - vec2(0.0, -0.09), vec2(0.76, 0.11), vec4(0.1, 0.02, 0.1, 0.02));
+    float turret = sdRoundBox4(q - vec2(-0.14, 0.16), vec2(0.36, 0.18), vec4(0.14, 0.0, 0.16, 0.0));
+    float barrel = sdSegment(q, vec2(0.2, 0.22), vec2(0.94, 0.3)) - 0.065;
+    return min(track, min(min(hull, turret), barrel));
+  }
+  if (shape == 25) {  // soccer ball: a central patch, seams to five patches on the rim
+    float disc = sdCircle(q, 0.92);
+    float patches = sdPentagon(q, 0.26);
+    float seams = 1.0;
+    for (int k = 0; k < 5; ++k) {
+      float a = -0.5 * PI + float(k) * 0.4 * PI;
+      vec2 dir = vec2(cos(a), sin(a));
+      patches = min(patches, sdCircle(q + dir * 0.98, 0.3));
+      seams = min(seams, sdSegment(q, -dir * 0.3, -dir * 0.72) - 0.04);
+    }
+    return max(disc, -min(patches, seams));
+  }
+  if (shape == 26) {  // flag: a pole on a foot, the cloth waving to +x
+    float pole = sdSegment(q, vec2(-0.62, -0.8), vec2(-0.62, 0.84)) - 0.075;
+    float foot = sdRoundBox(q - vec2(-0.62, -0.84), vec2(0.26, 0.07), 0.05);
+    vec2 c = vec2(q.x - 0.1, q.y - 0.44 - 0.08 * sin(3.6 * (q.x + 0.55)));
+    float cloth = sdBox(c, vec2(0.62, 0.34)) * 0.85;
+    return min(min(pole, foot), cloth);
+  }
+  if (shape == 27) {  // runner
+    float head = sdCircle(q - vec2(0.22, 0.64), 0.18);
+    vec2 hip = vec2(-0.06, -0.1), neck = vec2(0.1, 0.36), shoulder = vec2(0.06, 0.28);
+    float d = sdSegment(q, hip, neck);
+    d = min(d, min(sdSegment(q, shoulder, vec2(0.4, 0.08)), sdSegment(q, vec2(0.4, 0.08),
+                                                                       vec2(0.6, 0.34))));
+    d = min(d, min(sdSegment(q, shoulder, vec2(-0.26, 0.12)),
+                   sdSegment(q, vec2(-0.26, 0.12), vec2(-0.42, -0.12))));
+    d = min(d, min(sdSegment(q, hip, vec2(0.3, -0.4)), sdSegment(q, vec2(0.3, -0.4),
+                                                                 vec2(0.24, -0.86))));
+    d = min(d, min(sdSegment(q, hip, vec2(-0.3, -0.5)),
+                   sdSegment(q, vec2(-0.3, -0.5), vec2(-0.72, -0.56))));
+    return min(head, d - 0.11);
+  }
+  if (shape == 28) {  // city: three towers of different heights
+    return min(min(tower(q, -0.6, 0.26, 0.3), tower(q, 0.0, 0.25, 0.84)), tower(q, 0.6, 0.25, 0.1));
+  }
+  if (shape == 29) {  // rugby ball: an oval tilted up to the right, laces and end stripes cut
+    vec2 p = rotate(q, -0.6);
+    float ball = sdEllipse(p, vec2(0.96, 0.56));
+    float seam = sdSegment(p, vec2(-0.36, 0.0), vec2(0.36, 0.0)) - 0.035;
+    vec2 s = vec2(mod(p.x + 0.27, 0.18) - 0.09, p.y);
+    seam = min(seam, abs(p.x) < 0.32 ? sdBox(s, vec2(0.03, 0.13)) : 1.0);
+    float stripes = abs(length(vec2(abs(p.x) + 0.62, p.y)) - 1.28) - 0.045;
+    return max(ball, -min(seam, stripes));
   }
   return sdBox(q, vec2(1.0));
 }

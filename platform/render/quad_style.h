@@ -33,6 +33,13 @@ enum class QuadShape : uint8_t {
   kIconRestart,
   kIconHeart,
   kIconCoin,
+  kIconCar,     // seen from the side, driving to +x
+  kIconTank,    // seen from the side, barrel to +x
+  kIconSoccer,  // a ball with its patches
+  kIconFlag,
+  kIconRunner,  // a figure in full stride to +x
+  kIconCity,    // three towers with windows
+  kIconRugby,   // an oval ball with its laces, tilted
 };
 
 // The fill of an image, as a progress bar or a radial timer shows it.

@@ -72,6 +72,7 @@ struct Window::Impl {
   std::map<SDL_JoystickID, SDL_GameController*> controllers;
   bool controllersAvailable = false;
   bool fullscreen = false;
+  PointRect windowed;  // where the window was before it went full screen
   bool keepsBackBuffer = false;
 
   ~Impl() {
@@ -204,10 +205,45 @@ bool Window::hidden() const {
   return impl_->offscreen != nullptr;
 }
 
+namespace {
+
+PointRect PlaceOf(SDL_Window* window) {
+  PointRect r;
+  SDL_GetWindowPosition(window, &r.x, &r.y);
+  SDL_GetWindowSize(window, &r.width, &r.height);
+  return r;
+}
+
+PointRect ScreenOf(SDL_Window* window, bool usable) {
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+  SDL_Rect bounds{0, 0, 0, 0};
+  const int failed = usable ? SDL_GetDisplayUsableBounds(display, &bounds)
+                            : SDL_GetDisplayBounds(display, &bounds);
+  if (failed != 0 || bounds.w <= 0 || bounds.h <= 0)
+    return PlaceOf(window);
+  return {bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
+// Moves and sizes the window in one go. SDL takes the new size as the window's at once, and the
+// X server (with or without a window manager) carries it out; the size event that follows
+// updates the drawing surface and the pointer mapping together.
+void Place(SDL_Window* window, const PointRect& r) {
+  SDL_SetWindowPosition(window, r.x, r.y);
+  SDL_SetWindowSize(window, r.width, r.height);
+}
+
+}  // namespace
+
 void Window::SetSize(int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
-  SDL_SetWindowSize(impl_->window, width, height);
+  if (impl_->offscreen || impl_->fullscreen) {
+    SDL_SetWindowSize(impl_->window, width, height);
+  } else {
+    // Turning to landscape keeps the window on screen, about its old centre.
+    Place(impl_->window,
+          ResizedAboutCentre(PlaceOf(impl_->window), width, height, ScreenOf(impl_->window, true)));
+  }
   if (impl_->offscreen) {
     std::string error;
     if (!impl_->offscreen->Resize(width, height, &error)) {
@@ -216,10 +252,22 @@ void Window::SetSize(int width, int height) {
   }
 }
 
+// Full screen is a borderless window over the whole display rather than SDL's desktop full
+// screen: that one asks the window manager, and without one SDL takes the display's size as the
+// window's while the window keeps its old one, so the layout and the pointer mapping are wrong
+// until the next manual resize. Placing the window ourselves works the same with or without.
 void Window::SetFullscreen(bool on) {
-  if (SDL_SetWindowFullscreen(impl_->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
-    impl_->fullscreen = on;
+  if (on == impl_->fullscreen || impl_->offscreen)
+    return;
+  if (on) {
+    impl_->windowed = PlaceOf(impl_->window);
+    SDL_SetWindowBordered(impl_->window, SDL_FALSE);
+    Place(impl_->window, ScreenOf(impl_->window, false));
+  } else {
+    SDL_SetWindowBordered(impl_->window, SDL_TRUE);
+    Place(impl_->window, impl_->windowed);
   }
+  impl_->fullscreen = on;
 }
 
 bool Window::fullscreen() const {

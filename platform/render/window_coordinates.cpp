@@ -17,4 +17,13 @@ Vec2 TouchPointToPixels(float fractionX, float fractionY, int pixelWidth, int pi
           (1 - fractionY) * static_cast<float>(pixelHeight)};
 }
 
+PointRect ResizedAboutCentre(const PointRect& old, int width, int height, const PointRect& screen) {
+  PointRect out{old.x + (old.width - width) / 2, old.y + (old.height - height) / 2, width, height};
+  // The far edges first, then the near ones: a window larger than the screen keeps its top-left
+  // corner (and its title bar) in view.
+  out.x = std::max(std::min(out.x, screen.x + screen.width - width), screen.x);
+  out.y = std::max(std::min(out.y, screen.y + screen.height - height), screen.y);
+  return out;
+}
+
 }  // namespace sg

@@ -37,12 +37,12 @@ struct GameTile {
 };
 
 constexpr std::array<GameTile, 7> kTiles = {{
-    {"Human", "奔跑吧", "Human", "person", party_colors::kRed},
+    {"Human", "奔跑吧", "Human", "runner", party_colors::kRed},
     {"Hero", "爬梯射手", "Hero", "star", party_colors::kBlue},
-    {"City", "人群大战", "City", "person", party_colors::kGreen},
+    {"City", "人群大战", "City", "city", party_colors::kGreen},
     {"Party", "竞技场", "Party", "trophy", theme::kViolet},
     {"Fans", "粉丝", "Fans", "heart", theme::kPink},
-    {"Rugby", "橄榄球", "Rugby", "ball", theme::kAccent},
+    {"Rugby", "橄榄球", "Rugby", "rugby", theme::kAccent},
     {"Games", "派对合集", "Games", "play", party_colors::kYellow},
 }};
 

@@ -29,7 +29,9 @@ std::vector<Part> PartsOf(std::string_view game) {
   if (game == "TankGameButton")
     return {{Sprite::Icon("tank"), {0, 0}, {96, 96}, kWhite}};
   if (game == "SoccerGameButton")
-    return {{Sprite::Icon("ball"), {0, 0}, {90, 90}, kWhite}};
+    return {{Sprite::Icon("soccer"), {0, 0}, {92, 92}, kWhite}};
+  if (game == "TankFlag")
+    return {{Sprite::Icon("flag"), {0, 0}, {92, 92}, kWhite}};
   if (game == "StickmanRun")
     return {{Sprite::Icon("person"), {-10, 0}, {80, 90}, kWhite},
             {Sprite::Arrow(), {32, -4}, {36, 30}, theme::kGold}};
@@ -70,6 +72,32 @@ std::vector<Part> PartsOf(std::string_view game) {
             {Sprite::Star(), {30, 40}, {26, 26}, theme::kGold}};
   if (game == "Tournament")
     return {{Sprite::Icon("trophy"), {0, 0}, {96, 96}, kWhite}};
+  // The tournament kinds: a die for the random series, three tanks for the tank trio, a trophy
+  // under five stars for the big five, and the four colours paired off for the team match.
+  if (game == "TournamentRandom")
+    return {{Sprite::Rounded(0.22f), {0, 0}, {86, 86}, kWhite},
+            {Sprite::Circle(), {-22, 22}, {18, 18}, kInk},
+            {Sprite::Circle(), {22, 22}, {18, 18}, kInk},
+            {Sprite::Circle(), {0, 0}, {18, 18}, kInk},
+            {Sprite::Circle(), {-22, -22}, {18, 18}, kInk},
+            {Sprite::Circle(), {22, -22}, {18, 18}, kInk}};
+  if (game == "TournamentTanks")
+    return {{Sprite::Icon("tank"), {-24, 22}, {50, 50}, kWhite},
+            {Sprite::Icon("tank"), {24, 22}, {50, 50}, kWhite},
+            {Sprite::Icon("tank"), {0, -18}, {64, 64}, kWhite}};
+  if (game == "TournamentBig")
+    return {{Sprite::Icon("trophy"), {0, -12}, {72, 72}, kWhite},
+            {Sprite::Star(), {-40, 24}, {18, 18}, theme::kGold},
+            {Sprite::Star(), {-24, 38}, {18, 18}, theme::kGold},
+            {Sprite::Star(), {0, 44}, {18, 18}, theme::kGold},
+            {Sprite::Star(), {24, 38}, {18, 18}, theme::kGold},
+            {Sprite::Star(), {40, 24}, {18, 18}, theme::kGold}};
+  if (game == "TournamentTeams")
+    return {{Sprite::Icon("person"), {-36, 10}, {44, 54}, kRed},
+            {Sprite::Icon("person"), {-20, -10}, {44, 54}, kYellow},
+            {Sprite::Icon("person"), {36, 10}, {44, 54}, kBlue},
+            {Sprite::Icon("person"), {20, -10}, {44, 54}, kGreen},
+            {Sprite::Rounded(0.5f), {0, 0}, {6, 64}, kWhite}};
   return {{Sprite::Icon("play"), {0, 0}, {80, 80}, kWhite}};
 }
 

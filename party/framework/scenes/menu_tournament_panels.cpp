@@ -1,4 +1,5 @@
 #include <string>
+#include <string_view>
 
 #include "common/theme.h"
 #include "party/framework/menu_controller.h"
@@ -16,12 +17,13 @@ ui::Box KindBox(int index) {
 
 Button* AddKind(GameObject* panel, const std::string& name, int index, const char* chinese,
                 const char* english, const char* detailChinese, const char* detailEnglish,
-                Color color, MenuController* menu, const std::string& handler) {
+                Color color, MenuController* menu, const std::string& handler,
+                std::string_view icon) {
   Button* button = ui::MakeButton(panel, name, KindBox(index), "", color);
   if (menu != nullptr)
     button->Bind(menu, handler);
   GameObject* go = &button->gameObject();
-  party_ui::GameIcon(go, "Tournament", ui::Box::Centre({0, 110}, {150, 150}));
+  party_ui::GameIcon(go, icon, ui::Box::Centre({0, 110}, {150, 150}));
   party_ui::Label(go, "Kind", ui::Box::Centre({0, -40}, {380, 70}), chinese, english, 46,
                   theme::kPaper)
       ->bold = true;
@@ -50,18 +52,19 @@ GameObject* BuildTournamentKinds(GameObject* canvas, MenuController& menu) {
   party_ui::BackButton(panel, &menu, "BackToPlayers");
   AddKind(panel, "TournamentRandom", 0, "随机三连", "Random 3",
           "随机抽三个游戏\nThree random games", "Three random games", party_colors::kRed, &menu,
-          "TournamentRandom");
+          "TournamentRandom", "TournamentRandom");
   AddKind(panel, "TournamentTanksRandom", 1, "坦克三连", "Tank Trio",
           "三张不同的坦克地图\nThree tank maps", "Three different tank maps",
-          Color::Rgb8(90, 120, 70), &menu, "TournamentTanksRandom");
+          Color::Rgb8(90, 120, 70), &menu, "TournamentTanksRandom", "TournamentTanks");
   AddKind(panel, "TournamentBigButton", 2, "五场大赛", "Big Five", "自选五个游戏\nPick five games",
-          "Pick five games", party_colors::kBlue, &menu, "TournamentBigButton");
-  Button* vs = AddKind(
-      panel, "VSButton", 3, "2 对 2 组队", "Teams 2 vs 2", "红黄 对 蓝绿\nRed+Yellow vs Blue+Green",
-      "Red and yellow against blue and green", theme::kViolet, &menu, "TournamentVSButton");
-  Button* greyed =
-      AddKind(panel, "VSblackButton", 3, "2 对 2 组队", "Teams 2 vs 2",
-              "需要 4 名玩家\nNeeds 4 players", "Needs 4 players", theme::kGrey, nullptr, {});
+          "Pick five games", party_colors::kBlue, &menu, "TournamentBigButton", "TournamentBig");
+  Button* vs =
+      AddKind(panel, "VSButton", 3, "2 对 2 组队", "Teams 2 vs 2",
+              "红黄 对 蓝绿\nRed+Yellow vs Blue+Green", "Red and yellow against blue and green",
+              theme::kViolet, &menu, "TournamentVSButton", "TournamentTeams");
+  Button* greyed = AddKind(panel, "VSblackButton", 3, "2 对 2 组队", "Teams 2 vs 2",
+                           "需要 4 名玩家\nNeeds 4 players", "Needs 4 players", theme::kGrey,
+                           nullptr, {}, "TournamentTeams");
   greyed->interactable = false;
   menu.VSButton = {&vs->gameObject()};
   menu.VSblackButton = &greyed->gameObject();

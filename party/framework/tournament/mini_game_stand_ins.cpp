@@ -56,7 +56,7 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
   deathmatch.mapButton = "TankButtonDeath";
   MiniGameInfo flag = Row(M::kTankFlag, "坦克夺旗", "Capture the Flag", K::kTeam, "", "", tankGreen,
                           Numbered("TankFlag", 3), TableKind::kTwoTeams);
-  flag.icon = "TankGameButton";
+  flag.icon = "TankFlag";
   flag.mapPanel = 3;
   flag.mapButton = "TankButtonFlag";
   std::vector<MiniGameMap> runMaps = {{"SampleScene"}, {"RunMap2"}, {"RunMap3"}, {"RunMap4"}};

@@ -3,6 +3,7 @@
 #include "app/build_list/build_list.h"
 #include "platform/core/game_object.h"
 #include "platform/engine/engine.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -19,11 +20,15 @@ std::string PathOf(const GameObject& go) {
 
 }  // namespace
 
-SceneLayout LayoutOfScene(std::string_view sceneName) {
+SceneLayout LayoutOfScene(std::string_view sceneName, int width, int height) {
   EngineConfig config;
   config.scenes = AppBuildList();
   Engine engine(std::move(config));
   RegisterGames();
+  if (width > 0 && height > 0) {
+    engine.screen().width = width;
+    engine.screen().height = height;
+  }
   engine.LoadSceneNow(engine.BuildIndexOf(sceneName));
   SceneLayout layout;
   layout.screenWidth = engine.screen().width;
@@ -36,6 +41,8 @@ SceneLayout LayoutOfScene(std::string_view sceneName) {
         layout.colors[path] = image->color;
       if (const auto* text = go.GetComponent<Text>())
         layout.colors[path] = text->color;
+      if (go.GetComponent<Button>() != nullptr && go.activeInHierarchy())
+        layout.activeButtons.insert(path);
     }
     return false;
   });

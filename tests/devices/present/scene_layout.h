@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,10 +16,13 @@ namespace sg::testing {
 struct SceneLayout {
   std::map<std::string, ScreenRect> rects;
   std::map<std::string, Color> colors;
+  std::set<std::string> activeButtons;  // the paths of the buttons shown
   int screenWidth = 0, screenHeight = 0;
 
   const ScreenRect& Rect(const std::string& path) const { return rects.at(path); }
 };
-SceneLayout LayoutOfScene(std::string_view sceneName);
+// `width` x `height` (portrait sides; a landscape scene turns them) stands for a window of
+// that shape; 0 keeps the default screen.
+SceneLayout LayoutOfScene(std::string_view sceneName, int width = 0, int height = 0);
 
 }  // namespace sg::testing

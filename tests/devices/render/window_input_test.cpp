@@ -36,5 +36,30 @@ TEST(WindowCoordinates, MouseAndTouchUseFramebufferPixelsFromTheBottomLeft) {
   EXPECT_EQ(TouchPointToPixels(0.5f, 1.0f, 540, 960), (Vec2{270, 0}));
 }
 
+TEST(WindowCoordinates, AResizedWindowKeepsItsCentreAndStaysOnScreen) {
+  const PointRect screen{0, 0, 1280, 1024};
+  struct Case {
+    PointRect old;
+    int width, height;
+    PointRect expected;
+  };
+  const Case cases[] = {
+      // Portrait in the middle turns landscape about the same centre.
+      {{370, 32, 540, 960}, 960, 540, {160, 242, 960, 540}},
+      // Near the right edge: pushed left until it fits.
+      {{700, 32, 540, 960}, 960, 540, {320, 242, 960, 540}},
+      // Landscape near the top turns portrait: pushed down onto the screen.
+      {{160, 0, 960, 540}, 540, 960, {370, 0, 540, 960}},
+      // Larger than the screen: the top-left corner stays in view.
+      {{0, 0, 540, 960}, 1400, 1100, {0, 0, 1400, 1100}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ResizedAboutCentre(c.old, c.width, c.height, screen), c.expected)
+        << c.old.x << "," << c.old.y;
+  // A screen that does not start at the origin (a second monitor).
+  EXPECT_EQ(ResizedAboutCentre({1300, 10, 540, 960}, 960, 540, {1280, 0, 1920, 1080}),
+            (PointRect{1280, 220, 960, 540}));
+}
+
 }  // namespace
 }  // namespace sg
