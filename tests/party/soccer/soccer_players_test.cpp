@@ -1,0 +1,96 @@
+// Footballers, the ball's kick and the bot, on the real scene.
+#include <gtest/gtest.h>
+
+#include "party/soccer/soccer_fixture.h"
+#include "platform/core/game_object.h"
+#include "platform/physics2d/rigidbody2d.h"
+
+namespace sg {
+namespace {
+
+class SoccerPlayersTest : public testing::SoccerFixture {
+ protected:
+  Rigidbody2D& Body(GameObject* go) { return *go->GetComponent<Rigidbody2D>(); }
+};
+
+TEST_F(SoccerPlayersTest, TheBallFliesAwayFromTheFootballerThatRunsIntoIt) {
+  StartSoccer(2);
+  RunToKickOff();
+  Rigidbody2D& ball = Body(game().BallObject.get());
+  Rigidbody2D& red = Body(Footballer(0));
+  // Red stands left of the ball and a little below it and runs straight at it.
+  red.SetPosition({-1.5f, -0.3f});
+  ball.SetPosition({0, 0});
+  ball.SetVelocity({});
+  const Vec2 start = ball.position();
+  game().match->onMovement = nullptr;
+  for (int i = 0; i < 60 && ball.position() == start; ++i) {
+    red.MovePosition(red.position() + Vec2{0.08f, 0.016f});
+    Frame();
+  }
+  RunSeconds(0.3);
+  const Vec2 moved = ball.position() - start;
+  EXPECT_GT(moved.Length(), 0.5f) << "a kick, not a nudge";
+  EXPECT_GT(moved.x, 0) << "away from the footballer";
+}
+
+TEST_F(SoccerPlayersTest, ABumpedFootballerIsPushedAwayFromTheOther) {
+  StartSoccer(2);
+  RunToKickOff();
+  Rigidbody2D& red = Body(Footballer(0));
+  Rigidbody2D& blue = Body(Footballer(1));
+  red.SetPosition({0, 2});
+  blue.SetPosition({0.9f, 2});
+  Frame();
+  for (int i = 0; i < 20; ++i) {
+    red.MovePosition(red.position() + Vec2{0.08f, 0});
+    Frame();
+  }
+  EXPECT_GT(blue.position().x, 0.95f) << "blue was pushed on, to the right";
+  EXPECT_LT(red.position().x, blue.position().x);
+}
+
+TEST_F(SoccerPlayersTest, AHumanRunsAlongItsStickAndTurnsToFaceIt) {
+  StartSoccer(2);
+  RunToKickOff();
+  auto* red = Footballer(0)->GetComponent<SoccerPlayer>();
+  Rigidbody2D& body = Body(Footballer(0));
+  body.SetPosition({-3, -2});
+  Frame();
+  const Vec2 start = body.position();
+  engine().input().SetScriptedAxes(0, {0, 1});
+  RunSeconds(0.5);
+  engine().input().SetScriptedAxes(0, {});
+  const Vec2 moved = body.position() - start;
+  EXPECT_NEAR(moved.y, red->MoveSpeed * 0.5f, 0.25f);
+  EXPECT_NEAR(moved.x, 0, 0.05f);
+  // Local up points along the stick (up): no turn.
+  EXPECT_NEAR(Footballer(0)->transform().up().y, 1, 0.05f);
+}
+
+TEST_F(SoccerPlayersTest, TheBotRunsAtTheBall) {
+  StartSoccer(1);
+  RunToKickOff();
+  Rigidbody2D& bot = Body(Footballer(1));
+  Rigidbody2D& ball = Body(game().BallObject.get());
+  ball.SetPosition({3, 3});
+  ball.SetVelocity({});
+  Body(Footballer(0)).SetPosition({-5, -3});
+  const float before = (ball.position() - bot.position()).Length();
+  RunSeconds(0.5);
+  const float after = (ball.position() - bot.position()).Length();
+  EXPECT_LT(after, before - 0.8f);
+  EXPECT_TRUE(Footballer(1)->GetComponent<SoccerPlayer>()->moving());
+}
+
+TEST_F(SoccerPlayersTest, ABotMatchAlwaysEndsAndGoalsAreScored) {
+  StartSoccer(1, false, /*autopilot=*/true);
+  int goals = 0;
+  RunSeconds(125);
+  goals = game().RedGoals + game().BlueGoals;
+  EXPECT_TRUE(match().IsGameOver);
+  EXPECT_GT(goals, 0) << "two bots that never score make a dull match";
+}
+
+}  // namespace
+}  // namespace sg
