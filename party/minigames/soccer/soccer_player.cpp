@@ -23,6 +23,15 @@ namespace sg {
 namespace {
 constexpr float kTurnRate = 10;  // slerp factor per second
 constexpr float kStepInterval = 0.25f;
+// A bot takes the ball from behind, as seen from the goal it attacks: running at the ball from
+// any other side only pins it against the other team's bot.
+constexpr float kBehind = 0.75f;        // how far behind (and beside) the ball it goes round to
+constexpr float kBehindSlack = 0.25f;   // how far behind counts as behind
+constexpr float kFollowThrough = 0.4f;  // past the ball's centre, so the touch drives it on
+constexpr float kPinnedTime = 0.8f;     // a ball held this long within kPinnedRange is pinned
+constexpr float kPinnedRange = 0.6f;
+constexpr float kUnpinTime = 1.4f;  // after which the bot takes the ball from behind again
+constexpr float kNearBoard = 2.5f;  // |y| beyond which a pinned ball is freed inward
 
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
   const Vec2 d = to - from;
@@ -80,6 +89,15 @@ void SoccerPlayer::BotStep(float dt) {
   moving_ = false;
   if (!Puck || !Puck->gameObject().activeInHierarchy())
     return;
+  if (pinned_ == 0)
+    dodge_ = Random::value() < 0.5f ? -1.0f : 1.0f;  // the side it slips round a pinned ball
+  const Vec2 ballNow = Puck->position();
+  if ((ballNow - pinAnchor_).Length() > kPinnedRange || pinned_ > kUnpinTime) {
+    pinAnchor_ = ballNow;
+    pinned_ = 0;
+  } else {
+    pinned_ += dt;
+  }
   const float f = Random::Range(0.5f, 1.0f);
   const float speed = Random::Range(MoveSpeed * f, MoveSpeed);
   const Vec2 here = rb->position();
@@ -94,7 +112,7 @@ void SoccerPlayer::BotStep(float dt) {
       Face({at.x, at.y});
     } else {
       const Vec2 ball = Puck->position();
-      const Vec2 clamped = playerBoundary.Clamp(ball);
+      const Vec2 clamped = playerBoundary.Clamp(ApproachPoint(ball));
       targetPosition = {clamped.x, clamped.y, 0};
       Face(ball);
     }
@@ -103,6 +121,33 @@ void SoccerPlayer::BotStep(float dt) {
   if ((target - here).Length() > 0.01f)
     moving_ = true;
   rb->MovePosition(MoveTowards(here, target, speed * dt));
+}
+
+Vec2 SoccerPlayer::ApproachPoint(Vec2 ball) const {
+  if (!attackFinish)
+    return ball;
+  const Vec3 goal3 = attackFinish->transform().position();
+  const Vec2 toGoal = (Vec2{goal3.x, goal3.y} - ball).Normalized();
+  const Vec2 here = rb->position();
+  const Vec2 fromBall = here - ball;
+  const float along = fromBall.x * toGoal.x + fromBall.y * toGoal.y;
+  if (along < -kBehindSlack) {
+    // Behind the ball: run through it, toward the goal; pinned against somebody else, slip
+    // round it to one side.
+    if (pinned_ > kPinnedTime) {
+      const Vec2 across{-toGoal.y, toGoal.x};
+      // Along a board the way out is toward the middle of the pitch.
+      float dodge = dodge_;
+      if (std::fabs(ball.y) > kNearBoard)
+        dodge = (across.y * -ball.y) >= 0 ? 1.0f : -1.0f;
+      return ball + toGoal * kFollowThrough + across * (dodge * kBehind * 2);
+    }
+    return ball + toGoal * kFollowThrough;
+  }
+  // Level with it or on its goal side: go round to a point behind it, on the side it is on.
+  const Vec2 across{-toGoal.y, toGoal.x};
+  const float side = fromBall.x * across.x + fromBall.y * across.y >= 0 ? 1.0f : -1.0f;
+  return ball - toGoal * kBehind + across * (side * kBehind);
 }
 
 void SoccerPlayer::Face(Vec2 point) {

@@ -21,7 +21,8 @@ class Sense;
 // One footballer, human or bot. A human moves straight along its stick (a direct move of
 // `MoveSpeed` per second at full deflection) and turns so that its local up points along the
 // stick. A bot (`IsAIPlayer`, or a human under --autopilot) runs at the ball its sensor found,
-// kept inside `playerBoundary`, facing it; while it touches the ball and its facing ray (local
+// kept inside `playerBoundary`, facing it (taking it from behind, as seen from the goal it
+// attacks); while it touches the ball and its facing ray (local
 // x) sees the "Finish" it attacks, it dribbles toward that instead.
 class SoccerPlayer : public PartyParticipant {
  public:
@@ -65,9 +66,14 @@ class SoccerPlayer : public PartyParticipant {
   void HumanStep(float dt);
   void BotStep(float dt);
   void Face(Vec2 point);
+  // Where a bot runs for the ball at `ball`: behind it as seen from the goal it attacks.
+  Vec2 ApproachPoint(Vec2 ball) const;
   void Footsteps();
 
   bool moving_ = false;
+  float dodge_ = 1;
+  Vec2 pinAnchor_;    // where the ball was when it last moved on
+  float pinned_ = 0;  // seconds the ball has stayed near pinAnchor_
 };
 
 }  // namespace sg

@@ -1,9 +1,12 @@
 // Footballers, the ball's kick and the bot, on the real scene.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "party/soccer/soccer_fixture.h"
 #include "platform/core/game_object.h"
 #include "platform/physics2d/rigidbody2d.h"
+#include "platform/random/random.h"
 
 namespace sg {
 namespace {
@@ -83,13 +86,31 @@ TEST_F(SoccerPlayersTest, TheBotRunsAtTheBall) {
   EXPECT_TRUE(Footballer(1)->GetComponent<SoccerPlayer>()->moving());
 }
 
-TEST_F(SoccerPlayersTest, ABotMatchAlwaysEndsAndGoalsAreScored) {
-  StartSoccer(1, false, /*autopilot=*/true);
-  int goals = 0;
-  RunSeconds(125);
-  goals = game().RedGoals + game().BlueGoals;
-  EXPECT_TRUE(match().IsGameOver);
-  EXPECT_GT(goals, 0) << "two bots that never score make a dull match";
+// Bots-only matches (the humans under the autopilot) over twenty seeds: every match ends, goals
+// are scored, and neither side wins far more than its share.
+TEST_F(SoccerPlayersTest, BotMatchesOverTwentySeedsEndWithGoalsAndNoSideFavoured) {
+  for (int players : {1, 4}) {
+    int wins[2] = {0, 0};
+    int draws = 0;
+    int goals = 0;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+      Random::InitState(seed);
+      StartSoccer(players, false, /*autopilot=*/true);
+      RunSeconds(122.5);
+      ASSERT_TRUE(match().IsGameOver) << "seed " << seed;
+      const int red = game().RedGoals, blue = game().BlueGoals;
+      goals += red + blue;
+      if (red == blue)
+        ++draws;
+      else
+        ++wins[red > blue ? 0 : 1];
+    }
+    std::printf("soccer balance, %d players: red %d, blue %d, draws %d, goals %d\n", players,
+                wins[0], wins[1], draws, goals);
+    EXPECT_GE(goals, 20) << players << " players";
+    EXPECT_LE(wins[0], 14) << players << " players";
+    EXPECT_LE(wins[1], 14) << players << " players";
+  }
 }
 
 }  // namespace
