@@ -139,7 +139,7 @@ Vec2 SoccerPlayer::ApproachPoint(Vec2 ball) const {
       // Along a board the way out is toward the middle of the pitch.
       float dodge = dodge_;
       if (std::fabs(ball.y) > kNearBoard)
-        dodge = (across.y * -ball.y) >= 0 ? 1.0f : -1.0f;
+        dodge = (across.x * -ball.x + across.y * -ball.y) >= 0 ? 1.0f : -1.0f;
       return ball + toGoal * kFollowThrough + across * (dodge * kBehind * 2);
     }
     return ball + toGoal * kFollowThrough;

@@ -156,6 +156,10 @@ TEST_F(SoccerMatchTest, ADecidedTournamentMatchWritesThreeAndZeroForEveryNumberO
     SCOPED_TRACE(::testing::Message() << c.players << " players, into " << c.mouth);
     StartSoccer(c.players, /*tournament=*/true);
     RunToKickOff();
+    for (int slot = 0; slot < 4; ++slot) {
+      if (GameObject* footballer = Footballer(slot))
+        footballer->GetComponent<SoccerPlayer>()->IsSMove = false;  // the bot scores nothing
+    }
     BallInto(c.mouth);
     RunSeconds(121);
     ASSERT_TRUE(match().IsGameOver);
