@@ -13,6 +13,7 @@
 #include "party/minigames/bomber/bomber_registration.h"
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
+#include "party/minigames/soccer/soccer_registration.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -47,6 +48,7 @@ void RegisterPartyMiniGames() {
   RegisterCarRace();
   RegisterBumperCars();
   RegisterBomber();
+  RegisterSoccer();
 }
 
 std::vector<SceneDefinition> AppBuildList() {

@@ -133,7 +133,8 @@ TEST_F(TournamentDriverTest, ATeamTournamentGoesThroughTheTeamTable) {
       "0.7 click Player4\n"
       "0.9 click TournamentVSButton\n"
       "1.1 click PickFlag3\n"
-      "1.2 click PickSoccer\n"
+      // Soccer is a real match now; the stand-ins' continue button walks the other three.
+      "1.2 click PickFlag2\n"
       "1.3 click PickFlag1\n"
       "2.0 click ContinueTournament\n"
       // The team table moves on 4.7 s after it opens.
@@ -143,9 +144,9 @@ TEST_F(TournamentDriverTest, ATeamTournamentGoesThroughTheTeamTable) {
   const DriverRun run = Run(19.5, script);
   ASSERT_EQ(run.exitCode, 0) << run.lines.back();
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"menu", "TankFlag3", "TournamentSceneVS",
-                                                    "Soccer", "TournamentSceneVS", "TankFlag1",
+                                                    "TankFlag2", "TournamentSceneVS", "TankFlag1",
                                                     "TournamentSceneVS", "menu"}));
-  EXPECT_NEAR(run.TimeOf("scene Soccer"), 2.0 + 4.7, 0.05);
+  EXPECT_NEAR(run.TimeOf("scene TankFlag2"), 2.0 + 4.7, 0.05);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/theme.h"
 #include "devices/present/picture_checks.h"
 #include "devices/present/scene_layout.h"
+#include "party/framework/party_slots.h"
 #include "platform/driver/app_runner.h"
 #include "platform/math/color.h"
 #include "platform/render/image.h"
@@ -310,6 +311,25 @@ TEST_F(ScreenshotTest, ACarRaceShowsItsTrackAndTheHumansStick) {
   const ScreenRect ring = layout.Rect("Canvas/PlayerJoystick1");
   const Rgba8 grass = PixelAt(race, {4, 4});
   EXPECT_GT(FractionDiffering(race, Inset(ring, 0.2f), grass, 20), 0.5f) << "the stick";
+}
+
+// Soccer as four players see it: the pitch fills the middle, the band above it (score and
+// clock) holds no grass, and every colour's footballer shows in its own colour.
+TEST_F(ScreenshotTest, ASoccerMatchShowsThePitchTheHudBandAndEveryColour) {
+  SHOOT_OR_SKIP(shot, "soccer", 2.0, {"--scene", "Soccer"}, "0 pref set PlayerNumers int 4\n");
+  const float w = float(shot.width), h = float(shot.height);
+  const Color grass = Color::Rgb8(74, 170, 92);
+  EXPECT_GT(CountNear(shot, {{w * 0.25f, h * 0.2f}, {w * 0.75f, h * 0.9f}}, grass, 30),
+            int(w * h * 0.12f))
+      << "the pitch";
+  EXPECT_EQ(CountNear(shot, {{w * 0.3f, h * 0.86f}, {w * 0.7f, h}}, grass, 30), 0)
+      << "the HUD band";
+  for (int slot = 0; slot < 4; ++slot) {
+    EXPECT_GT(CountNear(shot, {{w * 0.2f, h * 0.17f}, {w * 0.8f, h * 0.93f}},
+                        PartySlots::Colour(slot), 12),
+              60)
+        << PartySlots::ColourName(slot) << "'s footballer";
+  }
 }
 
 }  // namespace

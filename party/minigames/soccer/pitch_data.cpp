@@ -1,0 +1,10 @@
+#include "party/minigames/soccer/pitch_data.h"
+
+namespace sg {
+
+const PitchData& SoccerPitch() {
+  static const PitchData pitch;
+  return pitch;
+}
+
+}  // namespace sg
