@@ -10,6 +10,8 @@
 #include "platform/render/gpu_line_pipeline.h"
 #include "platform/render/gpu_mesh_pipeline.h"
 #include "platform/render/gpu_quad_pipeline.h"
+#include "platform/render/gpu_sky_pipeline.h"
+#include "platform/render/offscreen_target.h"
 #include "platform/render/render_batches.h"
 #include "platform/render/shadow_map.h"
 
@@ -23,10 +25,13 @@ struct GpuRenderer::Pipelines {
   GpuMeshPipeline meshes;
   GpuQuadPipeline quads;
   GpuLinePipeline lines;
+  GpuSkyPipeline sky;
   ShadowMap shadows;
   bool shadowsReady = false;
-  MeshPassLook look;      // the current camera pass's; plain for the UI
-  RenderBatches batches;  // reused every pass to keep its memory
+  std::unique_ptr<OffscreenTarget> scene;  // multisampled, for the perspective passes
+  bool sceneFailed = false;                // the driver refused it once: draw directly
+  MeshPassLook look;                       // the current camera pass's; plain for the UI
+  RenderBatches batches;                   // reused every pass to keep its memory
 };
 
 GpuRenderer::GpuRenderer(std::unique_ptr<Pipelines> pipelines) : pipelines_(std::move(pipelines)) {}
@@ -36,7 +41,7 @@ GpuRenderer::~GpuRenderer() = default;
 std::unique_ptr<GpuRenderer> GpuRenderer::Create(std::string* error) {
   auto pipelines = std::make_unique<Pipelines>();
   if (!pipelines->meshes.Init(error) || !pipelines->quads.Init(error) ||
-      !pipelines->lines.Init(error)) {
+      !pipelines->lines.Init(error) || !pipelines->sky.Init(error)) {
     return nullptr;
   }
   // A driver without depth textures still draws, without shadows.
@@ -91,6 +96,20 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     return list.cameras[a].depth < list.cameras[b].depth;
   });
+  std::vector<PixelRect> drawn;
+  for (const size_t index : order) {
+    const PixelRect r = ToPixels(list.cameras[index].viewport, framebufferWidth, framebufferHeight);
+    if (r.width > 0 && r.height > 0)
+      drawn.push_back(r);
+  }
+  // Before the scene target is made: making it binds it.
+  GLint output = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
+  const OffscreenTarget* scene =
+      SceneTarget(list, order, framebufferWidth, framebufferHeight) ? p.scene.get() : nullptr;
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(output));
+  if (scene)
+    scene->Bind();
   for (const size_t index : order) {
     const CameraPass& pass = list.cameras[index];
     const PixelRect r = ToPixels(pass.viewport, framebufferWidth, framebufferHeight);
@@ -103,6 +122,14 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
       glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
       glDepthMask(GL_TRUE);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      if (list.light.skyGradient > 0 && !CameraFrameOf(pass).orthographic) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        SetBlending(false);
+        p.sky.Draw(pass.projection * pass.view, pass.clearColor,
+                   SkyZenithColor(pass.clearColor, list.light.skyGradient));
+        ++stats_.skyPasses;
+      }
     } else if (pass.clear == ClearMode::kDepthOnly) {
       glDepthMask(GL_TRUE);
       glClear(GL_DEPTH_BUFFER_BIT);
@@ -111,6 +138,16 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
     BuildCameraBatches(list, pass, static_cast<float>(r.height), p.batches);
     DrawBatches(pass.projection * pass.view, list.light, true);
     ++stats_.cameraPasses;
+  }
+  if (scene) {
+    // Resolve the samples into the output, pass by pass, so pixels no pass covers keep what
+    // the output held.
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(output));
+    for (const PixelRect& r : drawn) {
+      Scissor(r.x, r.y, r.width, r.height);
+      scene->CopyRectToBound(r.x, r.y, r.width, r.height);
+    }
+    stats_.multisampledPasses = static_cast<int>(drawn.size());
   }
 
   p.look = MeshPassLook{};
@@ -132,6 +169,44 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+}
+
+bool GpuRenderer::SceneTarget(const DrawList& list, const std::vector<size_t>& order, int width,
+                              int height) {
+  Pipelines& p = *pipelines_;
+  if (sceneSamples_ <= 1 || p.sceneFailed || order.empty())
+    return false;
+  // The first pass must clear: the multisampled target does not hold what lies under it.
+  const CameraPass* first = nullptr;
+  bool perspective = false;
+  for (const size_t index : order) {
+    const CameraPass& pass = list.cameras[index];
+    const PixelRect r = ToPixels(pass.viewport, width, height);
+    if (r.width <= 0 || r.height <= 0)
+      continue;
+    if (!first)
+      first = &pass;
+    perspective = perspective || !CameraFrameOf(pass).orthographic;
+  }
+  if (!first || first->clear != ClearMode::kColorAndDepth || !perspective)
+    return false;
+  // An output that multisamples itself needs no second one.
+  GLint outputSamples = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &outputSamples);
+  if (outputSamples > 0)
+    return false;
+  std::string error;
+  if (!p.scene) {
+    p.scene = OffscreenTarget::Create(width, height, sceneSamples_, &error);
+  } else if (!p.scene->Resize(width, height, &error)) {
+    p.scene.reset();
+  }
+  if (!p.scene || !p.scene->multisampled()) {
+    p.sceneFailed = true;  // draw straight into the output from now on
+    p.scene.reset();
+    return false;
+  }
+  return true;
 }
 
 void GpuRenderer::LimitTo(int x, int y, int width, int height) {

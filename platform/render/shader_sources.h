@@ -9,6 +9,10 @@ extern const char* const kMeshFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 
+// The sky behind a perspective pass: a gradient from the horizon up.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+
 // Instanced quads whose shape is a signed-distance function: sprites, particles, UI, glyphs.
 // The fragment source has no #version line: it is compiled after one that also defines
 // SHAPES, once per program variant (QuadVariantFor).
