@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "platform/render/edge_smoothing.h"
 #include "platform/render/gl_api.h"
 #include "platform/render/gpu_line_pipeline.h"
 #include "platform/render/gpu_mesh_pipeline.h"
 #include "platform/render/gpu_quad_pipeline.h"
 #include "platform/render/gpu_sky_pipeline.h"
-#include "platform/render/offscreen_target.h"
 #include "platform/render/render_batches.h"
 #include "platform/render/shadow_map.h"
 
@@ -28,10 +28,10 @@ struct GpuRenderer::Pipelines {
   GpuSkyPipeline sky;
   ShadowMap shadows;
   bool shadowsReady = false;
-  std::unique_ptr<OffscreenTarget> scene;  // multisampled, for the perspective passes
-  bool sceneFailed = false;                // the driver refused it once: draw directly
-  MeshPassLook look;                       // the current camera pass's; plain for the UI
-  RenderBatches batches;                   // reused every pass to keep its memory
+  EdgeSmoothing smoothing;  // the target the perspective passes draw into, and its post pass
+  bool smoothingReady = false;
+  MeshPassLook look;      // the current camera pass's; plain for the UI
+  RenderBatches batches;  // reused every pass to keep its memory
 };
 
 GpuRenderer::GpuRenderer(std::unique_ptr<Pipelines> pipelines) : pipelines_(std::move(pipelines)) {}
@@ -47,6 +47,9 @@ std::unique_ptr<GpuRenderer> GpuRenderer::Create(std::string* error) {
   // A driver without depth textures still draws, without shadows.
   std::string shadowError;
   pipelines->shadowsReady = pipelines->shadows.Init(kShadowMapSize, &shadowError);
+  // Nor one that refuses the post pass: its 3D edges stay hard.
+  std::string smoothingError;
+  pipelines->smoothingReady = pipelines->smoothing.Init(&smoothingError);
   return std::unique_ptr<GpuRenderer>(new GpuRenderer(std::move(pipelines)));
 }
 
@@ -102,14 +105,9 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
     if (r.width > 0 && r.height > 0)
       drawn.push_back(r);
   }
-  // Before the scene target is made: making it binds it.
   GLint output = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
-  const OffscreenTarget* scene =
-      SceneTarget(list, order, framebufferWidth, framebufferHeight) ? p.scene.get() : nullptr;
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(output));
-  if (scene)
-    scene->Bind();
+  const bool smooth = SmoothsEdges(list, order, framebufferWidth, framebufferHeight);
   for (const size_t index : order) {
     const CameraPass& pass = list.cameras[index];
     const PixelRect r = ToPixels(pass.viewport, framebufferWidth, framebufferHeight);
@@ -139,15 +137,14 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
     DrawBatches(pass.projection * pass.view, list.light, true);
     ++stats_.cameraPasses;
   }
-  if (scene) {
-    // Resolve the samples into the output, pass by pass, so pixels no pass covers keep what
+  if (smooth) {
+    // Into the output pass rectangle by pass rectangle, so pixels no pass covers keep what
     // the output held.
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(output));
     for (const PixelRect& r : drawn) {
       Scissor(r.x, r.y, r.width, r.height);
-      scene->CopyRectToBound(r.x, r.y, r.width, r.height);
+      p.smoothing.ResolveInto(static_cast<GLuint>(output));
     }
-    stats_.multisampledPasses = static_cast<int>(drawn.size());
+    stats_.smoothedPasses = static_cast<int>(drawn.size());
   }
 
   p.look = MeshPassLook{};
@@ -171,12 +168,12 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
   glBindVertexArray(0);
 }
 
-bool GpuRenderer::SceneTarget(const DrawList& list, const std::vector<size_t>& order, int width,
-                              int height) {
+bool GpuRenderer::SmoothsEdges(const DrawList& list, const std::vector<size_t>& order, int width,
+                               int height) {
   Pipelines& p = *pipelines_;
-  if (sceneSamples_ <= 1 || p.sceneFailed || order.empty())
+  if (!smoothEdges_ || !p.smoothingReady || order.empty())
     return false;
-  // The first pass must clear: the multisampled target does not hold what lies under it.
+  // The first pass must clear: the target does not hold what lies under it.
   const CameraPass* first = nullptr;
   bool perspective = false;
   for (const size_t index : order) {
@@ -190,20 +187,13 @@ bool GpuRenderer::SceneTarget(const DrawList& list, const std::vector<size_t>& o
   }
   if (!first || first->clear != ClearMode::kColorAndDepth || !perspective)
     return false;
-  // An output that multisamples itself needs no second one.
+  // An output that multisamples itself has smooth edges already.
   GLint outputSamples = 0;
   glGetIntegerv(GL_SAMPLE_BUFFERS, &outputSamples);
   if (outputSamples > 0)
     return false;
-  std::string error;
-  if (!p.scene) {
-    p.scene = OffscreenTarget::Create(width, height, sceneSamples_, &error);
-  } else if (!p.scene->Resize(width, height, &error)) {
-    p.scene.reset();
-  }
-  if (!p.scene || !p.scene->multisampled()) {
-    p.sceneFailed = true;  // draw straight into the output from now on
-    p.scene.reset();
+  if (!p.smoothing.Begin(width, height)) {
+    p.smoothingReady = false;  // the driver refused the target: draw straight from now on
     return false;
   }
   return true;

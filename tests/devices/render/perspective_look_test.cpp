@@ -1,5 +1,5 @@
-// What perspective passes get beyond their meshes: smoothed edges from the multisampled scene
-// target, and the sky gradient behind them.
+// What perspective passes get beyond their meshes: edges smoothed by the post pass, and the sky
+// gradient behind them.
 
 #include <gtest/gtest.h>
 
@@ -52,16 +52,16 @@ int PartlyCoveredPixels(const PixelImage& image) {
 TEST_F(PerspectiveLookTest, PerspectiveEdgesBlendWithWhatLiesBehindThem) {
   const DrawList list = SlantedBox(false);
   const PixelImage smooth = Draw(list);
-  EXPECT_EQ(renderer_->stats().multisampledPasses, 1);
+  EXPECT_EQ(renderer_->stats().smoothedPasses, 1);
   // The box's outline runs over about a hundred pixels; most of them are partly covered.
   EXPECT_GT(PartlyCoveredPixels(smooth), 40);
   // Inside and outside stay exact.
   EXPECT_EQ(smooth.Pixel(kWidth / 2, kHeight / 2), (Rgba8{255, 0, 0, 255}));
   EXPECT_EQ(smooth.Pixel(1, 1), (Rgba8{0, 0, 0, 255}));
 
-  renderer_->SetSceneSamples(0);
+  renderer_->SetSmoothEdges(false);
   const PixelImage hard = Draw(list);
-  EXPECT_EQ(renderer_->stats().multisampledPasses, 0);
+  EXPECT_EQ(renderer_->stats().smoothedPasses, 0);
   EXPECT_EQ(PartlyCoveredPixels(hard), 0);
 }
 
@@ -69,12 +69,12 @@ TEST_F(PerspectiveLookTest, FlatFramesAndFramesOverKeptPixelsDrawStraightIntoThe
   // Orthographic passes (the 2D games) have only sprites and SDF shapes, smooth already.
   DrawList flat = SlantedBox(true);
   Draw(flat);
-  EXPECT_EQ(renderer_->stats().multisampledPasses, 0);
+  EXPECT_EQ(renderer_->stats().smoothedPasses, 0);
   // A first pass that keeps what lies under it cannot draw into a target that lacks it.
   DrawList over = SlantedBox(false);
   over.cameras[0].clear = ClearMode::kDepthOnly;
   Draw(over);
-  EXPECT_EQ(renderer_->stats().multisampledPasses, 0);
+  EXPECT_EQ(renderer_->stats().smoothedPasses, 0);
 }
 
 TEST_F(PerspectiveLookTest, TheUiIsDrawnOverTheResolvedScene) {
