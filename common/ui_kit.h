@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/modal_panel.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -57,10 +58,12 @@ Joystick* MakeJoystick(GameObject* parent, std::string name, const Box& box, int
 // Darker (amount > 0) or lighter (amount < 0) by a fraction, alpha kept.
 Color Shade(Color color, float amount);
 // A modal layer over everything built before it: a full-screen shade that catches every pointer
-// (`layer`, what to show and hide) with a rounded card on top (returned).
+// (`layer`, what to show and hide) with a rounded card on top (returned). The layer is a
+// ModalPanel: give it the close button that Escape should press.
 struct Modal {
   GameObject* layer;
   GameObject* card;
+  ModalPanel* panel;  // on `layer`
 };
 Modal MakeModal(GameObject* parent, std::string name, Vec2 cardSize, Color shade, Color card);
 // The object named "Main Camera", tagged "MainCamera", with a camera.

@@ -30,7 +30,16 @@ Mat4 Mat4::Rotate(Quat q) {
 }
 
 Mat4 Mat4::TRS(Vec3 t, Quat q, Vec3 s) {
-  return Translate(t) * Rotate(q) * Scale(s);
+  // Translate(t) * Rotate(q) * Scale(s) written out: the rotation's columns scaled, the
+  // translation in the last column. Adding 0 keeps the results those of the two products
+  // (which turn a -0 into +0).
+  const Vec3 cx = q * Vec3{1, 0, 0}, cy = q * Vec3{0, 1, 0}, cz = q * Vec3{0, 0, 1};
+  Mat4 r;
+  r.m[0][0] = cx.x * s.x + 0.0f, r.m[0][1] = cx.y * s.x + 0.0f, r.m[0][2] = cx.z * s.x + 0.0f;
+  r.m[1][0] = cy.x * s.y + 0.0f, r.m[1][1] = cy.y * s.y + 0.0f, r.m[1][2] = cy.z * s.y + 0.0f;
+  r.m[2][0] = cz.x * s.z + 0.0f, r.m[2][1] = cz.y * s.z + 0.0f, r.m[2][2] = cz.z * s.z + 0.0f;
+  r.m[3][0] = t.x + 0.0f, r.m[3][1] = t.y + 0.0f, r.m[3][2] = t.z + 0.0f;
+  return r;
 }
 
 Mat4 Mat4::Perspective(float fovYDeg, float aspect, float nearZ, float farZ) {
@@ -62,14 +71,19 @@ Mat4 Mat4::View(Vec3 position, Quat rotation) {
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {
+  // Each element sums its four products in k order, starting from 0; the rows of a column are
+  // summed side by side so that the compiler can do them as one vector.
   Mat4 r;
-  for (int c = 0; c < 4; ++c)
-    for (int row = 0; row < 4; ++row) {
-      float s = 0;
-      for (int k = 0; k < 4; ++k)
-        s += m[k][row] * o.m[c][k];
-      r.m[c][row] = s;
+  for (int c = 0; c < 4; ++c) {
+    float s[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+      const float f = o.m[c][k];
+      for (int row = 0; row < 4; ++row)
+        s[row] += m[k][row] * f;
     }
+    for (int row = 0; row < 4; ++row)
+      r.m[c][row] = s[row];
+  }
   return r;
 }
 

@@ -3,6 +3,7 @@
 #include "common/ui_kit.h"
 #include "games/human_race/ad_service.h"
 #include "games/human_race/changer_color.h"
+#include "games/human_race/human_keys.h"
 #include "games/human_race/rotate_character.h"
 #include "games/human_race/scenes/figure_builder.h"
 #include "games/human_race/scenes/human_scenes.h"
@@ -78,6 +79,7 @@ void BuildHumanMenuScene() {
                                    theme::kPaper, Sprite::Rounded(0.3f));
   auto* field = fieldBack->gameObject().AddComponent<InputField>();
   field->characterLimit = 12;
+  field->defaultText = human_keys::kDefaultPlayerName;
   field->textComponent =
       ui::MakeText(&fieldBack->gameObject(), "Text", Box::Fill(20), "", 46, theme::kInk);
   field->onEndEdit = [progress](std::string_view text) { progress->SavePlayerName(text); };
