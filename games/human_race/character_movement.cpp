@@ -49,6 +49,7 @@ void CharacterMovement::Update() {
   if (anim) {
     anim->SetBool("Air", !isGrounded);
     anim->SetBool("Slide", isSliding);
+    anim->SetBool("Boost", boostsRunning_ > 0);
   }
 }
 
@@ -58,6 +59,8 @@ void CharacterMovement::CheckGround() {
       if (anim)
         anim->SetFloat("Fall speed", -moveDirection.y);
       airTime = 0;
+      if (anim)
+        anim->ResetTrigger("DoubleJump");  // a second jump the clip never showed is over
       if (effects)
         effects->Landing();
     }
@@ -84,6 +87,10 @@ void CharacterMovement::Move() {
   if (jump && jumpCount >= 1) {
     if (isSliding)
       Turn();  // a wall jump: x is already 0, the runner leaves the wall from the next frame
+    // A jump in the air that no wall gives is the second one: it plays its own clip.
+    const bool secondJump = !isGrounded && !isSliding && jumpCount < kJumps;
+    if (secondJump && anim)
+      anim->SetTrigger("DoubleJump");
     --jumpCount;
     y = jumpForce;
     jump = false;

@@ -57,6 +57,9 @@ struct DirectionalLight {
   // Distance fog towards the pass's clear colour, for perspective passes: none before
   // `fogStart`, at most `fogMax` from `fogEnd` on. fogEnd <= fogStart turns it off.
   float fogStart = 25, fogEnd = 110, fogMax = 0.55f;
+  // The sky behind perspective passes that clear their colour: the clear colour at the
+  // horizon, deepening towards the top by `skyGradient` (0 = a flat clear).
+  float skyGradient = 1;
 
   bool operator==(const DirectionalLight&) const = default;
 };

@@ -6,10 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "platform/render/edge_smoothing.h"
 #include "platform/render/gl_api.h"
 #include "platform/render/gpu_line_pipeline.h"
 #include "platform/render/gpu_mesh_pipeline.h"
 #include "platform/render/gpu_quad_pipeline.h"
+#include "platform/render/gpu_sky_pipeline.h"
 #include "platform/render/render_batches.h"
 #include "platform/render/shadow_map.h"
 
@@ -23,8 +25,11 @@ struct GpuRenderer::Pipelines {
   GpuMeshPipeline meshes;
   GpuQuadPipeline quads;
   GpuLinePipeline lines;
+  GpuSkyPipeline sky;
   ShadowMap shadows;
   bool shadowsReady = false;
+  EdgeSmoothing smoothing;  // the target the perspective passes draw into, and its post pass
+  bool smoothingReady = false;
   MeshPassLook look;      // the current camera pass's; plain for the UI
   RenderBatches batches;  // reused every pass to keep its memory
 };
@@ -36,12 +41,15 @@ GpuRenderer::~GpuRenderer() = default;
 std::unique_ptr<GpuRenderer> GpuRenderer::Create(std::string* error) {
   auto pipelines = std::make_unique<Pipelines>();
   if (!pipelines->meshes.Init(error) || !pipelines->quads.Init(error) ||
-      !pipelines->lines.Init(error)) {
+      !pipelines->lines.Init(error) || !pipelines->sky.Init(error)) {
     return nullptr;
   }
   // A driver without depth textures still draws, without shadows.
   std::string shadowError;
   pipelines->shadowsReady = pipelines->shadows.Init(kShadowMapSize, &shadowError);
+  // Nor one that refuses the post pass: its 3D edges stay hard.
+  std::string smoothingError;
+  pipelines->smoothingReady = pipelines->smoothing.Init(&smoothingError);
   return std::unique_ptr<GpuRenderer>(new GpuRenderer(std::move(pipelines)));
 }
 
@@ -91,6 +99,15 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     return list.cameras[a].depth < list.cameras[b].depth;
   });
+  std::vector<PixelRect> drawn;
+  for (const size_t index : order) {
+    const PixelRect r = ToPixels(list.cameras[index].viewport, framebufferWidth, framebufferHeight);
+    if (r.width > 0 && r.height > 0)
+      drawn.push_back(r);
+  }
+  GLint output = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &output);
+  const bool smooth = SmoothsEdges(list, order, framebufferWidth, framebufferHeight);
   for (const size_t index : order) {
     const CameraPass& pass = list.cameras[index];
     const PixelRect r = ToPixels(pass.viewport, framebufferWidth, framebufferHeight);
@@ -103,6 +120,14 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
       glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
       glDepthMask(GL_TRUE);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      if (list.light.skyGradient > 0 && !CameraFrameOf(pass).orthographic) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        SetBlending(false);
+        p.sky.Draw(pass.projection * pass.view, pass.clearColor,
+                   SkyZenithColor(pass.clearColor, list.light.skyGradient));
+        ++stats_.skyPasses;
+      }
     } else if (pass.clear == ClearMode::kDepthOnly) {
       glDepthMask(GL_TRUE);
       glClear(GL_DEPTH_BUFFER_BIT);
@@ -111,6 +136,15 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
     BuildCameraBatches(list, pass, static_cast<float>(r.height), p.batches);
     DrawBatches(pass.projection * pass.view, list.light, true);
     ++stats_.cameraPasses;
+  }
+  if (smooth) {
+    // Into the output pass rectangle by pass rectangle, so pixels no pass covers keep what
+    // the output held.
+    for (const PixelRect& r : drawn) {
+      Scissor(r.x, r.y, r.width, r.height);
+      p.smoothing.ResolveInto(static_cast<GLuint>(output));
+    }
+    stats_.smoothedPasses = static_cast<int>(drawn.size());
   }
 
   p.look = MeshPassLook{};
@@ -132,6 +166,37 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+}
+
+bool GpuRenderer::SmoothsEdges(const DrawList& list, const std::vector<size_t>& order, int width,
+                               int height) {
+  Pipelines& p = *pipelines_;
+  if (!smoothEdges_ || !p.smoothingReady || order.empty())
+    return false;
+  // The first pass must clear: the target does not hold what lies under it.
+  const CameraPass* first = nullptr;
+  bool perspective = false;
+  for (const size_t index : order) {
+    const CameraPass& pass = list.cameras[index];
+    const PixelRect r = ToPixels(pass.viewport, width, height);
+    if (r.width <= 0 || r.height <= 0)
+      continue;
+    if (!first)
+      first = &pass;
+    perspective = perspective || !CameraFrameOf(pass).orthographic;
+  }
+  if (!first || first->clear != ClearMode::kColorAndDepth || !perspective)
+    return false;
+  // An output that multisamples itself has smooth edges already.
+  GLint outputSamples = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &outputSamples);
+  if (outputSamples > 0)
+    return false;
+  if (!p.smoothing.Begin(width, height)) {
+    p.smoothingReady = false;  // the driver refused the target: draw straight from now on
+    return false;
+  }
+  return true;
 }
 
 void GpuRenderer::LimitTo(int x, int y, int width, int height) {

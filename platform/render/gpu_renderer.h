@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/render/draw_list.h"
 #include "platform/render/font_atlas.h"
@@ -16,6 +17,8 @@ struct RenderStats {
   int triangles = 0;  // mesh triangles only
   int quads = 0;      // sprites, particles, glyphs and UI quads
   int lineVertices = 0;
+  int skyPasses = 0;       // camera passes that drew the sky gradient
+  int smoothedPasses = 0;  // camera passes whose edges the post pass smoothed
 };
 
 // Draws DrawLists with OpenGL 3.3 into whatever framebuffer is bound (the window's, or an
@@ -39,6 +42,11 @@ class GpuRenderer {
   // bottom-left): redrawing only the part of a kept frame that changed. Off by default.
   void LimitTo(int x, int y, int width, int height);
   void Unlimited() { limited_ = false; }
+  // Frames with a perspective pass draw their camera passes into an offscreen target that a
+  // post pass copies into the output with its edges smoothed, before the UI (whose distance
+  // fields smooth themselves). Off draws them straight into the output, with hard edges.
+  // Ignored when the output multisamples itself.
+  void SetSmoothEdges(bool on) { smoothEdges_ = on; }
 
   const RenderStats& stats() const { return stats_; }
 
@@ -50,10 +58,13 @@ class GpuRenderer {
   void Scissor(int x, int y, int width, int height) const;
   // Renders the pass's shadow map (perspective passes) and sets how its meshes are lit.
   void PrepareLook(const DrawList& list, const CameraPass& pass);
+  // Whether this frame's camera passes go to the smoothing target; binds it if so.
+  bool SmoothsEdges(const DrawList& list, const std::vector<size_t>& order, int width, int height);
 
   std::unique_ptr<Pipelines> pipelines_;
   FontAtlas* fonts_ = nullptr;
   RenderStats stats_;
+  bool smoothEdges_ = true;
   bool limited_ = false;
   int limit_[4] = {0, 0, 0, 0};
 };

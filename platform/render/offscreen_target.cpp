@@ -88,10 +88,15 @@ void OffscreenTarget::Bind() const {
 }
 
 void OffscreenTarget::CopyToBound() const {
+  CopyRectToBound(0, 0, width_, height_);
+}
+
+void OffscreenTarget::CopyRectToBound(int x, int y, int width, int height) const {
   GLint target = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(x, y, x + width, y + height, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 

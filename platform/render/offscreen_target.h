@@ -27,6 +27,11 @@ class OffscreenTarget {
   // Copies its colour, resolved when multisampled, into the framebuffer bound for drawing, at
   // the same size. Leaves that framebuffer bound.
   void CopyToBound() const;
+  // The same for one rectangle of pixels (origin bottom-left), within the scissor box when the
+  // scissor test is on.
+  void CopyRectToBound(int x, int y, int width, int height) const;
+  // Whether it has more than one sample per pixel.
+  bool multisampled() const { return samples_ > 1; }
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -31,8 +31,8 @@ ControllerPtr RunnerController() {
     using figure::FigureClip;
     const auto s = figure::Silhouette::kRunner;
     auto c = std::make_shared<AnimatorController>();
-    for (const char* name :
-         {"Idle", "Idle2", "Idle3", "Idle4", "Run", "Jump", "Fall", "WallSlide", "Dance1"})
+    for (const char* name : {"Idle", "Idle2", "Idle3", "Idle4", "Run", "Boost", "Jump",
+                             "DoubleJump", "Fall", "WallSlide", "Dance1"})
       c->states.push_back({name, FigureClip(s, name), 1});
     auto& t = c->transitions;
     t.push_back({"", "Dance1", {Trigger("Dance")}, false, 1, 0.25f});
@@ -50,6 +50,16 @@ ControllerPtr RunnerController() {
     t.push_back({"Fall", "Run", {IfNot("Air")}, false, 1, 0.1f});
     t.push_back({"WallSlide", "Jump", {IfNot("Slide"), If("Air")}, false, 1, 0.08f});
     t.push_back({"WallSlide", "Run", {IfNot("Slide"), IfNot("Air")}, false, 1, 0.1f});
+    // A speed boost runs with the arms streaming behind; the second jump in the air tucks.
+    t.push_back({"Run", "Boost", {If("Boost"), IfNot("Air"), IfNot("Slide")}, false, 1, 0.12f});
+    t.push_back({"Boost", "Run", {IfNot("Boost")}, false, 1, 0.15f});
+    t.push_back({"Boost", "WallSlide", {If("Slide")}, false, 1, 0.08f});
+    t.push_back({"Boost", "Jump", {If("Air")}, false, 1, 0.08f});
+    for (const char* from : {"Jump", "Fall"})
+      t.push_back({from, "DoubleJump", {Trigger("DoubleJump")}, false, 1, 0.05f});
+    t.push_back({"DoubleJump", "WallSlide", {If("Slide")}, false, 1, 0.08f});
+    t.push_back({"DoubleJump", "Run", {IfNot("Air")}, false, 1, 0.1f});
+    t.push_back({"DoubleJump", "Fall", {}, true, 1, 0.15f});
     return ControllerPtr(std::move(c));
   }();
   return controller;

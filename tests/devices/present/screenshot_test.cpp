@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -265,6 +266,56 @@ std::pair<int, int> RedRows(const PixelImage& image) {
   return {low, high};
 }
 
+// The ground around the player's runner's feet, from a little below its lowest red row to a
+// little above it, from its left edge to well past its right (where the sun throws its shadow).
+// The lit ground is the region's commonest colour (levels pick it at random); shaded pixels are
+// that colour darkened to at most `darkest` of its brightness.
+struct GroundShade {
+  Rgba8 lit;
+  int litPixels = 0;
+  int shaded = 0;
+};
+GroundShade GroundAroundFeet(const PixelImage& image, int feetRow, float darkest) {
+  const auto isRed = [](Rgba8 p) { return p.r > 110 && p.g < 0.4f * p.r && p.b < 0.4f * p.r; };
+  int left = image.width, right = -1;
+  for (int y = feetRow; y < std::min(image.height, feetRow + 60); ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      if (isRed(PixelAt(image, {float(x), float(y)}))) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  std::vector<Rgba8> pixels;
+  for (int y = std::max(0, feetRow - 15); y < std::min(image.height, feetRow + 30); ++y) {
+    for (int x = std::max(0, left - 20); x < std::min(image.width, right + 120); ++x)
+      pixels.push_back(PixelAt(image, {float(x), float(y)}));
+  }
+  const auto bin = [](Rgba8 p) { return (p.r / 16) * 256 + (p.g / 16) * 16 + p.b / 16; };
+  std::vector<int> counts(4096, 0);
+  for (const Rgba8 p : pixels)
+    ++counts[size_t(bin(p))];
+  const int common = int(std::max_element(counts.begin(), counts.end()) - counts.begin());
+  GroundShade out;
+  for (const Rgba8 p : pixels) {
+    if (bin(p) == common) {
+      out.lit = p;
+      ++out.litPixels;
+    }
+  }
+  // Bright lit channels clip at 255, so a shadow darkens each channel by its own share; it
+  // keeps the ground's strongest channel and darkens none of them less than not at all.
+  const float litSum = float(out.lit.r + out.lit.g + out.lit.b);
+  const auto strongest = [](Rgba8 p) { return p.r >= p.g && p.r >= p.b ? 0 : p.g >= p.b ? 1 : 2; };
+  for (const Rgba8 p : pixels) {
+    const float k = float(p.r + p.g + p.b) / std::max(litSum, 1.0f);
+    const bool darkened = p.r <= out.lit.r + 4 && p.g <= out.lit.g + 4 && p.b <= out.lit.b + 4 &&
+                          strongest(p) == strongest(out.lit);
+    out.shaded += k > 0.3f && k <= darkest && darkened && !isRed(p) ? 1 : 0;
+  }
+  return out;
+}
+
 TEST_F(ScreenshotTest, TheHumanRaceFramesThePlayersRunnerAndItsResults) {
   const std::vector<std::string> race = {"--scene", "lvl 1", "--autopilot"};
   SHOOT_OR_SKIP(early, "human-level-5s", 5.0, race);
@@ -279,6 +330,12 @@ TEST_F(ScreenshotTest, TheHumanRaceFramesThePlayersRunnerAndItsResults) {
     const Rgba8 sky = PixelAt(*image, {4, float(image->height) - 4});
     EXPECT_GT(FractionDiffering(*image, lower, sky, 20), 0.5f);
   }
+  // At 5 s the runners run on the green start: the player's runner's shadow lies on the ground
+  // beside its feet, clearly darker than the sunlit ground around it.
+  const GroundShade shade = GroundAroundFeet(early, RedRows(early).first, 0.85f);
+  EXPECT_GT(shade.litPixels, 1500) << "no lit ground beside the runner's feet";
+  EXPECT_GT(shade.shaded, 800) << "no shadow on the ground (" << int(shade.lit.r) << ","
+                               << int(shade.lit.g) << "," << int(shade.lit.b) << ")";
 
   // A win: the winner dances above the result card, out of the ranking's way.
   std::string boosts = "0 pref set videoAppear int 1\n";

@@ -44,6 +44,7 @@ constexpr int kCx = OffscreenRendererTest::kWidth / 2, kCy = OffscreenRendererTe
 
 TEST_F(GpuRendererTest, ARedBoxInTheMiddleOverTheClearColour) {
   DrawList list;
+  list.light.skyGradient = 0;  // a flat clear, so every corner holds the clear colour
   list.cameras.push_back(Camera(false, kAspect));
   MeshInstance box;
   box.model = Mat4::TRS({0, 0, 0}, Quat::Euler(0, 30, 0), {1, 1, 1});
@@ -126,6 +127,7 @@ TEST_F(GpuRendererTest, BackFacesAreCulledAlsoUnderMirroringScales) {
   };
   for (const Case& c : cases) {
     DrawList list;
+    list.light.skyGradient = 0;  // the bare clear colour where the quad is culled
     CameraPass pass = Camera(false, kAspect);
     if (c.fromBehind)
       pass.view = Mat4::View({0, 0, 5}, Quat::Euler(0, 180, 0));

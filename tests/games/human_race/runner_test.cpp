@@ -3,6 +3,8 @@
 #include "games/human_race/character_movement.h"
 #include "games/human_race/direction_trigger.h"
 #include "games/human_race/high_jump_platform.h"
+#include "games/human_race/scenes/runner_animations.h"
+#include "platform/graphics/animator.h"
 #include "platform/physics3d/box_collider.h"
 #include "platform/physics3d/physics.h"
 #include "support/engine_fixture.h"
@@ -220,6 +222,43 @@ TEST_F(RunnerTest, OnlyThePlayersRunnerTakesTheBoostWhateverItsName) {
   r.gameObject().SetTag("Player");
   r.SpeedBtn();
   EXPECT_FLOAT_EQ(r.moveSpeed, CharacterMovement::kBoostSpeed);
+}
+
+// The figure tells a boosted run and the second jump apart from a plain run and jump.
+TEST_F(RunnerTest, TheFigurePlaysBoostWhileBoostedAndDoubleJumpOnTheSecondJumpOnly) {
+  RunnerScene scene(-15, false);
+  CharacterMovement& r = Settled(scene);
+  Animator* anim = GameObject::Create("Figure", &r.gameObject())->AddComponent<Animator>();
+  anim->SetController(human_scene::RunnerController());
+  r.anim = anim;
+  r.gameObject().SetTag("Player");
+  r.freeze = false;
+  anim->SetTrigger("Start");
+  Frames(20);
+  EXPECT_EQ(anim->currentClip(), "Run");
+  r.Jump();
+  Frames(8);
+  EXPECT_EQ(anim->currentClip(), "Jump") << "a first jump is a plain one";
+  while (!r.isGrounded)
+    Frame();
+  Frames(10);
+  EXPECT_EQ(anim->currentClip(), "Run");
+
+  r.UpdateJumpCount();  // as the course gives the jumps back on the ground
+  r.SpeedBtn();
+  Frames(10);
+  EXPECT_EQ(anim->currentClip(), "Boost");
+  r.Jump();
+  Frames(8);
+  EXPECT_EQ(anim->currentClip(), "Jump");
+  r.Jump();
+  Frames(2);
+  EXPECT_EQ(anim->currentClip(), "DoubleJump");
+  while (!r.isGrounded)
+    Frame();
+  Frames(15);
+  EXPECT_EQ(anim->currentClip(), "Boost") << "landing during the boost runs boosted again";
+  EXPECT_FALSE(anim->GetTrigger("DoubleJump"));
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#include "platform/render/gpu_sky_pipeline.h"
+
+#include <algorithm>
+
+#include "platform/render/gl_program.h"
+#include "platform/render/shader_sources.h"
+
+namespace sg {
+
+GpuSkyPipeline::~GpuSkyPipeline() {
+  glDeleteVertexArrays(1, &vao_);
+  glDeleteProgram(program_);
+}
+
+bool GpuSkyPipeline::Init(std::string* error) {
+  program_ = BuildGlProgram("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
+  if (!program_)
+    return false;
+  inverseViewProj_ = glGetUniformLocation(program_, "u_inverseViewProj");
+  horizon_ = glGetUniformLocation(program_, "u_horizon");
+  zenith_ = glGetUniformLocation(program_, "u_zenith");
+  glGenVertexArrays(1, &vao_);  // the core profile draws nothing without one
+  return true;
+}
+
+void GpuSkyPipeline::Draw(const Mat4& viewProjection, Color horizon, Color zenith) {
+  glUseProgram(program_);
+  glUniformMatrix4fv(inverseViewProj_, 1, GL_FALSE, viewProjection.Inverse().data());
+  glUniform3f(horizon_, horizon.r, horizon.g, horizon.b);
+  glUniform3f(zenith_, zenith.r, zenith.g, zenith.b);
+  glBindVertexArray(vao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+Color SkyZenithColor(Color horizon, float gradient) {
+  const float g = std::clamp(gradient, 0.0f, 1.0f);
+  // Less red and green overhead: a clear sky deepens towards its top.
+  const Color deep{horizon.r * 0.55f, horizon.g * 0.72f, horizon.b * 0.96f, horizon.a};
+  return Color{horizon.r + (deep.r - horizon.r) * g, horizon.g + (deep.g - horizon.g) * g,
+               horizon.b + (deep.b - horizon.b) * g, horizon.a};
+}
+
+}  // namespace sg
