@@ -12,6 +12,10 @@ std::unique_ptr<WindowPresenter> WindowPresenter::Create(Window& window, std::st
   std::unique_ptr<GpuRenderer> renderer = GpuRenderer::Create(error);
   if (!renderer)
     return nullptr;
+  // On a CPU rasterizer the edge-smoothing pass doubles the cost of a 3D frame (about 22 ms at
+  // 540x960 on one core): there a steady frame rate matters more than smooth silhouettes.
+  // Screenshots and GPU drivers keep it.
+  renderer->SetSmoothEdges(!window.softwareRenderer());
   return std::unique_ptr<WindowPresenter>(new WindowPresenter(window, std::move(renderer)));
 }
 

@@ -74,6 +74,7 @@ struct Window::Impl {
   bool fullscreen = false;
   PointRect windowed;  // where the window was before it went full screen
   bool keepsBackBuffer = false;
+  bool softwareRenderer = false;
 
   ~Impl() {
     for (auto& [id, controller] : controllers)
@@ -181,6 +182,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   }
   if (!options.hidden)
     impl->keepsBackBuffer = BackBufferSurvivesSwap(impl->window);
+  impl->softwareRenderer = IsSoftwareRenderer();
   SDL_StopTextInput();
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -312,6 +314,10 @@ PixelImage Window::ReadPixels() {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glReadBuffer(GL_BACK);
   return ReadFramebuffer(width(), height());
+}
+
+bool Window::softwareRenderer() const {
+  return impl_->softwareRenderer;
 }
 
 bool Window::keepsBackBuffer() const {

@@ -60,6 +60,8 @@ class Window {
   // frame can be drawn by redrawing only what changed. Software rasterizers that copy the back
   // buffer to the screen keep it; checked once, when the window opens (one blank frame).
   bool keepsBackBuffer() const;
+  // The frames are rasterized on the CPU (llvmpipe, softpipe, swrast): every pixel pass counts.
+  bool softwareRenderer() const;
 
   // A short rumble on every connected controller that has a motor (strength 0..1).
   void RumbleControllers(float strength, int milliseconds);
