@@ -10,6 +10,7 @@
 #include "party/framework/tournament/party_mini_games.h"
 #include "party/framework/tournament/scenes/tournament_table_scene.h"
 #include "party/minigames/car_race/car_race_registration.h"
+#include "party/minigames/sumo/sumo_registration.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -42,6 +43,7 @@ void AddPartyMiniGames(std::vector<SceneDefinition>& list) {
 
 void RegisterPartyMiniGames() {
   RegisterCarRace();
+  RegisterSumo();
 }
 
 std::vector<SceneDefinition> AppBuildList() {

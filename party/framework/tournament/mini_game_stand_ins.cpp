@@ -69,8 +69,6 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
                    2, "RunMap"),
       Row(M::kSoccer, "足球", "Soccer", K::kTeam, "FootBall", "SoccerGameButton",
           party_colors::kGreen, One("Soccer"), TableKind::kTwoTeams),
-      Row(M::kSumo, "相扑", "Sumo", K::kElimination, "PushBady", "SumoGameButton", theme::kAccent,
-          One("Sumo")),
       Row(M::kSeaBattle, "海战", "Sea Battle", K::kScore, "SeaBattle", "SeaBattleGameButton",
           Color::Rgb8(40, 110, 170), One("SeaBattle")),
       Row(M::kGhost, "抓鬼", "Ghost", K::kElimination, "GhostGame", "GhostGameButton",
