@@ -60,10 +60,12 @@ void BuildHelp(GameObject* canvas, HelpPanel& help) {
   for (int slot = 0; slot < PartySlots::kCount; ++slot)
     AddRow(card, slot);
   party_ui::Label(card, "Notes", ui::Box::Centre({0, -290}, {1380, 120}),
+                  "相扑：按住动作键冲刺 · Sumo: hold Action to charge\n"
                   "手柄按连接顺序对应玩家 · 鼠标即触摸 · Esc 返回\n"
                   "Gamepads join in connection order · the mouse is a touch · Esc goes back",
-                  "Gamepads join in connection order · the mouse is a touch · Esc goes back", 30,
-                  theme::kInk);
+                  "Sumo: hold Action to charge\n"
+                  "Gamepads join in connection order · the mouse is a touch · Esc goes back",
+                  30, theme::kInk);
   party_ui::ActionButton(card, "CloseHelp", ui::Box::Centre({0, -385}, {360, 90}), "知道了 OK",
                          "OK", theme::kMint, &help, "CloseHelp", 42);
   help.panel = layer;

@@ -14,6 +14,7 @@
 #include "party/minigames/sumo/sumo_game_controller.h"
 #include "party/minigames/sumo/sumo_player.h"
 #include "party/minigames/sumo/sumo_tags.h"
+#include "party/minigames/sumo/wrestler_look.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
@@ -54,10 +55,26 @@ void AddLook(GameObject* wrestler, int slot, float r) {
             order::kWrestler + 1);
   AddSprite(wrestler, "Belt", {0, 0}, 0, {1.55f * r, 1.55f * r}, kBelt, Sprite::Ring(0.1f),
             order::kWrestler + 2);
-  for (float side : {-1.0f, 1.0f}) {
-    AddSprite(wrestler, "Hand", {side * 0.55f * r, 0.82f * r}, 0, {0.5f * r, 0.5f * r}, kSkin,
-              Sprite::Circle(), order::kWrestler + 3);
+  auto* look = wrestler->AddComponent<WrestlerLook>();
+  look->wrestler = wrestler->GetComponent<SumoPlayer>();
+  look->handRest = 0.82f * r;
+  look->handReach = 1.2f * r;
+  for (int i = 0; i < 2; ++i) {
+    const float side = i == 0 ? -1.0f : 1.0f;
+    look->hands[size_t(i)] =
+        &AddSprite(wrestler, "Hand", {side * 0.55f * r, look->handRest}, 0, {0.5f * r, 0.5f * r},
+                   kSkin, Sprite::Circle(), order::kWrestler + 3)
+             ->gameObject();
   }
+  // Dust kicked up behind a charge.
+  GameObject* dust = GameObject::Create("Dust", wrestler);
+  for (int i = 0; i < 3; ++i) {
+    const float x = (float(i) - 1) * 0.45f * r;
+    AddSprite(dust, "Puff", {x, -1.25f * r - (i == 1 ? 0.2f * r : 0)}, 0, {0.36f * r, 0.36f * r},
+              Color::Rgb8(255, 255, 255, 170), Sprite::Circle(), order::kShadow);
+  }
+  dust->SetActive(false);
+  look->dust = dust;
   AddSprite(wrestler, "Head", {0, 0.12f * r}, 0, {0.9f * r, 0.9f * r}, kSkin, Sprite::Circle(),
             order::kWrestler + 3);
   AddSprite(wrestler, "TopKnot", {0, -0.12f * r}, 0, {0.4f * r, 0.4f * r}, kHair, Sprite::Circle(),
@@ -94,7 +111,6 @@ SumoPlayer* BuildWrestler(GameObject& parent, int slot, const SumoArena& arena,
   auto* circle = go->AddComponent<CircleCollider2D>();
   circle->SetRadius(tuning.radius);
   circle->SetSharedMaterial(WrestlerMaterial());
-  AddLook(go, slot, tuning.radius);
 
   auto* anim = go->AddComponent<Animator>();
   anim->AddClip(std::string(sumo_tags::kMoveAnimation), 0.5f);
@@ -109,6 +125,7 @@ SumoPlayer* BuildWrestler(GameObject& parent, int slot, const SumoArena& arena,
   player->force = tuning.force;
   player->IceForce = tuning.IceForce;
   player->WaterSplash = SplashPrefab();
+  AddLook(go, slot, tuning.radius);
 
   auto* source = go->AddComponent<AudioSource>();
   player->Source = source;
