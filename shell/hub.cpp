@@ -3,11 +3,13 @@
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
 #include "platform/physics3d/physics.h"
+#include "platform/present/scene_renderer.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/screen/screen.h"
 #include "platform/tween/tween.h"
 #include "shell/global_value.h"
 #include "shell/scene_names.h"
+#include "shell/scenes/shell_scenes.h"
 #include "shell/service.h"
 
 namespace sg {
@@ -27,6 +29,8 @@ void HubStartUp() {
 void LodingScene::Start() {
   service = BridgeOnMainCamera();
   Log::Info("进入loading");
+  // The hub's text costs its first frame about a millisecond a glyph: do it during the wait.
+  PrefetchGlyphs(HubScreenText());
   StartCoroutine(WaitThenLoadHub());
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/sounds/game_clips.h"
 #include "games/human_race/human_race_game.h"
 #include "party/framework/party_registration.h"
 #include "party/framework/scenes/intro_scene.h"
@@ -69,6 +70,8 @@ std::vector<SceneDefinition> AppBuildList() {
 }
 
 void RegisterGames() {
+  // Known before any scene asks, so that a window makes them all ahead, off the main thread.
+  GameClips::Register();
   RegisterPartyGames();
   RegisterHumanRace();
   RegisterPartyMiniGames();

@@ -19,9 +19,8 @@ AudioSystem& AudioSystem::Get() {
   return SystemRegistry::Current().Get<AudioSystem>();
 }
 
-const ClipLibrary& AudioSystem::clips() const {
-  // Synthesized once per process: every engine (and every test) shares the same samples.
-  static const ClipLibrary library = ClipLibrary::Synthesize();
+ClipLibrary& Clips::Library() {
+  static ClipLibrary library = ClipLibrary::InterfaceClips();
   return library;
 }
 
@@ -30,7 +29,11 @@ void AudioSystem::AfterLateUpdate() {
 }
 
 ClipPtr Clips::Get(std::string_view name) {
-  return AudioSystem::Get().clips().Find(name);
+  // A scene's first lookup brings the sound system up, as playing would: it then takes its turn
+  // in the frame from the scene's start.
+  if (SystemRegistry::CurrentOrNull() != nullptr)
+    AudioSystem::Get();
+  return Library().Find(name);
 }
 
 void Sfx::Play(std::string_view clipName, float volume) {

@@ -11,6 +11,16 @@
 
 namespace sg {
 
+// Clips by their stable names (the interface clips of clips/clip_names.h, and what the games
+// add); null when unknown. Looking a clip up makes nothing: it is made when first played, or
+// ahead off the main thread once a window opens (PrepareInBackground).
+class Clips {
+ public:
+  static ClipPtr Get(std::string_view name);
+  // The library behind Get, one per process: every engine (and every test) shares its samples.
+  static ClipLibrary& Library();
+};
+
 // The engine's sound: the built-in clip library and the output device, moved on once per frame
 // by the frame's unscaled time. Headless runs and tests are silent but keep the same voice state;
 // the window loop asks for the sound card before the first sound.
@@ -22,18 +32,12 @@ class AudioSystem final : public EngineSystem {
   static void SetDefaultOutput(AudioOutput output);
 
   AudioDevice& device() { return *device_; }
-  const ClipLibrary& clips() const;
+  const ClipLibrary& clips() const { return Clips::Library(); }
 
   void AfterLateUpdate() override;
 
  private:
   std::unique_ptr<AudioDevice> device_;
-};
-
-// Built-in clips by their stable names (platform/audio/clips/clip_names.h); null when unknown.
-class Clips {
- public:
-  static ClipPtr Get(std::string_view name);
 };
 
 // Fire-and-forget sound effects that belong to no object (interface clicks).

@@ -21,7 +21,7 @@ struct BuiltInClip {
 namespace n = clip_names;
 namespace r = clip_recipes;
 
-constexpr BuiltInClip kBuiltInClips[] = {
+constexpr BuiltInClip kInterfaceClips[] = {
     {n::kButtonClick, &r::ButtonClick, false},
     {n::kBackClick, &r::BackClick, false},
     {n::kPanelOpen, &r::PanelOpen, false},
@@ -33,74 +33,88 @@ constexpr BuiltInClip kBuiltInClips[] = {
     {n::kTimerWarning, &r::TimerWarning, false},
     {n::kCaseScroll, &r::CaseScroll, true},
     {n::kCaseOpen, &r::CaseOpen, false},
-    {n::kWinJingle, &r::WinJingle, false},
-    {n::kLoseSting, &r::LoseSting, false},
-    {n::kCheer, &r::Cheer, false},
-    {n::kCrowdLoop, &r::CrowdLoop, true},
-    {n::kConfettiPop, &r::ConfettiPop, false},
-    {n::kPowerUp, &r::PowerUp, false},
-    {n::kJump, &r::Jump, false},
-    {n::kLandSoft, &r::LandSoft, false},
-    {n::kLandHeavy, &r::LandHeavy, false},
-    {n::kLandLight, &r::LandLight, false},
-    {n::kSplash, &r::Splash, false},
-    {n::kWhistle, &r::Whistle, false},
-    {n::kLapDing, &r::LapDing, false},
-    {n::kBombFuse, &r::BombFuse, true},
-    {n::kExplosion, &r::Explosion, false},
-    {n::kPunch, &r::Punch, false},
-    {n::kHit, &r::Hit, false},
-    {n::kCannonShot, &r::CannonShot, false},
-    {n::kTankShot, &r::TankShot, false},
-    {n::kGunShot, &r::GunShot, false},
-    {n::kCarEngine, &r::CarEngine, true},
-    {n::kCarHorn1, &r::CarHorn1, false},
-    {n::kCarHorn2, &r::CarHorn2, false},
-    {n::kCarHorn3, &r::CarHorn3, false},
-    {n::kSkid, &r::Skid, true},
-    {n::kWheelBump1, &r::WheelBump1, false},
-    {n::kWheelBump2, &r::WheelBump2, false},
-    {n::kMusicMenu, &r::MusicMenu, true},
-    {n::kMusicRace, &r::MusicRace, true},
-    {n::kMusicParty, &r::MusicParty, true},
-    {n::kMusicTension, &r::MusicTension, true},
 };
 
-}  // namespace
-
-ClipLibrary ClipLibrary::Synthesize(int threads) {
-  constexpr int kCount = static_cast<int>(std::size(kBuiltInClips));
+void PrepareClips(const std::vector<ClipPtr>& clips, int threads) {
   constexpr int kMaxThreads = 8;
   if (threads <= 0) {
     threads = static_cast<int>(std::thread::hardware_concurrency());
   }
   threads = std::clamp(threads, 1, kMaxThreads);
-
-  // Each recipe is independent and writes only its own slot, so the result does not depend on
-  // which thread ran what.
-  std::vector<ClipPtr> made(kCount);
+  // Each clip is made once and independently of the others, so the result does not depend on
+  // which thread made what.
+  const int count = static_cast<int>(clips.size());
   std::atomic<int> next{0};
-  auto work = [&made, &next] {
-    for (int i = next++; i < kCount; i = next++) {
-      const BuiltInClip& entry = kBuiltInClips[i];
-      synth::SampleBuffer buffer = entry.make();
-      const int rate = buffer.SampleRate();
-      made[i] = std::make_shared<const AudioClip>(entry.name, std::move(buffer).Release(), rate,
-                                                  entry.loopable);
+  auto work = [&clips, &next, count] {
+    for (int i = next++; i < count; i = next++) {
+      clips[size_t(i)]->Prepare();
     }
   };
   std::vector<std::thread> helpers;
-  for (int t = 1; t < threads; ++t) {
+  for (int t = 1; t < std::min(threads, count); ++t) {
     helpers.emplace_back(work);
   }
   work();
   for (std::thread& helper : helpers) {
     helper.join();
   }
+}
 
+}  // namespace
+
+ClipLibrary::~ClipLibrary() {
+  for (std::thread& t : preparing_) {
+    if (t.joinable()) {
+      t.join();
+    }
+  }
+}
+
+ClipLibrary ClipLibrary::InterfaceClips() {
   ClipLibrary library;
-  library.clips_ = std::move(made);
+  for (const BuiltInClip& entry : kInterfaceClips) {
+    library.AddRecipe(entry.name, entry.make, entry.loopable);
+  }
   return library;
+}
+
+ClipLibrary ClipLibrary::Synthesize(int threads) {
+  ClipLibrary library = InterfaceClips();
+  library.PrepareAll(threads);
+  return library;
+}
+
+void ClipLibrary::AddRecipe(std::string name, std::function<synth::SampleBuffer()> make,
+                            bool loopable) {
+  auto recipe = [make = std::move(make)] {
+    synth::SampleBuffer buffer = make();
+    const int rate = buffer.SampleRate();
+    return AudioClip::Pcm{std::move(buffer).Release(), rate};
+  };
+  Add(std::make_shared<const AudioClip>(std::move(name), AudioClip::Recipe(std::move(recipe)),
+                                        loopable));
+}
+
+void ClipLibrary::PrepareAll(int threads) const {
+  std::vector<ClipPtr> pending;
+  for (const ClipPtr& clip : clips_) {
+    if (!clip->IsPrepared()) {
+      pending.push_back(clip);
+    }
+  }
+  PrepareClips(pending, threads);
+}
+
+void ClipLibrary::PrepareInBackground() {
+  std::vector<ClipPtr> pending;
+  for (const ClipPtr& clip : clips_) {
+    if (!clip->IsPrepared()) {
+      pending.push_back(clip);
+    }
+  }
+  if (!pending.empty()) {
+    preparing_.emplace_back([pending = std::move(pending)] { PrepareClips(pending, 0); });
+  }
 }
 
 ClipPtr ClipLibrary::Find(std::string_view name) const {

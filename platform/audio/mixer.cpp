@@ -49,7 +49,9 @@ int Mixer::ChooseSlot() const {
 }
 
 VoiceId Mixer::Play(const AudioClip* clip, const VoiceParams& params) {
-  if (clip == nullptr || clip->FrameCount() == 0) {
+  // A loop whose clip is not made yet is taken as sound: the clip is made when its samples or
+  // its length are first needed, not to play it silently.
+  if (clip == nullptr || ((clip->IsPrepared() || !params.loop) && clip->FrameCount() == 0)) {
     return {};
   }
   const int index = ChooseSlot();

@@ -102,6 +102,10 @@ int SdlAudioDevice::OutputRate() const {
 }
 
 void SdlAudioDevice::Send(const MixerCommand& command) {
+  // The audio thread must only ever read made clips: make it here, on the main thread.
+  if (command.type == MixerCommand::Type::kStart && command.clip != nullptr) {
+    command.clip->Prepare();
+  }
   Flush();
   if (!output_->overflow.empty() || !output_->queue.TryPush(command)) {
     output_->overflow.push_back(command);

@@ -17,8 +17,11 @@ float ClampPitch(float p) {
 }  // namespace
 
 void Voice::Start(const AudioClip* clip, const VoiceParams& params) {
-  clip_ = (clip != nullptr && clip->FrameCount() > 0) ? clip : nullptr;
+  const bool empty =
+      clip != nullptr && (clip->IsPrepared() || !params.loop) && clip->FrameCount() == 0;
+  clip_ = (clip != nullptr && !empty) ? clip : nullptr;
   playhead_ = 0;
+  unmadeSeconds_ = 0;
   pitch_ = ClampPitch(params.pitch);
   targetGain_ = ClampVolume(params.volume);
   gain_ = targetGain_;  // clips carry their own attack
@@ -38,12 +41,31 @@ void Voice::End() {
   clip_ = nullptr;
   stopping_ = false;
   playhead_ = 0;
+  unmadeSeconds_ = 0;
   gain_ = 0;
+}
+
+void Voice::Settle() {
+  if (unmadeSeconds_ <= 0) {
+    return;
+  }
+  const double frames = clip_->FrameCount();
+  if (frames <= 0) {
+    End();
+    return;
+  }
+  playhead_ = std::fmod(playhead_ + unmadeSeconds_ * clip_->SampleRate(), frames);
+  unmadeSeconds_ = 0;
 }
 
 double Voice::Position() const {
   if (!Playing()) {
     return 0;
+  }
+  if (unmadeSeconds_ > 0) {
+    const double frames = clip_->FrameCount();
+    const double rate = clip_->SampleRate();
+    return frames > 0 ? std::fmod(playhead_ + unmadeSeconds_ * rate, frames) / rate : 0;
   }
   return playhead_ / clip_->SampleRate();
 }
@@ -70,6 +92,14 @@ void Voice::Advance(double seconds) {
   if (seconds <= 0) {
     return;
   }
+  if (loop_ && !clip_->IsPrepared()) {
+    unmadeSeconds_ += seconds * pitch_;
+    return;
+  }
+  Settle();
+  if (clip_ == nullptr) {
+    return;
+  }
   const double frames = clip_->FrameCount();
   playhead_ += seconds * pitch_ * clip_->SampleRate();
   if (playhead_ < frames) {
@@ -84,6 +114,10 @@ void Voice::Advance(double seconds) {
 
 void Voice::MixInto(float* out, int frames, int outputRate) {
   if (clip_ == nullptr || outputRate <= 0) {
+    return;
+  }
+  Settle();
+  if (clip_ == nullptr) {
     return;
   }
   const float* samples = clip_->Samples().data();

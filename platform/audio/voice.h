@@ -47,7 +47,14 @@ class Voice {
   void End();
 
   const AudioClip* clip_ = nullptr;
+  // Folds the time a loop played before its clip was made into the playhead (makes the clip).
+  void Settle();
+
   double playhead_ = 0;  // in source frames
+  // Seconds of clip time a loop has played while its clip was not made yet. A loop plays on
+  // whatever its length, so a silent device never needs to make a loop nobody hears; the
+  // playhead is placed once the clip is made (a position read, the loop switched off, mixing).
+  double unmadeSeconds_ = 0;
   float pitch_ = 1;
   float gain_ = 0;
   float targetGain_ = 0;

@@ -14,8 +14,6 @@
 #include "platform/host/host_bridge.h"
 #include "platform/input/input.h"
 #include "platform/math/vec.h"
-#include "platform/physics2d/physics2d.h"
-#include "platform/physics3d/physics.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/random/random.h"
 #include "platform/scene/scene_loader.h"

@@ -30,6 +30,7 @@ struct Mat4 {
   Vec3 TransformPoint(Vec3 p) const;  // with perspective divide
   Mat4 Inverse() const;
   const float* data() const { return &m[0][0]; }
+  bool operator==(const Mat4&) const = default;
 };
 
 }  // namespace sg

@@ -152,6 +152,7 @@ void InputRouter::Apply(const InputEvent& e, InputState& input) {
       break;
     case T::kMouseWheel:
     case T::kWindowResized:
+    case T::kWindowExposed:
     case T::kQuit:
       break;
   }

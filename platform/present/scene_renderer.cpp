@@ -33,4 +33,11 @@ void SceneRenderer::Render() {
   output_(list_);
 }
 
+void PrefetchGlyphs(std::string_view text) {
+  Engine* engine = Engine::CurrentOrNull();
+  SceneRenderer* scene = engine != nullptr ? engine->FindSystem<SceneRenderer>() : nullptr;
+  if (scene != nullptr && scene->hasOutput())
+    scene->fonts().Prefetch(text);
+}
+
 }  // namespace sg

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "platform/core/engine_system.h"
 #include "platform/render/draw_list.h"
@@ -45,5 +46,10 @@ class SceneRenderer final : public EngineSystem {
   Output output_;
   Wants wants_;
 };
+
+// Rasterizes the glyphs of `text` beside the main thread, ahead of a scene that will show it
+// (a loading screen warms the next scene's text this way). Only while the frames are drawn:
+// headless runs draw nothing and skip it.
+void PrefetchGlyphs(std::string_view text);
 
 }  // namespace sg

@@ -12,9 +12,8 @@
 #include "platform/present/frame_pacer.h"
 #include "platform/present/headless_screenshot.h"
 #include "platform/present/input_router.h"
-#include "platform/present/scene_renderer.h"
 #include "platform/present/screenshot_request.h"
-#include "platform/render/gpu_renderer.h"
+#include "platform/present/window_presenter.h"
 #include "platform/render/window.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/input_field.h"
@@ -26,6 +25,7 @@ namespace {
 constexpr int kLongSide = 960, kShortSide = 540;
 // A requested resize the window system has not carried out after this many frames is given up.
 constexpr int kResizeWaitFrames = 30;
+constexpr int kIdleFrameRate = 60;
 // The frame time of a fixed-step run (--record): the headless driver's step.
 constexpr double kRecordedFrame = 1.0 / 60.0;
 
@@ -114,6 +114,8 @@ bool PrepareWindow(const PresentOptions& options) {
     return false;
   }
   AudioSystem::SetDefaultOutput(AudioOutput::kSoundCard);
+  // Sound is heard from the first frame: make the clips while the engine starts, off this thread.
+  Clips::Library().PrepareInBackground();
   return true;
 }
 
@@ -128,22 +130,23 @@ int RunWindowLoop(Engine& engine, const PresentOptions& options,
     return -1;
   Window& window = *OpenWindow();
   std::string error;
-  std::unique_ptr<GpuRenderer> renderer = GpuRenderer::Create(&error);
-  if (!renderer) {
+  std::unique_ptr<WindowPresenter> presenter = WindowPresenter::Create(window, &error);
+  if (!presenter) {
     std::fprintf(stderr, "sevengames: cannot draw in the window (%s); use --headless\n",
                  error.c_str());
     OpenWindow().reset();
     return -1;
   }
-  SceneRenderer& scene = engine.System<SceneRenderer>();
-  renderer->SetFontAtlas(&scene.fonts());
+  // The clips the games registered since the window opened.
+  Clips::Library().PrepareInBackground();
   ScreenshotRequest screenshot(options.screenshotPath, options.screenshotAt);
-  scene.SetOutput([&](const DrawList& list) {
-    window.BeginFrame();
-    renderer->Render(list, window.width(), window.height());
-    if (screenshot.DueAt(engine.time().realtime) && !screenshot.Write(window.ReadPixels()))
-      std::fprintf(stderr, "sevengames: cannot write %s\n", screenshot.path().c_str());
-  });
+  presenter->Attach(
+      engine,
+      [&] {
+        if (screenshot.DueAt(engine.time().realtime) && !screenshot.Write(window.ReadPixels()))
+          std::fprintf(stderr, "sevengames: cannot write %s\n", screenshot.path().c_str());
+      },
+      [&] { return screenshot.DueAt(engine.time().realtime); });
 
   InputRouter router;
   ScreenFollower follower(window, options);
@@ -164,6 +167,7 @@ int RunWindowLoop(Engine& engine, const PresentOptions& options,
         window.SetFullscreen(!window.fullscreen());
       if (e.type == InputEventType::kKeyDown && !e.repeat && e.name == "F9")
         NavMesh::SetDebugDraw(!NavMesh::debugDraw());
+      presenter->Notice(e);
       router.Apply(e, engine.input());
     }
     router.Flush(engine.input());
@@ -181,15 +185,17 @@ int RunWindowLoop(Engine& engine, const PresentOptions& options,
     if (!beforeFrame(engine.time().realtime + delta))
       break;
     engine.RunFrame(delta);
-    window.Swap();
+    const bool shown = presenter->Show();
     if (engine.quitRequested)
       break;
     if (options.seconds && engine.time().realtime >= *options.seconds - 1e-9)
       break;
-    pacer.Wait(engine.targetFrameRate);
+    // Without a frame-rate limit the swap's vsync paces the loop; a frame that showed nothing
+    // new did not swap, so it is held to the idle rate instead of spinning.
+    pacer.Wait(shown || engine.targetFrameRate > 0 ? engine.targetFrameRate : kIdleFrameRate);
   }
-  scene.SetOutput(nullptr);
-  renderer.reset();
+  presenter->Detach(engine);
+  presenter.reset();
   OpenWindow().reset();
   if (screenshot.requested() && !screenshot.written()) {
     std::fprintf(

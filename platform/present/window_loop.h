@@ -26,7 +26,8 @@ class Engine;
 //      1/60 s while --record writes the run, see script_recorder.h); its
 //      Render step draws the scene into the window (scene_renderer.h) and, when --screenshot is
 //      due, reads the frame back into the PNG;
-//   5. the frame is shown; the loop sleeps to Application::targetFrameRate (vsync is on too).
+//   5. the frame is shown, unless it shows exactly what the window already does
+//      (window_presenter.h); the loop sleeps to Application::targetFrameRate (vsync is on too).
 // The run ends on window close, Application::Quit, the host's exit or --seconds; the runner
 // then flushes the store.
 int RunWindowLoop(Engine& engine, const PresentOptions& options,

@@ -23,6 +23,8 @@ namespace sg {
 // Part of the framebuffer a camera draws into, as fractions of its size, origin bottom-left.
 struct ViewportRect {
   float x = 0, y = 0, width = 1, height = 1;
+
+  bool operator==(const ViewportRect&) const = default;
 };
 
 enum class ClearMode : uint8_t { kNothing, kDepthOnly, kColorAndDepth };
@@ -35,6 +37,8 @@ struct CameraPass {
   Mat4 view;        // Mat4::View
   Mat4 projection;  // Mat4::Perspective or Mat4::Ortho, for the viewport's aspect
   uint32_t cullingMask = 0xFFFFFFFFu;  // items on layer i draw when bit i is set
+
+  bool operator==(const CameraPass&) const = default;
 };
 
 // One sun for the frame. The flat look comes from a strong ambient term: sky colour on faces
@@ -53,6 +57,8 @@ struct DirectionalLight {
   // Distance fog towards the pass's clear colour, for perspective passes: none before
   // `fogStart`, at most `fogMax` from `fogEnd` on. fogEnd <= fogStart turns it off.
   float fogStart = 25, fogEnd = 110, fogMax = 0.55f;
+
+  bool operator==(const DirectionalLight&) const = default;
 };
 
 struct MeshInstance {
@@ -64,6 +70,8 @@ struct MeshInstance {
   uint8_t layer = 0;
   int16_t sortingLayer = 0;  // only used when see-through
   int sortingOrder = 0;
+
+  bool operator==(const MeshInstance&) const = default;
 };
 
 // A quad in the world. Its corners are model * (+-size / 2) in the xy plane, so a negative
@@ -75,6 +83,8 @@ struct SpriteQuad {
   uint8_t layer = 0;
   int16_t sortingLayer = 0;
   int sortingOrder = 0;
+
+  bool operator==(const SpriteQuad&) const = default;
 };
 
 struct Particle {
@@ -82,6 +92,8 @@ struct Particle {
   float size = 0.1f;
   float rotationDeg = 0;
   Color color = Color::White();  // multiplies the batch's style colour
+
+  bool operator==(const Particle&) const = default;
 };
 
 // The particles of one system, sorted as one item. Billboards face the camera; otherwise the
@@ -93,6 +105,8 @@ struct ParticleBatch {
   int16_t sortingLayer = 0;
   int sortingOrder = 0;
   std::vector<Particle> particles;
+
+  bool operator==(const ParticleBatch&) const = default;
 };
 
 // A strip through world points, turned to face the camera. Colour and width run from the first
@@ -107,6 +121,8 @@ struct Polyline {
   uint8_t layer = 0;
   int16_t sortingLayer = 0;
   int sortingOrder = 0;
+
+  bool operator==(const Polyline&) const = default;
 };
 
 // A screen-space quad in framebuffer pixels, origin bottom-left.
@@ -118,6 +134,8 @@ struct UiQuad {
   // Pixels outside this rectangle (x, y, width, height) are not drawn; a width of 0 or less
   // disables clipping. Scrolling lists use it.
   float clipX = 0, clipY = 0, clipWidth = 0, clipHeight = 0;
+
+  bool operator==(const UiQuad&) const = default;
 };
 
 struct DrawList {
@@ -138,6 +156,8 @@ struct DrawList {
     lines.clear();
     ui.clear();
   }
+
+  bool operator==(const DrawList&) const = default;
 };
 
 }  // namespace sg

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/render/utf8.h"
+
 namespace sg {
 
 namespace {
@@ -17,6 +19,10 @@ uint64_t GlyphKey(FontGlyphRef g) {
          static_cast<uint32_t>(g.glyph);
 }
 
+FontGlyphRef GlyphOfKey(uint64_t key) {
+  return {static_cast<int>(key >> 32), static_cast<int>(key & 0xFFFFFFFFu)};
+}
+
 bool IsSpace(char32_t c) {
   return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0;
 }
@@ -27,6 +33,7 @@ FontAtlas::FontAtlas() : pixels_(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0
 FontAtlas::~FontAtlas() = default;
 
 bool FontAtlas::AddFace(const std::string& path) {
+  prefetcher_.reset();  // its worker reads the face list
   auto face = FontFace::Load(path);
   if (!face) {
     std::fprintf(stderr, "sevengames: render: font %s could not be loaded; falling back\n",
@@ -96,8 +103,9 @@ const AtlasGlyph* FontAtlas::Glyph(FontGlyphRef ref) {
   if (full_)
     return nullptr;
   const FontFace& f = *faces_[ref.face];
-  const GlyphSdf sdf =
-      f.RenderSdf(ref.glyph, f.ScaleForPixelHeight(kBaseSize), kSdfPadding, kPixelDistScale);
+  GlyphSdf sdf;
+  if (!prefetcher_ || !prefetcher_->Take(key, &sdf))
+    sdf = f.RenderSdf(ref.glyph, f.ScaleForPixelHeight(kBaseSize), kSdfPadding, kPixelDistScale);
   CachedGlyph cached;
   if (sdf.width > 0 && sdf.height > 0) {
     int x = 0, y = 0;
@@ -125,6 +133,27 @@ const AtlasGlyph* FontAtlas::Glyph(FontGlyphRef ref) {
   }
   auto [it, inserted] = glyphs_.emplace(key, cached);
   return it->second.blank ? nullptr : &it->second.glyph;
+}
+
+void FontAtlas::Prefetch(std::string_view text) {
+  if (faces_.empty() || full_)
+    return;
+  std::vector<uint64_t> keys;
+  for (const char32_t c : DecodeUtf8(text)) {
+    const FontGlyphRef ref = Resolve(c);
+    if (ref.face >= 0 && !IsSpace(c) && glyphs_.count(GlyphKey(ref)) == 0)
+      keys.push_back(GlyphKey(ref));
+  }
+  if (keys.empty())
+    return;
+  if (!prefetcher_) {
+    prefetcher_ = std::make_unique<GlyphPrefetcher>([this](uint64_t key) {
+      const FontGlyphRef ref = GlyphOfKey(key);
+      const FontFace& f = *faces_[static_cast<size_t>(ref.face)];
+      return f.RenderSdf(ref.glyph, f.ScaleForPixelHeight(kBaseSize), kSdfPadding, kPixelDistScale);
+    });
+  }
+  prefetcher_->Queue(keys);
 }
 
 bool FontAtlas::Allocate(int width, int height, int* x, int* y) {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/font_face.h"
+#include "platform/render/glyph_prefetcher.h"
 
 namespace sg {
 
@@ -73,6 +75,10 @@ class FontAtlas {
   // Rasterizes the glyph on first use. Returns null for glyphs without pixels (spaces), when no
   // font is loaded, or once the atlas is full (logged once).
   const AtlasGlyph* Glyph(FontGlyphRef glyph);
+  // Starts rasterizing the glyphs of a UTF-8 text on a worker thread, so that the first frame
+  // that draws it only copies them in. Glyph waits for one still in progress. Adding a face
+  // afterwards drops what was not taken yet.
+  void Prefetch(std::string_view text);
 
   const std::vector<unsigned char>& pixels() const { return pixels_; }
   // Returns the region changed since the last call and forgets it.
@@ -93,6 +99,8 @@ class FontAtlas {
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   bool full_ = false;
   AtlasDirtyRect dirty_;
+  // Last, so it stops (and no longer reads the faces) before anything else goes.
+  std::unique_ptr<GlyphPrefetcher> prefetcher_;
 };
 
 }  // namespace sg

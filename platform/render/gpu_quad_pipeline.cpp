@@ -39,8 +39,8 @@ GpuQuadPipeline::~GpuQuadPipeline() {
 
 bool GpuQuadPipeline::Init(std::string* error) {
   for (int v = 0; v < kQuadVariantCount; ++v) {
-    const std::string fragment = "#version 330 core\n#define WITH_ICONS " + std::to_string(v) +
-                                 "\n" + shaders::kQuadFragment;
+    const std::string fragment =
+        "#version 330 core\n#define SHAPES " + std::to_string(v) + "\n" + shaders::kQuadFragment;
     const GLuint id = BuildGlProgram("quad", shaders::kQuadVertex, fragment.c_str(), error);
     if (!id)
       return false;

@@ -83,7 +83,10 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
 
-  std::vector<size_t> order(list.cameras.size());
+  // A full-screen opaque background hides every camera pass and the UI under it.
+  const int cover = LastOpaqueScreenCover(list.ui, static_cast<float>(framebufferWidth),
+                                          static_cast<float>(framebufferHeight));
+  std::vector<size_t> order(cover >= 0 ? 0 : list.cameras.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     return list.cameras[a].depth < list.cameras[b].depth;
@@ -95,7 +98,7 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
       continue;
     PrepareLook(list, pass);
     glViewport(r.x, r.y, r.width, r.height);
-    glScissor(r.x, r.y, r.width, r.height);
+    Scissor(r.x, r.y, r.width, r.height);
     if (pass.clear == ClearMode::kColorAndDepth) {
       glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
       glDepthMask(GL_TRUE);
@@ -113,9 +116,15 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
   p.look = MeshPassLook{};
   if (!list.ui.empty()) {
     glViewport(0, 0, framebufferWidth, framebufferHeight);
-    glScissor(0, 0, framebufferWidth, framebufferHeight);
+    Scissor(0, 0, framebufferWidth, framebufferHeight);
+    if (cover >= 0) {
+      const Color c = list.ui[static_cast<size_t>(cover)].style.color;
+      glClearColor(c.r, c.g, c.b, 1);
+      glDepthMask(GL_TRUE);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     p.batches.Clear();
-    BuildUiBatches(list.ui, p.batches);
+    BuildUiBatches(list.ui, p.batches, cover + 1);
     const Mat4 pixels = Mat4::Ortho(0, static_cast<float>(framebufferWidth), 0,
                                     static_cast<float>(framebufferHeight), -1, 1);
     DrawBatches(pixels, list.light, false);
@@ -123,6 +132,27 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+}
+
+void GpuRenderer::LimitTo(int x, int y, int width, int height) {
+  limited_ = true;
+  limit_[0] = x;
+  limit_[1] = y;
+  limit_[2] = std::max(0, width);
+  limit_[3] = std::max(0, height);
+}
+
+void GpuRenderer::Scissor(int x, int y, int width, int height) const {
+  if (limited_) {
+    const int x0 = std::max(x, limit_[0]), y0 = std::max(y, limit_[1]);
+    const int x1 = std::min(x + width, limit_[0] + limit_[2]);
+    const int y1 = std::min(y + height, limit_[1] + limit_[3]);
+    x = x0;
+    y = y0;
+    width = std::max(0, x1 - x0);
+    height = std::max(0, y1 - y0);
+  }
+  glScissor(x, y, width, height);
 }
 
 void GpuRenderer::PrepareLook(const DrawList& list, const CameraPass& pass) {

@@ -35,6 +35,10 @@ class GpuRenderer {
 
   // Draws the whole frame: camera passes, then the UI. The framebuffer size is in pixels.
   void Render(const DrawList& list, int framebufferWidth, int framebufferHeight);
+  // Confines the next Renders, clears included, to a rectangle of framebuffer pixels (origin
+  // bottom-left): redrawing only the part of a kept frame that changed. Off by default.
+  void LimitTo(int x, int y, int width, int height);
+  void Unlimited() { limited_ = false; }
 
   const RenderStats& stats() const { return stats_; }
 
@@ -42,12 +46,16 @@ class GpuRenderer {
   struct Pipelines;
   explicit GpuRenderer(std::unique_ptr<Pipelines> pipelines);
   void DrawBatches(const Mat4& viewProjection, const DirectionalLight& light, bool depthTest);
+  // glScissor within the limit.
+  void Scissor(int x, int y, int width, int height) const;
   // Renders the pass's shadow map (perspective passes) and sets how its meshes are lit.
   void PrepareLook(const DrawList& list, const CameraPass& pass);
 
   std::unique_ptr<Pipelines> pipelines_;
   FontAtlas* fonts_ = nullptr;
   RenderStats stats_;
+  bool limited_ = false;
+  int limit_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace sg

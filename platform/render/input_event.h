@@ -24,6 +24,7 @@ enum class InputEventType : uint8_t {
   kControllerButtonDown,
   kControllerButtonUp,
   kWindowResized,
+  kWindowExposed,  // part of the window was uncovered: what it showed must be drawn again
   kQuit,
 };
 

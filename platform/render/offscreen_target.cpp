@@ -87,6 +87,14 @@ void OffscreenTarget::Bind() const {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
+void OffscreenTarget::CopyToBound() const {
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
 PixelImage OffscreenTarget::Read() const {
   if (samples_ > 1) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);

@@ -24,6 +24,9 @@ class OffscreenTarget {
   void Bind() const;
   // The pixels drawn so far, resolved when multisampled. Leaves the target bound.
   PixelImage Read() const;
+  // Copies its colour, resolved when multisampled, into the framebuffer bound for drawing, at
+  // the same size. Leaves that framebuffer bound.
+  void CopyToBound() const;
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -59,8 +59,13 @@ out vec4 o_color;
 
 const float PI = 3.14159265;
 
-// Software rasterizers pay for every branch a program holds, taken or not, so the icons live in
-// a second program variant (WITH_ICONS) that only quads showing an icon use.
+// Software rasterizers pay for every branch a program holds, taken or not, so each program
+// variant holds only what its quads need (SHAPES): 0 plain rectangles, rounded rectangles and
+// circles (no outline, no fill), 1 text glyphs (with outlines), 2 every basic shape with outlines and
+// fills, 3 that plus the icons.
+#define WITH_ICONS (SHAPES == 3)
+#define WITH_FILL (SHAPES >= 2)
+#define WITH_OUTLINE (SHAPES >= 1)
 
 // Signed distances: negative inside. Formulas after Inigo Quilez's 2D distance functions.
 float sdBox(vec2 p, vec2 b) {
@@ -240,6 +245,12 @@ float icon(int shape, vec2 q) {
 }
 #endif
 
+#if SHAPES == 0
+float shapeDistance(int shape, vec2 p, vec2 h) {
+  if (shape == 2) return sdEllipse(p, h);
+  return shape == 1 ? sdRoundBox(p, h, clamp(v_params.y, 0.0, min(h.x, h.y))) : sdBox(p, h);
+}
+#elif SHAPES >= 2
 float shapeDistance(int shape, vec2 p, vec2 h) {
   float s = min(h.x, h.y);
   if (shape == 0) return sdBox(p, h);
@@ -263,7 +274,9 @@ float shapeDistance(int shape, vec2 p, vec2 h) {
   return sdBox(p, h);
 #endif
 }
+#endif
 
+#if WITH_FILL
 // Fraction of the pixel that the image fill keeps.
 float fillCoverage(vec2 p, vec2 h) {
   int method = int(v_fill.x + 0.5);
@@ -286,6 +299,9 @@ float fillCoverage(vec2 p, vec2 h) {
   float edge = min(amount - rel, rel) * arcLength;
   return clamp(edge / max(length(fwidth(p)), 1e-5) + 0.5, 0.0, 1.0);
 }
+#else
+float fillCoverage(vec2 p, vec2 h) { return 1.0; }
+#endif
 
 void main() {
   if (v_clip.z > 0.0) {
@@ -294,10 +310,22 @@ void main() {
       discard;
   }
   int shape = int(v_params.x + 0.5);
+#if WITH_OUTLINE
   float outline = v_params.z;
+#else
+  const float outline = 0.0;
+#endif
   float d;
   float bias;  // where the anti-aliased band sits: inside the edge for shapes that fill the quad
+#if SHAPES == 0
+  d = shapeDistance(shape, v_local, v_half);
+  bias = 0.0;
+#elif SHAPES == 1
+  {
+#else
   if (shape == 7) {
+#endif
+#if SHAPES != 0
     vec2 uv01 = v_local / v_half * 0.5 + 0.5;
     vec2 uv = vec2(mix(v_uv.x, v_uv.z, uv01.x), mix(v_uv.w, v_uv.y, uv01.y));
     float texel = texture(u_atlas, uv).r;
@@ -306,17 +334,23 @@ void main() {
     // Text outlines grow outwards so thin strokes keep their fill.
     d -= outline;
     bias = 0.5;
-  } else {
+  }
+#endif
+#if SHAPES >= 2
+  else {
     d = shapeDistance(shape, v_local, v_half);
     bias = shape >= 8 || shape == 6 ? 0.5 : 0.0;
   }
+#endif
   float aa = max(fwidth(d), 1e-5);
   float coverage = clamp(bias - d / aa, 0.0, 1.0) * fillCoverage(v_local, v_half);
   vec4 color = v_color;
+#if WITH_OUTLINE
   if (outline > 0.0) {
     float inner = clamp((d + outline) / aa + 0.5, 0.0, 1.0);
     color = mix(v_color, v_outlineColor, inner);
   }
+#endif
   float alpha = color.a * coverage;
   if (alpha < 0.002) discard;
   o_color = vec4(color.rgb, alpha);

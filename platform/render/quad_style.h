@@ -57,6 +57,8 @@ struct QuadStyle {
   bool fillClockwise = true;
   // kGlyph only: the glyph's rectangle in the font atlas, v0 at the bitmap's top row.
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+
+  bool operator==(const QuadStyle&) const = default;
 };
 
 }  // namespace sg

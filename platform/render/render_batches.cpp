@@ -122,7 +122,15 @@ struct SortItem {
 }  // namespace
 
 int QuadVariantFor(const QuadStyle& style) {
-  return style.shape >= QuadShape::kIconPlay ? 1 : 0;
+  if (style.shape >= QuadShape::kIconPlay)
+    return 3;
+  const bool plainFill = style.fill == FillMethod::kNone || style.fillAmount >= 1;
+  if (style.shape == QuadShape::kGlyph && plainFill)
+    return 1;
+  const bool plainShape = style.shape == QuadShape::kRect ||
+                          style.shape == QuadShape::kRoundedRect ||
+                          style.shape == QuadShape::kCircle;
+  return plainShape && plainFill && style.outlineWidth <= 0 ? 0 : 2;
 }
 
 CameraFrame CameraFrameOf(const CameraPass& pass) {
@@ -280,8 +288,80 @@ void BuildCameraBatches(const DrawList& list, const CameraPass& pass, float view
   }
 }
 
-void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out) {
-  for (const UiQuad& u : ui) {
+namespace {
+
+// An upright rectangle or rounded rectangle in one opaque colour, with nothing cut away.
+bool IsOpaqueBox(const UiQuad& u) {
+  const bool box = u.style.shape == QuadShape::kRect || u.style.shape == QuadShape::kRoundedRect;
+  return box && QuadVariantFor(u.style) == 0 && u.style.color.a >= 1 && u.rotationDeg == 0 &&
+         u.clipWidth <= 0;
+}
+
+// The part of an opaque box that every pixel of it covers fully: inside the anti-aliased edge
+// band (up to about 1.5 pixels where the distance changes diagonally) and inside the corners.
+UiBounds SolidInterior(const UiQuad& u) {
+  const float hx = std::abs(u.size.x) * 0.5f, hy = std::abs(u.size.y) * 0.5f;
+  float inset = 2;
+  if (u.style.shape == QuadShape::kRoundedRect)
+    inset += std::clamp(u.style.cornerRadius, 0.0f, std::min(hx, hy)) * (1 - 0.70710678f);
+  return {u.center.x - hx + inset, u.center.y - hy + inset, u.center.x + hx - inset,
+          u.center.y + hy - inset};
+}
+
+}  // namespace
+
+UiBounds UiQuadBounds(const UiQuad& u) {
+  float hx = std::abs(u.size.x) * 0.5f, hy = std::abs(u.size.y) * 0.5f;
+  if (u.rotationDeg != 0) {
+    const float c = std::abs(std::cos(u.rotationDeg * kDeg2Rad));
+    const float s = std::abs(std::sin(u.rotationDeg * kDeg2Rad));
+    const float rx = hx * c + hy * s, ry = hx * s + hy * c;
+    hx = rx;
+    hy = ry;
+  }
+  UiBounds b{u.center.x - hx, u.center.y - hy, u.center.x + hx, u.center.y + hy};
+  if (u.clipWidth > 0) {
+    b.x0 = std::max(b.x0, u.clipX);
+    b.y0 = std::max(b.y0, u.clipY);
+    b.x1 = std::min(b.x1, u.clipX + u.clipWidth);
+    b.y1 = std::min(b.y1, u.clipY + u.clipHeight);
+  }
+  return b;
+}
+
+int LastOpaqueScreenCover(const std::vector<UiQuad>& ui, float width, float height) {
+  for (int i = static_cast<int>(ui.size()) - 1; i >= 0; --i) {
+    const UiQuad& u = ui[static_cast<size_t>(i)];
+    const bool sharp = u.style.shape == QuadShape::kRect ||
+                       (u.style.shape == QuadShape::kRoundedRect && u.style.cornerRadius <= 0);
+    if (!sharp || !IsOpaqueBox(u))
+      continue;
+    if (UiQuadBounds(u).Contains({0, 0, width, height}))
+      return i;
+  }
+  return -1;
+}
+
+void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out, int first) {
+  // Walk back to front's reverse to learn which quads a later opaque box hides.
+  std::vector<UiBounds> occluders;
+  std::vector<bool> hidden(ui.size(), false);
+  for (int i = static_cast<int>(ui.size()) - 1; i >= first; --i) {
+    const UiQuad& u = ui[static_cast<size_t>(i)];
+    const UiBounds bounds = UiQuadBounds(u);
+    for (const UiBounds& o : occluders) {
+      if (o.Contains(bounds)) {
+        hidden[static_cast<size_t>(i)] = true;
+        break;
+      }
+    }
+    if (!hidden[static_cast<size_t>(i)] && IsOpaqueBox(u))
+      occluders.push_back(SolidInterior(u));
+  }
+  for (size_t i = static_cast<size_t>(std::max(first, 0)); i < ui.size(); ++i) {
+    if (hidden[i])
+      continue;
+    const UiQuad& u = ui[i];
     const float c = std::cos(u.rotationDeg * kDeg2Rad), s = std::sin(u.rotationDeg * kDeg2Rad);
     QuadInstanceData q = QuadData({u.center.x, u.center.y, 0}, Vec3{c, s, 0} * (u.size.x * 0.5f),
                                   Vec3{-s, c, 0} * (u.size.y * 0.5f), u.style, u.style.color);

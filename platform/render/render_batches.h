@@ -58,8 +58,9 @@ struct RenderBatches {
 };
 
 // Quads are drawn by one of several programs, each holding only the shapes it can draw, because
-// software rasterizers pay for every shape a program contains.
-inline constexpr int kQuadVariantCount = 2;
+// software rasterizers pay for every shape a program contains: plain rectangles, rounded
+// rectangles and circles (no outline, no fill), glyphs, the other shapes, icons.
+inline constexpr int kQuadVariantCount = 4;
 int QuadVariantFor(const QuadStyle& style);
 
 // Where a view matrix puts the camera, and which way it looks, in world space.
@@ -79,7 +80,23 @@ void BuildCameraBatches(const DrawList& list, const CameraPass& pass, float view
 // The level of detail for an object whose bounding radius covers `radiusPixels` on screen.
 int MeshLodForRadius(float radiusPixels);
 
-// The UI in list order, as quads of one draw call.
-void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out);
+// Where a UI quad can draw, in framebuffer pixels: its rectangle (turned, when rotated, to the
+// upright box around it), cut by its clip rectangle.
+struct UiBounds {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Contains(const UiBounds& o) const {
+    return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1;
+  }
+};
+UiBounds UiQuadBounds(const UiQuad& quad);
+
+// The last UI quad that paints every pixel of a framebuffer of this size with an opaque colour
+// (a full-screen background), or -1. Nothing drawn before it can show, so the renderer clears
+// to its colour instead of drawing it and what it hides.
+int LastOpaqueScreenCover(const std::vector<UiQuad>& ui, float width, float height);
+
+// The UI from quad `first` on, in list order, as quads; neighbours drawn by the same program
+// share a draw call. A quad that a later opaque rectangle hides completely is left out.
+void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out, int first = 0);
 
 }  // namespace sg

@@ -11,7 +11,7 @@ extern const char* const kShadowFragment;
 
 // Instanced quads whose shape is a signed-distance function: sprites, particles, UI, glyphs.
 // The fragment source has no #version line: it is compiled after one that also defines
-// WITH_ICONS, once per program variant.
+// SHAPES, once per program variant (QuadVariantFor).
 extern const char* const kQuadVertex;
 extern const char* const kQuadFragment;
 

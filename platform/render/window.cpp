@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <system_error>
 
 #include "platform/render/framebuffer_readback.h"
@@ -37,6 +38,31 @@ int MouseButtonIndex(Uint8 sdlButton) {
       return sdlButton - 1;
   }
 }
+// Only software rasterizers are trusted to keep the back buffer: they draw into memory of their
+// own and copy it to the window on a swap. GPU drivers may flip or discard buffers at will.
+bool IsSoftwareRenderer() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (renderer == nullptr)
+    return false;
+  const std::string name(renderer);
+  return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+         name.find("swrast") != std::string::npos;
+}
+
+// Clears to a marker colour, swaps, and looks whether the marker is still in the back buffer.
+bool BackBufferSurvivesSwap(SDL_Window* window) {
+  if (!IsSoftwareRenderer())
+    return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(0, 0, 12 / 255.0f, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  SDL_GL_SwapWindow(window);
+  unsigned char pixel[4] = {0, 0, 0, 0};
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 12;
+}
+
 }  // namespace
 
 struct Window::Impl {
@@ -46,6 +72,7 @@ struct Window::Impl {
   std::map<SDL_JoystickID, SDL_GameController*> controllers;
   bool controllersAvailable = false;
   bool fullscreen = false;
+  bool keepsBackBuffer = false;
 
   ~Impl() {
     for (auto& [id, controller] : controllers)
@@ -151,6 +178,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     if (!impl->offscreen)
       return nullptr;
   }
+  if (!options.hidden)
+    impl->keepsBackBuffer = BackBufferSurvivesSwap(impl->window);
   SDL_StopTextInput();
   return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -235,6 +264,10 @@ PixelImage Window::ReadPixels() {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
   glReadBuffer(GL_BACK);
   return ReadFramebuffer(width(), height());
+}
+
+bool Window::keepsBackBuffer() const {
+  return impl_->keepsBackBuffer;
 }
 
 void Window::RumbleControllers(float strength, int milliseconds) {
@@ -350,6 +383,10 @@ void Window::PollEvents(std::vector<InputEvent>& out) {
         ev.name = ControllerButtonName(e.cbutton.button);
         break;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          ev.type = InputEventType::kWindowExposed;
+          break;
+        }
         if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED)
           continue;
         if (impl_->offscreen) {

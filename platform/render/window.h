@@ -17,7 +17,10 @@ struct WindowOptions {
   // runs can render screenshots. Works without a display too (SDL's offscreen driver).
   bool hidden = false;
   bool vsync = true;
-  int msaaSamples = 4;  // 0 or 1 for none; falls back to none when the driver refuses
+  // 0 or 1 for none; falls back to none when the driver refuses. None by default: every 2D
+  // and UI edge is anti-aliased by its distance field, and on a software rasterizer
+  // multisampling doubles the cost of filling the screen and adds tens of megabytes.
+  int msaaSamples = 0;
 };
 
 // The desktop window with its OpenGL 3.3 core context, and the source of input events. One per
@@ -53,6 +56,10 @@ class Window {
   void Swap();
   // The frame drawn since BeginFrame; read it before Swap.
   PixelImage ReadPixels();
+  // Whether the frame drawn before the last Swap is still in the back buffer after it, so a
+  // frame can be drawn by redrawing only what changed. Software rasterizers that copy the back
+  // buffer to the screen keep it; checked once, when the window opens (one blank frame).
+  bool keepsBackBuffer() const;
 
   // A short rumble on every connected controller that has a motor (strength 0..1).
   void RumbleControllers(float strength, int milliseconds);

@@ -2,10 +2,11 @@
 #include <string_view>
 
 #include "common/click_sound.h"
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "common/theme.h"
 #include "common/ui_kit.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/clips/clip_names.h"
 #include "platform/math/color.h"
 #include "shell/ads/un_lock_new_game.h"
 #include "shell/audio/sound_button_manager.h"
@@ -45,6 +46,12 @@ constexpr std::array<GameTile, 7> kTiles = {{
     {"Games", "派对合集", "Games", "play", party_colors::kYellow},
 }};
 
+constexpr const char* kLogo = "Seven Games";
+constexpr const char* kTapHint = "点击一个游戏开始 · Tap a game to play";
+constexpr const char* kUnlockOffer = "解锁新游戏 New games";
+// The coin total's digits.
+constexpr const char* kDigits = "0123456789";
+
 Button* AddTile(GameObject* canvas, LoadScene* hub, const GameTile& tile, const ui::Box& box,
                 bool card) {
   Button* button = ui::MakeTile(canvas, tile.handler, box, tile.title, tile.caption, tile.color,
@@ -61,7 +68,7 @@ void AddMusic(GameObject* canvas) {
   source->SetVolume(0.45f);
   auto* bed = music->AddComponent<SoundManager>();
   bed->audioSource = source;
-  bed->bg = Clips::Get(clip_names::kMusicMenu);
+  bed->bg = GameClips::Get(clip_names::kMusicMenu);
   auto* musicSwitch = music->AddComponent<SoundButtonManager>();
   musicSwitch->audiosource = source;
   const ui::Box corner = ui::Box::At({0, 1}, {100, -100}, {140, 140});
@@ -94,8 +101,7 @@ void AddCoinCounter(GameObject* canvas) {
 // A hint for newcomers that fades away at the first tap anywhere.
 void AddTapHint(GameObject* canvas) {
   GameObject* holder = ui::MakeRect(canvas, "TapHint", ui::Box::At({0.5f, 0}, {0, 50}, {1000, 70}));
-  Text* hint = ui::MakeText(holder, "Hint", ui::Box::Fill(),
-                            "点击一个游戏开始 · Tap a game to play", 40, theme::kPaper);
+  Text* hint = ui::MakeText(holder, "Hint", ui::Box::Fill(), kTapHint, 40, theme::kPaper);
   hint->gameObject().AddComponent<destroyAfterTime>();
 }
 
@@ -103,7 +109,7 @@ void AddTapHint(GameObject* canvas) {
 void AddUnlockOffer(GameObject* canvas) {
   Button* offer =
       ui::MakeButton(canvas, "UnLockNewGame", ui::Box::At({0.5f, 1}, {0, -385}, {460, 80}),
-                     "解锁新游戏 New games", theme::kViolet, 36, "play");
+                     kUnlockOffer, theme::kViolet, 36, "play");
   auto* unlock = offer->gameObject().AddComponent<UnLockNewGame>();
   offer->Bind(unlock, "UnLock");
 }
@@ -150,6 +156,13 @@ void AddScenery(GameObject* canvas, int layout) {
 
 }  // namespace
 
+std::string HubScreenText() {
+  std::string text = std::string(kLogo) + kTapHint + kUnlockOffer + kDigits;
+  for (const GameTile& tile : kTiles)
+    text += std::string(tile.title) + tile.caption;
+  return text;
+}
+
 void BuildHubScene(int layout) {
   const Color sky = layout == 1 ? theme::kSky : theme::kNight;
   GameObject* camera = ui::MakeMainCamera(sky);
@@ -163,8 +176,8 @@ void BuildHubScene(int layout) {
   GameObject* canvas = ui::MakeCanvas();
   ui::MakeImage(canvas, "Background", ui::Box::Fill(), sky, Sprite::Rect());
   AddScenery(canvas, layout);
-  Text* title = ui::MakeText(canvas, "Logo", ui::Box::At({0.5f, 1}, {0, -240}, {1000, 200}),
-                             "Seven Games", 130, theme::kPaper);
+  Text* title = ui::MakeText(canvas, "Logo", ui::Box::At({0.5f, 1}, {0, -240}, {1000, 200}), kLogo,
+                             130, theme::kPaper);
   title->bold = true;
   title->outlineColor = layout == 1 ? Color::Rgb8(40, 110, 190) : theme::kViolet;
   title->gameObject().AddComponent<LogoBehaviour>();

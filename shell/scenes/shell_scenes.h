@@ -11,6 +11,9 @@ namespace sg {
 // Builders of the shell's scenes.
 void BuildLoadingScene();
 void BuildHubScene(int layout);  // 1 "GameMain", 2 "GameMain1"
+// Every text the hub shows when it opens (both layouts), so the loading scene can have its
+// glyphs rasterized during its wait.
+std::string HubScreenText();
 // What a stand-in page shows and where its ways out lead.
 struct StandInPage {
   std::string name;   // the scene's name

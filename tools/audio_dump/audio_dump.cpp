@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "common/sounds/game_clips.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/clip_stats.h"
 
@@ -67,14 +68,20 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  auto timed = [](int threads, sg::ClipLibrary& into) {
+  // Every clip: the engine's interface sounds and the games'.
+  auto everyClip = [] {
+    sg::ClipLibrary library = sg::ClipLibrary::InterfaceClips();
+    sg::GameClips::AddRecipesTo(library);
+    return library;
+  };
+  auto timed = [](int threads, const sg::ClipLibrary& library) {
     const auto start = std::chrono::steady_clock::now();
-    into = sg::ClipLibrary::Synthesize(threads);
+    library.PrepareAll(threads);
     const auto elapsed = std::chrono::steady_clock::now() - start;
     return std::chrono::duration<double, std::milli>(elapsed).count();
   };
-  sg::ClipLibrary library;
-  const double oneThreadMs = timed(1, library);
+  const double oneThreadMs = timed(1, everyClip());
+  const sg::ClipLibrary library = everyClip();
   const double ms = timed(0, library);
 
   std::printf("%-16s %8s %7s %7s %7s %9s %9s %s\n", "clip", "seconds", "peak", "rms", "dc",

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace sg::tools {
 
@@ -33,6 +33,38 @@ std::vector<std::string> ReadLines(const fs::path& path) {
   return lines;
 }
 
+std::string_view TrimmedFront(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+// The quoted path of an `#include "..."` line; empty for any other line.
+std::string QuotedInclude(std::string_view line) {
+  line = TrimmedFront(line);
+  if (!StartsWith(line, "#"))
+    return {};
+  line = TrimmedFront(line.substr(1));
+  if (!StartsWith(line, "include"))
+    return {};
+  line = TrimmedFront(line.substr(7));
+  if (!StartsWith(line, "\""))
+    return {};
+  const size_t end = line.find('"', 1);
+  return end == std::string_view::npos ? std::string() : std::string(line.substr(1, end - 1));
+}
+
+bool IsGameCode(std::string_view path) {
+  for (std::string_view folder : {"app/", "common/", "games/", "party/", "shell/"}) {
+    if (StartsWith(path, folder))
+      return true;
+  }
+  return false;
+}
+
 std::string Where(const std::string& file, int line) {
   return file + ":" + std::to_string(line);
 }
@@ -47,14 +79,17 @@ std::string Joined(const std::vector<std::string>& words, const std::string& sep
 // The sg_platform_library(name DEPS a b ...) calls, which may run over several lines.
 std::map<std::string, Declared> ReadDeclared(const fs::path& cmakeFile) {
   const std::vector<std::string> lines = ReadLines(cmakeFile);
-  const std::regex start(R"(^\s*sg_platform_library\s*\()");
   const std::set<std::string> keywords = {"DEPS", "PRIVATE_LIBS", "PRIVATE_INCLUDES"};
   std::map<std::string, Declared> declared;
   for (size_t i = 0; i < lines.size(); ++i) {
-    std::smatch m;
-    if (!std::regex_search(lines[i], m, start))
+    const std::string_view line = TrimmedFront(lines[i]);
+    constexpr std::string_view kCall = "sg_platform_library";
+    if (!StartsWith(line, kCall))
       continue;
-    std::string call = lines[i].substr(size_t(m.length()));
+    const std::string_view rest = TrimmedFront(line.substr(kCall.size()));
+    if (!StartsWith(rest, "("))
+      continue;
+    std::string call(rest.substr(1));
     for (size_t j = i + 1; call.find(')') == std::string::npos && j < lines.size(); ++j)
       call += " " + lines[j];
     call = call.substr(0, call.find(')'));
@@ -123,7 +158,6 @@ std::vector<std::string> FindCircle(const std::map<std::string, std::set<std::st
 }
 
 std::vector<Include> ReadIncludes(const fs::path& root) {
-  const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(root / "platform")) {
     const std::string ext = entry.path().extension().string();
@@ -136,9 +170,9 @@ std::vector<Include> ReadIncludes(const fs::path& root) {
     const std::string rel = fs::relative(path, root).generic_string();
     const std::vector<std::string> lines = ReadLines(path);
     for (size_t i = 0; i < lines.size(); ++i) {
-      std::smatch m;
-      if (std::regex_search(lines[i], m, include))
-        found.push_back({rel, int(i) + 1, m[1]});
+      std::string target = QuotedInclude(lines[i]);
+      if (!target.empty())
+        found.push_back({rel, int(i) + 1, std::move(target)});
     }
   }
   return found;
@@ -176,12 +210,11 @@ std::vector<std::string> CheckLayers(const fs::path& root) {
         ": the declared dependencies run in a circle: " + Joined(declaredCircle, " -> "));
   }
 
-  const std::regex gameCode(R"(^(app|common|games|party|shell)/)");
   std::map<std::string, std::set<std::string>> includeEdges;
   std::map<std::pair<std::string, std::string>, std::string> firstInclude;
   for (const Include& inc : ReadIncludes(root)) {
     const std::string from = FolderOf(inc.file);
-    if (std::regex_search(inc.target, gameCode)) {
+    if (IsGameCode(inc.target)) {
       problems.push_back(Where(inc.file, inc.line) + ": includes " + inc.target +
                          ": the engine never includes game code");
       continue;

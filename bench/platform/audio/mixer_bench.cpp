@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/audio/clip_library.h"
-#include "platform/audio/clips/clip_names.h"
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "platform/audio/mixer.h"
 
 namespace {
@@ -11,9 +11,8 @@ namespace {
 // One audio callback's worth of mixing (1024 frames, about 23 ms of sound) with N voices,
 // among them pitched loops as in a four-car race.
 void BM_MixerRender1024(benchmark::State& state) {
-  static const sg::ClipLibrary library = sg::ClipLibrary::Synthesize();
-  const auto engine = library.Find(sg::clip_names::kCarEngine);
-  const auto music = library.Find(sg::clip_names::kMusicRace);
+  const auto engine = sg::GameClips::Get(sg::clip_names::kCarEngine);
+  const auto music = sg::GameClips::Get(sg::clip_names::kMusicRace);
   sg::Mixer mixer;
   mixer.Play(music.get(), {.volume = 0.5f, .loop = true});
   for (int i = 1; i < state.range(0); ++i) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "games/human_race/ai_character_controller.h"
 #include "games/human_race/character_effects.h"
 #include "games/human_race/character_movement.h"
@@ -14,7 +16,6 @@
 #include "games/human_race/scenes/figure_builder.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/clips/clip_names.h"
 #include "platform/engine/application.h"
 #include "platform/physics3d/character_controller.h"
 
@@ -59,8 +60,9 @@ GameObject* BuildRunner(GameObject* players, std::string name, const course::Cou
 void AddBody(GameObject* go, const course::Course& course) {
   auto* effects = go->AddComponent<CharacterEffects>();
   effects->deathExplosion = DeathExplosionPrefab();
-  effects->landing = {Clips::Get(clip_names::kLandSoft), Clips::Get(clip_names::kLandLight)};
-  effects->jumps.assign(CharacterEffects::kJumpClip + 1, Clips::Get(clip_names::kJump));
+  effects->landing = {GameClips::Get(clip_names::kLandSoft),
+                      GameClips::Get(clip_names::kLandLight)};
+  effects->jumps.assign(CharacterEffects::kJumpClip + 1, GameClips::Get(clip_names::kJump));
   effects->audioSource = go->AddComponent<AudioSource>();
   effects->audioSource->SetVolume(0.6f);
   auto* movement = go->AddComponent<CharacterMovement>();

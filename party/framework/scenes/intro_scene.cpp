@@ -2,12 +2,13 @@
 
 #include <array>
 
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "common/theme.h"
 #include "common/ui_kit.h"
 #include "party/framework/intro.h"
 #include "party/framework/scenes/title_decor.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/clips/clip_names.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/random/random.h"
 #include "shell/audio/background_music.h"
@@ -167,7 +168,7 @@ void BuildIntroScene() {
 
   GameObject* music = GameObject::Create("Music");
   auto* source = music->AddComponent<AudioSource>();
-  source->clip = Clips::Get(clip_names::kMusicParty);
+  source->clip = GameClips::Get(clip_names::kMusicParty);
   source->SetVolume(0.5f);
   music->AddComponent<BackgroundMusic>()->bgMusicAudiosource = source;
   music->AddComponent<TitleMusic>()->fadeOutAt =

@@ -4,6 +4,7 @@
 #include "games/human_race/direction_trigger.h"
 #include "games/human_race/high_jump_platform.h"
 #include "platform/physics3d/box_collider.h"
+#include "platform/physics3d/physics.h"
 #include "support/engine_fixture.h"
 #include "tests/games/human_race/runner_scene.h"
 

@@ -22,7 +22,7 @@ class AudioSourceTest : public testing::EngineFixture {
 };
 
 TEST_F(AudioSourceTest, AOneShotClipPlaysForItsLengthScaledByPitch) {
-  source->clip = Clips::Get(clip_names::kLapDing);
+  source->clip = Clips::Get(clip_names::kCountdownGo);
   ASSERT_TRUE(source->clip);
   const double length = source->clip->Length();
   source->SetPitch(2);
@@ -36,17 +36,17 @@ TEST_F(AudioSourceTest, AOneShotClipPlaysForItsLengthScaledByPitch) {
 }
 
 TEST_F(AudioSourceTest, LoopsRunUntilDisabledWhileOneShotsPlayOut) {
-  source->clip = Clips::Get(clip_names::kCarEngine);
+  source->clip = Clips::Get(clip_names::kCaseScroll);
   source->loop = true;
   source->Play();
   Frames(600);
   EXPECT_TRUE(source->isPlaying());
-  source->PlayOneShot(Clips::Get(clip_names::kCheer));
+  source->PlayOneShot(Clips::Get(clip_names::kCountdownReady));
   EXPECT_EQ(AudioSystem::Get().device().PlayingCount(), 2);
   source->gameObject().SetActive(false);
   EXPECT_FALSE(source->isPlaying());
-  EXPECT_EQ(AudioSystem::Get().device().PlayingCount(), 1);  // the cheer plays on
-  Frames(int(Clips::Get(clip_names::kCheer)->Length() * 60) + 2);
+  EXPECT_EQ(AudioSystem::Get().device().PlayingCount(), 1);  // the one-shot plays on
+  Frames(int(Clips::Get(clip_names::kCountdownReady)->Length() * 60) + 2);
   EXPECT_EQ(AudioSystem::Get().device().PlayingCount(), 0);
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "audio_test_clips.h"
 #include "platform/audio/clip_stats.h"
@@ -20,17 +23,10 @@ const ClipLibrary& Library() {
   return library;
 }
 
-TEST(ClipLibraryTest, EveryNamedClipIsThere) {
+TEST(ClipLibraryTest, EveryInterfaceClipIsThere) {
   const char* names[] = {
-      n::kButtonClick, n::kBackClick,      n::kPanelOpen,   n::kLock,         n::kUnlock,
-      n::kCoin,        n::kCountdownReady, n::kCountdownGo, n::kTimerWarning, n::kWinJingle,
-      n::kLoseSting,   n::kCheer,          n::kCrowdLoop,   n::kConfettiPop,  n::kPowerUp,
-      n::kJump,        n::kLandSoft,       n::kLandHeavy,   n::kLandLight,    n::kSplash,
-      n::kWhistle,     n::kLapDing,        n::kBombFuse,    n::kExplosion,    n::kPunch,
-      n::kHit,         n::kCannonShot,     n::kTankShot,    n::kGunShot,      n::kCarEngine,
-      n::kCarHorn1,    n::kCarHorn2,       n::kCarHorn3,    n::kSkid,         n::kWheelBump1,
-      n::kWheelBump2,  n::kMusicMenu,      n::kMusicRace,   n::kMusicParty,   n::kMusicTension,
-      n::kCaseScroll,  n::kCaseOpen,
+      n::kButtonClick,    n::kBackClick,   n::kPanelOpen,    n::kLock,       n::kUnlock,   n::kCoin,
+      n::kCountdownReady, n::kCountdownGo, n::kTimerWarning, n::kCaseScroll, n::kCaseOpen,
   };
   std::set<std::string> seen;
   for (const char* name : names) {
@@ -79,13 +75,10 @@ TEST(ClipLibraryTest, LengthsSuitWhatEachClipIsFor) {
     bool loopable;
   };
   const Case cases[] = {
-      {n::kButtonClick, 0.02, 0.15, false}, {n::kCountdownGo, 0.2, 1.0, false},
-      {n::kWinJingle, 1.0, 3.0, false},     {n::kExplosion, 0.8, 3.0, false},
-      {n::kCarEngine, 0.5, 2.0, true},      {n::kSkid, 0.5, 2.0, true},
-      {n::kBombFuse, 0.5, 3.0, true},       {n::kCrowdLoop, 2.0, 8.0, true},
-      {n::kCaseScroll, 0.2, 2.0, true},     {n::kCaseOpen, 0.1, 1.0, false},
-      {n::kMusicMenu, 8.0, 16.0, true},     {n::kMusicRace, 8.0, 16.0, true},
-      {n::kMusicParty, 8.0, 16.0, true},    {n::kMusicTension, 8.0, 16.0, true},
+      {n::kButtonClick, 0.02, 0.15, false},
+      {n::kCountdownGo, 0.2, 1.0, false},
+      {n::kCaseScroll, 0.2, 2.0, true},
+      {n::kCaseOpen, 0.1, 1.0, false},
   };
   for (const Case& c : cases) {
     const ClipPtr clip = Library().Find(c.name);
@@ -96,17 +89,47 @@ TEST(ClipLibraryTest, LengthsSuitWhatEachClipIsFor) {
   }
 }
 
-TEST(ClipLibraryTest, HornsAndLandingsAreDistinct) {
-  const std::set<std::string> variants[] = {{n::kCarHorn1, n::kCarHorn2, n::kCarHorn3},
-                                            {n::kLandSoft, n::kLandHeavy, n::kLandLight},
-                                            {n::kWheelBump1, n::kWheelBump2}};
-  for (const auto& group : variants) {
-    std::set<std::vector<float>> samples;
-    for (const std::string& name : group) {
-      samples.insert(Library().Find(name)->Samples());
-    }
-    EXPECT_EQ(samples.size(), group.size());
+TEST(ClipLibraryTest, RecipesRunOnlyWhenAClipIsFirstNeededAndOnlyOnce) {
+  std::atomic<int> runs{0};
+  ClipLibrary library;
+  library.AddRecipe(
+      "lazy",
+      [&runs] {
+        ++runs;
+        synth::SampleBuffer buffer(0.01);
+        buffer[0] = 0.5f;
+        return buffer;
+      },
+      false);
+  const ClipPtr clip = library.Find("lazy");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(runs, 0) << "a lookup makes nothing";
+  EXPECT_FALSE(clip->IsPrepared());
+  EXPECT_EQ(clip->Name(), "lazy");
+  EXPECT_FALSE(clip->Loopable());
+
+  // Threads asking at once share one run.
+  std::vector<std::thread> readers;
+  for (int i = 0; i < 4; ++i)
+    readers.emplace_back([&clip] { EXPECT_EQ(clip->FrameCount(), 441); });
+  for (std::thread& t : readers)
+    t.join();
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(clip->IsPrepared());
+  EXPECT_EQ(clip->Samples()[0], 0.5f);
+  library.PrepareAll();
+  EXPECT_EQ(runs, 1);
+}
+
+TEST(ClipLibraryTest, BackgroundPreparationMakesTheSameSamples) {
+  const ClipLibrary& made = Library();
+  ClipLibrary library = ClipLibrary::InterfaceClips();
+  library.PrepareInBackground();
+  for (const ClipPtr& clip : library.All()) {
+    EXPECT_TRUE(clip->Samples() == made.Find(clip->Name())->Samples()) << clip->Name();
   }
+  for (const ClipPtr& clip : library.All())
+    EXPECT_TRUE(clip->IsPrepared()) << clip->Name();
 }
 
 TEST(ClipLibraryTest, AddReplacesAClipOfTheSameName) {

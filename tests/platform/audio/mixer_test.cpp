@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "audio_test_clips.h"
@@ -293,6 +294,95 @@ TEST(MixerTest, AdvanceMovesVoicesExactlyAsRenderingDoes) {
   }
   EXPECT_FALSE(advanced.IsPlaying(b[0]));
   EXPECT_TRUE(advanced.IsPlaying(b[1]));
+}
+
+// A constant clip of `frames` frames given as a recipe, counting how often it is made.
+std::shared_ptr<const AudioClip> RecipeClip(int frames, int* runs) {
+  return std::make_shared<const AudioClip>(
+      "recipe", AudioClip::Recipe([frames, runs] {
+        ++*runs;
+        return AudioClip::Pcm{std::vector<float>(size_t(frames), 0.5f), kClipSampleRate};
+      }),
+      true);
+}
+
+TEST(MixerTest, AdvancingALoopNeverMakesItsClipYetKeepsItsPlace) {
+  // Seconds advanced, pitch, whether the loop is switched off before the last step, and where
+  // the playhead must stand (in frames of the 1000-frame clip) or -1 for "ended".
+  struct Case {
+    const char* what;
+    double seconds;
+    float pitch;
+    bool switchOff;
+    double expectedFrame;
+  };
+  const Case cases[] = {
+      {"part of one pass", 300.0 / kClipSampleRate, 1, false, 300},
+      {"several passes", 10250.0 / kClipSampleRate, 1, false, 250},
+      {"pitched", 10250.0 / kClipSampleRate, 2, false, 500},
+      {"switched off: finishes the current pass", 2300.0 / kClipSampleRate, 1, true, -1},
+  };
+  for (const Case& c : cases) {
+    int runs = 0;
+    const auto clip = RecipeClip(1000, &runs);
+    Mixer mixer;
+    const VoiceId id = mixer.Play(clip.get(), {.pitch = c.pitch, .loop = true});
+    ASSERT_TRUE(id.Valid()) << c.what;
+    for (int i = 0; i < 10; ++i)
+      mixer.Advance(c.seconds / 10);
+    EXPECT_EQ(runs, 0) << c.what << ": a loop plays on whatever its length";
+    EXPECT_TRUE(mixer.IsPlaying(id)) << c.what;
+    if (c.switchOff) {
+      mixer.SetLoop(id, false);
+      mixer.Advance(699.0 / kClipSampleRate);
+      EXPECT_TRUE(mixer.IsPlaying(id)) << c.what << ": 700 frames were left in the pass";
+      mixer.Advance(2.0 / kClipSampleRate);
+      EXPECT_FALSE(mixer.IsPlaying(id)) << c.what;
+    } else {
+      EXPECT_NEAR(mixer.Position(id), c.expectedFrame / kClipSampleRate, 1e-6) << c.what;
+    }
+    EXPECT_EQ(runs, 1) << c.what << ": made once its place was asked for";
+  }
+}
+
+TEST(MixerTest, RenderingALoopMakesItsClipAndPlaysFromItsPlace) {
+  int runs = 0;
+  const auto clip = RecipeClip(1000, &runs);
+  Mixer mixer;
+  const VoiceId id = mixer.Play(clip.get(), {.loop = true});
+  mixer.Advance(1250.0 / kClipSampleRate);
+  std::vector<float> out(100);
+  mixer.Render(out.data(), 100);
+  EXPECT_EQ(runs, 1);
+  EXPECT_FLOAT_EQ(out.back(), 0.5f);
+  EXPECT_NEAR(mixer.Position(id), 350.0 / kClipSampleRate, 1e-6);
+}
+
+TEST(MixerTest, AOneShotRecipeIsMadeWhenPlayedAndAnEmptyOneNeverPlays) {
+  int runs = 0;
+  const auto oneShot = std::make_shared<const AudioClip>("empty", AudioClip::Recipe([&runs] {
+                                                           ++runs;
+                                                           return AudioClip::Pcm{};
+                                                         }),
+                                                         false);
+  Mixer mixer;
+  EXPECT_FALSE(mixer.Play(oneShot.get(), {}).Valid());
+  EXPECT_EQ(runs, 1);
+  // An empty loop is found out the first time its place is needed, and ends then.
+  int loopRuns = 0;
+  const auto emptyLoop =
+      std::make_shared<const AudioClip>("empty loop", AudioClip::Recipe([&loopRuns] {
+                                          ++loopRuns;
+                                          return AudioClip::Pcm{};
+                                        }),
+                                        true);
+  const VoiceId id = mixer.Play(emptyLoop.get(), {.loop = true});
+  mixer.Advance(0.1);
+  EXPECT_EQ(mixer.Position(id), 0);
+  std::vector<float> out(64);
+  mixer.Render(out.data(), 64);
+  EXPECT_FALSE(mixer.IsPlaying(id));
+  EXPECT_EQ(out.back(), 0.0f);
 }
 
 }  // namespace

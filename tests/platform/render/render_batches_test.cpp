@@ -166,5 +166,117 @@ TEST(RenderBatches, UiQuadsKeepListOrderRotationAndClip) {
   ASSERT_EQ(out.commands.size(), 1u);
 }
 
+UiQuad Box(float x, float y, float w, float h, Color color = Color::White()) {
+  UiQuad q;
+  q.center = {x, y};
+  q.size = {w, h};
+  q.style.color = color;
+  return q;
+}
+
+// The quads BuildUiBatches keeps, by their x centre.
+std::vector<float> KeptCentres(const std::vector<UiQuad>& ui, int first = 0) {
+  RenderBatches out;
+  BuildUiBatches(ui, out, first);
+  std::vector<float> xs;
+  for (const QuadInstanceData& q : out.quads)
+    xs.push_back(q.center.x);
+  return xs;
+}
+
+TEST(RenderBatches, PlainBoxesGlyphsShapesAndIconsHaveTheirOwnPrograms) {
+  struct Case {
+    const char* what;
+    QuadStyle style;
+    int variant;
+  };
+  QuadStyle rounded;
+  rounded.shape = QuadShape::kRoundedRect;
+  rounded.cornerRadius = 8;
+  QuadStyle outlined = rounded;
+  outlined.outlineWidth = 2;
+  QuadStyle bar;
+  bar.fill = FillMethod::kHorizontal;
+  bar.fillAmount = 0.5f;
+  QuadStyle fullBar = bar;
+  fullBar.fillAmount = 1;
+  QuadStyle glyph;
+  glyph.shape = QuadShape::kGlyph;
+  QuadStyle outlinedGlyph = glyph;
+  outlinedGlyph.outlineWidth = 1;
+  QuadStyle circle;
+  circle.shape = QuadShape::kCircle;
+  QuadStyle ring;
+  ring.shape = QuadShape::kRing;
+  QuadStyle heart;
+  heart.shape = QuadShape::kIconHeart;
+  const Case cases[] = {
+      {"rectangle", QuadStyle{}, 0},
+      {"rounded rectangle", rounded, 0},
+      {"outlined box", outlined, 2},
+      {"half-filled bar", bar, 2},
+      {"a full bar is plain", fullBar, 0},
+      {"glyph", glyph, 1},
+      {"outlined glyph", outlinedGlyph, 1},
+      {"circle", circle, 0},
+      {"ring", ring, 2},
+      {"icon", heart, 3},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(QuadVariantFor(c.style), c.variant) << c.what;
+}
+
+TEST(RenderBatches, UiQuadsHiddenUnderALaterOpaqueBoxAreLeftOut) {
+  const Color see = Color{1, 1, 1, 0.5f};
+  UiQuad rotated = Box(5, 50, 10, 10);
+  rotated.rotationDeg = 45;
+  UiQuad clipped = Box(6, 50, 100, 100);
+  clipped.clipWidth = 1;
+  UiQuad rounded = Box(7, 50, 100, 100);
+  rounded.style.shape = QuadShape::kRoundedRect;
+  rounded.style.cornerRadius = 40;
+  UiQuad outlined = Box(8, 50, 100, 100);
+  outlined.style.outlineWidth = 2;
+  struct Case {
+    const char* what;
+    std::vector<UiQuad> ui;
+    std::vector<float> kept;
+  };
+  const Case cases[] = {
+      {"inside a later box", {Box(1, 50, 10, 10), Box(2, 50, 100, 100)}, {2}},
+      {"a box hides nothing drawn after it", {Box(2, 50, 100, 100), Box(1, 50, 10, 10)}, {2, 1}},
+      {"reaching into the anti-aliased edge", {Box(1, 50, 10, 99), Box(2, 50, 100, 100)}, {1, 2}},
+      {"under a see-through box", {Box(1, 50, 10, 10), Box(2, 50, 100, 100, see)}, {1, 2}},
+      {"under a rotated box", {Box(1, 50, 2, 2), rotated}, {1, 5}},
+      {"under a clipped box", {Box(1, 50, 10, 10), clipped}, {1, 6}},
+      {"under an outlined box", {Box(1, 50, 10, 10), outlined}, {1, 8}},
+      {"in a rounded corner", {Box(1, 10, 12, 12), rounded}, {1, 7}},
+      {"in the middle of a rounded box", {Box(1, 50, 40, 40), rounded}, {7}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(KeptCentres(c.ui), c.kept) << c.what;
+  UiQuad turned = Box(50, 50, 90, 90);
+  turned.rotationDeg = 45;
+  EXPECT_EQ(KeptCentres({turned, Box(51, 50, 100, 100)}), (std::vector<float>{50, 51}))
+      << "turned, its corners reach past the box";
+}
+
+TEST(RenderBatches, AnOpaqueFullScreenBoxStandsInForEverythingUnderIt) {
+  const float w = 960, h = 540;
+  UiQuad background = Box(w / 2, h / 2, w, h, Color::Rgb8(20, 30, 40));
+  UiQuad bigger = Box(w / 2, h / 2, w + 40, h + 40);
+  UiQuad rounded = background;
+  rounded.style.shape = QuadShape::kRoundedRect;
+  rounded.style.cornerRadius = 10;
+  UiQuad faded = Box(w / 2, h / 2, w, h, Color{0, 0, 0, 0.9f});
+  UiQuad panel = Box(100, 100, 50, 50);
+  EXPECT_EQ(LastOpaqueScreenCover({panel, background, panel}, w, h), 1);
+  EXPECT_EQ(LastOpaqueScreenCover({background, panel, bigger, faded}, w, h), 2);
+  EXPECT_EQ(LastOpaqueScreenCover({rounded, faded, panel}, w, h), -1);
+  EXPECT_EQ(LastOpaqueScreenCover({Box(w / 2, h / 2, w - 2, h)}, w, h), -1) << "a gap at the sides";
+  EXPECT_EQ(LastOpaqueScreenCover({}, w, h), -1);
+  EXPECT_EQ(KeptCentres({panel, background, Box(7, 100, 5, 5)}, 2), (std::vector<float>{7}));
+}
+
 }  // namespace
 }  // namespace sg

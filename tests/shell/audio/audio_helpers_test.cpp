@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
 #include "platform/core/game_object.h"
@@ -20,7 +22,7 @@ namespace {
 GameObject* MusicObject(const char* name, float volume) {
   GameObject* go = GameObject::Create(name);
   auto* source = go->AddComponent<AudioSource>();
-  source->clip = Clips::Get(clip_names::kMusicMenu);
+  source->clip = GameClips::Get(clip_names::kMusicMenu);
   source->SetVolume(volume);
   go->AddComponent<BackgroundMusic>();
   return go;
@@ -126,7 +128,7 @@ TEST_F(AudioHelpersTest, SoundManagerLoopsItsBackgroundClip) {
   GameObject* go = GameObject::Create("bed");
   auto* manager = go->AddComponent<SoundManager>();
   manager->audioSource = go->AddComponent<AudioSource>();
-  manager->bg = Clips::Get(clip_names::kMusicRace);
+  manager->bg = GameClips::Get(clip_names::kMusicRace);
   Frame();
   EXPECT_TRUE(manager->audioSource->isPlaying());
   EXPECT_TRUE(manager->audioSource->loop);
@@ -139,7 +141,7 @@ TEST_F(AudioHelpersTest, TheMusicSwitchLastsForTheRunAndIsNotStored) {
     GameObject* go = GameObject::Create("switch");
     auto* sw = go->AddComponent<SoundButtonManager>();
     auto* source = go->AddComponent<AudioSource>();
-    source->clip = Clips::Get(clip_names::kMusicMenu);
+    source->clip = GameClips::Get(clip_names::kMusicMenu);
     source->loop = true;
     sw->audiosource = source;
     sw->soundOn = GameObject::Create("on");

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "common/theme.h"
 #include "common/ui_kit.h"
 #include "party/framework/party_slots.h"
@@ -116,8 +118,8 @@ GameObject* BuildCommon(TournamentTable& table, GameObject* camera) {
   auto* source = camera->AddComponent<AudioSource>();
   table.Source = source;
   table.CountPlusSound = Clips::Get(clip_names::kCoin);
-  table.LuserSound = Clips::Get(clip_names::kLoseSting);
-  table.WinnerSound = Clips::Get(clip_names::kWinJingle);
+  table.LuserSound = GameClips::Get(clip_names::kLoseSting);
+  table.WinnerSound = GameClips::Get(clip_names::kWinJingle);
   table.ButtonSound = Clips::Get(clip_names::kButtonClick);
   table.PlusCountText = PlusCountTemplate();
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "party/framework/party_slots.h"
 #include "party/minigames/car_race/ai_car_script.h"
 #include "party/minigames/car_race/explosion_burst.h"
@@ -11,7 +13,6 @@
 #include "party/minigames/car_race/scenes/sprite_shapes.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/clips/clip_names.h"
 #include "platform/core/game_object.h"
 #include "platform/graphics/animator.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -106,7 +107,7 @@ void WireCar(RaceParticipant& p, RaceGameController& controller) {
 
   GameObject* engine = GameObject::Create("EngineSound", &car);
   auto* source = engine->AddComponent<AudioSource>();
-  source->clip = Clips::Get(clip_names::kCarEngine);
+  source->clip = GameClips::Get(clip_names::kCarEngine);
   source->loop = true;
   source->playOnAwake = true;
   source->SetVolume(0.05f);
@@ -115,12 +116,12 @@ void WireCar(RaceParticipant& p, RaceGameController& controller) {
 
   GameObject* skid = GameObject::Create("SkidSource", &car);
   auto* skidSource = skid->AddComponent<AudioSource>();
-  skidSource->clip = Clips::Get(clip_names::kSkid);
+  skidSource->clip = GameClips::Get(clip_names::kSkid);
   p.SkidSource = skidSource;
-  p.WheelColSound = Clips::Get(clip_names::kWheelBump1);
-  p.WheelColSound2 = Clips::Get(clip_names::kWheelBump2);
-  p.LapsPlus = Clips::Get(clip_names::kLapDing);
-  p.PowerUpSound = Clips::Get(clip_names::kPowerUp);
+  p.WheelColSound = GameClips::Get(clip_names::kWheelBump1);
+  p.WheelColSound2 = GameClips::Get(clip_names::kWheelBump2);
+  p.LapsPlus = GameClips::Get(clip_names::kLapDing);
+  p.PowerUpSound = GameClips::Get(clip_names::kPowerUp);
 }
 
 }  // namespace
@@ -156,7 +157,7 @@ Prefab ExplosionPrefab() {
     auto* burst = root.AddComponent<ExplosionBurst>();
     burst->flame = flame;
     auto* source = root.AddComponent<AudioSource>();
-    source->clip = Clips::Get(clip_names::kExplosion);
+    source->clip = GameClips::Get(clip_names::kExplosion);
     source->playOnAwake = true;
   });
 }

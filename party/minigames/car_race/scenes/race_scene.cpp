@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "party/framework/party_keys.h"
 #include "party/framework/party_match.h"
 #include "party/framework/scenes/match_participants.h"
@@ -18,7 +20,6 @@
 #include "party/minigames/car_race/tracks/race_tracks.h"
 #include "party/minigames/car_race/tracks/track_path.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/clips/clip_names.h"
 #include "platform/core/game_object.h"
 #include "platform/engine/application.h"
 #include "platform/graphics/camera.h"
@@ -53,7 +54,7 @@ void BuildRaceScene(const TrackData& track) {
 
   MatchSceneSpec spec = MatchSceneSpec::ForGame(MiniGame::kCarRace);
   spec.background = track.grass;
-  spec.music = Clips::Get(clip_names::kMusicRace);
+  spec.music = GameClips::Get(clip_names::kMusicRace);
   MatchScene scene = BuildMatchScene(spec);
   auto* race = scene.camera->AddComponent<RaceGameController>();
   race->match = scene.match;

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "party/minigames/car_race/car_horn.h"
 #include "party/minigames/car_race/race_tags.h"
 #include "party/minigames/car_race/scenes/sprite_shapes.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/clips/clip_names.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
 #include "platform/physics2d/box_collider2d.h"
@@ -107,8 +108,8 @@ BuiltTrack BuildTrack(const TrackData& track, const TrackPath& path) {
                                   AlongNear(path, track.horns[i]), span);
     auto* carHorn = horn->AddComponent<CarHorn>();
     carHorn->Source = horn->AddComponent<AudioSource>();
-    carHorn->Horns = {Clips::Get(clip_names::kCarHorn1), Clips::Get(clip_names::kCarHorn2),
-                      Clips::Get(clip_names::kCarHorn3)};
+    carHorn->Horns = {GameClips::Get(clip_names::kCarHorn1), GameClips::Get(clip_names::kCarHorn2),
+                      GameClips::Get(clip_names::kCarHorn3)};
   }
 
   built.path = GameObject::Create("Path", root);

@@ -5,7 +5,7 @@
 #include "platform/audio/synth/tone.h"
 #include "platform/audio/synth/waveform.h"
 
-// Shorthands shared by the clip recipes (never included outside clips/).
+// Shorthands shared by the clip recipes, the engine's and the games'.
 namespace sg::clip_recipes {
 
 using synth::AddNoiseBurst;

@@ -1,6 +1,6 @@
-#include "platform/audio/clips/clip_recipes.h"
-#include "platform/audio/clips/recipe_kit.h"
+#include "common/sounds/game_clip_recipes.h"
 #include "platform/audio/synth/chip_song.h"
+#include "platform/audio/synth/recipe_kit.h"
 
 // Four chip-tune beds, one per mood. Each is a whole number of bars and loops seamlessly.
 // They are rendered at half the usual rate: nothing in them sits above 10 kHz, and at 10 to 15 s

@@ -1,9 +1,9 @@
 #include <cstdint>
 
-#include "platform/audio/clips/clip_recipes.h"
-#include "platform/audio/clips/recipe_kit.h"
+#include "common/sounds/game_clip_recipes.h"
 #include "platform/audio/synth/noise.h"
 #include "platform/audio/synth/pitch.h"
+#include "platform/audio/synth/recipe_kit.h"
 
 namespace sg::clip_recipes {
 

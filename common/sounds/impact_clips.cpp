@@ -1,5 +1,5 @@
-#include "platform/audio/clips/clip_recipes.h"
-#include "platform/audio/clips/recipe_kit.h"
+#include "common/sounds/game_clip_recipes.h"
+#include "platform/audio/synth/recipe_kit.h"
 
 namespace sg::clip_recipes {
 
