@@ -1,5 +1,7 @@
 #include "party/minigames/sumo/scenes/sumo_scene.h"
 
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "common/theme.h"
 #include "party/framework/party_match.h"
 #include "party/framework/scenes/match_participants.h"
@@ -12,7 +14,6 @@
 #include "party/minigames/sumo/sumo_player.h"
 #include "party/minigames/sumo/sumo_ring.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/clips/clip_names.h"
 #include "platform/core/game_object.h"
 #include "platform/engine/application.h"
 #include "platform/graphics/camera.h"
@@ -50,7 +51,7 @@ void BuildSumoScene() {
 
   MatchSceneSpec spec = MatchSceneSpec::ForGame(MiniGame::kSumo);
   spec.background = kWater;
-  spec.music = Clips::Get(clip_names::kMusicParty);
+  spec.music = GameClips::Get(clip_names::kMusicParty);
   MatchScene scene = BuildMatchScene(spec);
   auto* game = scene.camera->AddComponent<SumoGameController>();
   game->match = scene.match;

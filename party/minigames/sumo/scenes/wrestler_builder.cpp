@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "common/theme.h"
 #include "common/ui_kit.h"
 #include "party/framework/party_slots.h"
@@ -17,7 +19,6 @@
 #include "party/minigames/sumo/wrestler_look.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
-#include "platform/audio/clips/clip_names.h"
 #include "platform/core/game_object.h"
 #include "platform/graphics/animator.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -89,7 +90,7 @@ Prefab SplashPrefab() {
     splash->inner = AddSprite(&root, "Inner", {0, 0}, 0, {1, 1}, Color::Rgb8(200, 240, 255),
                               Sprite::Circle(), order::kSplash + 1);
     auto* source = root.AddComponent<AudioSource>();
-    source->clip = Clips::Get(clip_names::kSplash);
+    source->clip = GameClips::Get(clip_names::kSplash);
     source->playOnAwake = true;
   });
 }
@@ -131,10 +132,10 @@ SumoPlayer* BuildWrestler(GameObject& parent, int slot, const SumoArena& arena,
   player->Source = source;
   GameObject* ice = GameObject::Create("IceSource", go);
   player->IceSource = ice->AddComponent<AudioSource>();
-  player->Ball1 = Clips::Get(clip_names::kPunch);
-  player->Ball2 = Clips::Get(clip_names::kHit);
-  player->Step1 = Clips::Get(clip_names::kLandLight);
-  player->Step2 = Clips::Get(clip_names::kLandSoft);
+  player->Ball1 = GameClips::Get(clip_names::kPunch);
+  player->Ball2 = GameClips::Get(clip_names::kHit);
+  player->Step1 = GameClips::Get(clip_names::kLandLight);
+  player->Step2 = GameClips::Get(clip_names::kLandSoft);
   go->SetActive(false);
   return player;
 }
