@@ -27,8 +27,10 @@ class TournamentDriverTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dataDir); }
   DriverRun Run(double seconds, const std::string& script) {
     fs::remove_all(dataDir);
-    return RunDriver(
-        {"--scene", "menu", "--seconds", std::to_string(seconds), "--data-dir", dataDir}, script);
+    // Seed 6 draws a random series of three games that are still stand-ins.
+    return RunDriver({"--scene", "menu", "--seed", "6", "--seconds", std::to_string(seconds),
+                      "--data-dir", dataDir},
+                     script);
   }
   std::string dataDir;
 };
