@@ -142,6 +142,9 @@ void SumoPlayer::OnCollisionEnter2D(const Collision2D& collision) {
     if (Rigidbody2D* theirs = collision.rigidbody)
       theirs->AddForce((contact - here).Normalized() * force, ForceMode2D::kImpulse);
   } else if (other->CompareTag(sumo_tags::kHazard)) {
+    // A block two wrestlers touch in the same step throws back only the first: it is gone.
+    if (other->isDestroyPending())
+      return;
     PlayBump(IceSource.get());
     if (body) {
       body->AddForce((here - contact).Normalized() * IceForce, ForceMode2D::kImpulse);

@@ -153,5 +153,27 @@ TEST_F(SumoRulesTest, AHazardIsGoneAfterItsFirstTouch) {
   EXPECT_EQ(GameObject::FindGameObjectsWithTag(sumo_tags::kHazard).size(), blocks - 1);
 }
 
+// Two wrestlers that touch the same block in the same step: only the first is thrown back.
+TEST_F(SumoRulesTest, ABlockTouchedTwiceInOneStepThrowsBackOnlyTheFirst) {
+  StartSumo({.playerNumers = 2});
+  RunToStart();
+  const Ref<GameObject> ice = GameObject::FindGameObjectsWithTag(sumo_tags::kHazard).front();
+  const Vec2 at = ice->transform().position().xy();
+  Place(0, at + Vec2{-0.88f, 0});
+  Place(1, at + Vec2{0.88f, 0});
+  for (int slot : {0, 1}) {
+    SumoPlayer& w = *Wrestler(slot);
+    Collision2D touch;
+    touch.gameObject = ice.get();
+    touch.contacts.push_back({});
+    touch.contacts[0].point = at + Vec2{slot == 0 ? -0.38f : 0.38f, 0};
+    w.OnCollisionEnter2D(touch);
+  }
+  EXPECT_LT(Wrestler(0)->body->velocity().x, -5) << "red, first, thrown back";
+  EXPECT_EQ(Wrestler(1)->body->velocity().x, 0) << "blue touched a block already gone";
+  Frame();
+  EXPECT_FALSE(ice);
+}
+
 }  // namespace
 }  // namespace sg
