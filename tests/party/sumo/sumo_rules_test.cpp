@@ -1,11 +1,15 @@
 // A wrestler's rules on the real "Sumo" scene: the shove, the held button, the ice blocks.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "party/minigames/sumo/sumo_tags.h"
 #include "party/sumo/sumo_fixture.h"
 #include "platform/core/game_object.h"
+#include "platform/input/input.h"
 #include "platform/physics2d/collision2d.h"
 #include "platform/physics2d/rigidbody2d.h"
+#include "platform/ui/rect_transform.h"
 
 namespace sg {
 namespace {
@@ -173,6 +177,48 @@ TEST_F(SumoRulesTest, ABlockTouchedTwiceInOneStepThrowsBackOnlyTheFirst) {
   EXPECT_EQ(Wrestler(1)->body->velocity().x, 0) << "blue touched a block already gone";
   Frame();
   EXPECT_FALSE(ice);
+}
+
+// Each player's button: both keys of its keyboard set, its gamepad's action button, and a touch
+// on its corner's ring, each held to charge and let go to turn.
+TEST_F(SumoRulesTest, EveryPlayerChargesWithItsKeysItsGamepadAndItsRing) {
+  StartSumo({.playerNumers = 4});
+  RunToStart();
+  InputState& input = engine().input();
+  for (int slot = 0; slot < 4; ++slot) {
+    SCOPED_TRACE(slot);
+    SumoPlayer& w = *Wrestler(slot);
+    const KeyboardSet& keys = kKeyboardSets[slot];
+    for (const char* key : {keys.action1, keys.action2}) {
+      input.KeyDown(key);
+      Frames(2);
+      EXPECT_FALSE(w.IsRotation) << key;
+      input.KeyUp(key);
+      Frames(2);
+      EXPECT_TRUE(w.IsRotation) << key;
+    }
+    input.SetGamepadAction(slot, true);
+    Frames(2);
+    EXPECT_FALSE(w.IsRotation) << "gamepad";
+    input.SetGamepadAction(slot, false);
+    Frames(2);
+    EXPECT_TRUE(w.IsRotation) << "gamepad";
+
+    GameObject* corner = GameObject::Find("PlayerJoystick" + std::to_string(slot + 1));
+    ASSERT_NE(corner, nullptr);
+    const ScreenRect ring = corner->GetComponent<RectTransform>()->screenRect();
+    input.PointerDown(slot + 1, ring.center());
+    Frames(2);
+    EXPECT_FALSE(w.IsRotation) << "touch";
+    for (int other = 0; other < 4; ++other) {
+      if (other != slot) {
+        EXPECT_TRUE(Wrestler(other)->IsRotation) << "only its own wrestler, " << other;
+      }
+    }
+    input.PointerUp(slot + 1, ring.center());
+    Frames(2);
+    EXPECT_TRUE(w.IsRotation) << "touch";
+  }
 }
 
 }  // namespace
