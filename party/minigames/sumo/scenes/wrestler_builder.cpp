@@ -62,17 +62,20 @@ void AddLook(GameObject* wrestler, int slot, float r) {
   look->handReach = 1.2f * r;
   for (int i = 0; i < 2; ++i) {
     const float side = i == 0 ? -1.0f : 1.0f;
-    look->hands[size_t(i)] =
-        &AddSprite(wrestler, "Hand", {side * 0.55f * r, look->handRest}, 0, {0.5f * r, 0.5f * r},
-                   kSkin, Sprite::Circle(), order::kWrestler + 3)
+    GameObject* hand =
+        &AddSprite(wrestler, "Hand", {side * 0.55f * r, look->handRest}, 0, {0.56f * r, 0.56f * r},
+                   theme::kInk, Sprite::Circle(), order::kWrestler + 3)
              ->gameObject();
+    AddSprite(hand, "Skin", {0, 0}, 0, {0.44f * r, 0.44f * r}, kSkin, Sprite::Circle(),
+              order::kWrestler + 4);
+    look->hands[size_t(i)] = hand;
   }
   // Dust kicked up behind a charge.
   GameObject* dust = GameObject::Create("Dust", wrestler);
   for (int i = 0; i < 3; ++i) {
     const float x = (float(i) - 1) * 0.45f * r;
     AddSprite(dust, "Puff", {x, -1.25f * r - (i == 1 ? 0.2f * r : 0)}, 0, {0.36f * r, 0.36f * r},
-              Color::Rgb8(255, 255, 255, 170), Sprite::Circle(), order::kShadow);
+              Color::Rgb8(196, 156, 100, 210), Sprite::Circle(), order::kShadow);
   }
   dust->SetActive(false);
   look->dust = dust;
