@@ -4,6 +4,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/modal_panel.h"
 
 namespace sg::ui {
 
@@ -160,6 +161,7 @@ Joystick* MakeJoystick(GameObject* parent, std::string name, const Box& box, int
 
 Modal MakeModal(GameObject* parent, std::string name, Vec2 cardSize, Color shade, Color card) {
   Image* layer = MakeImage(parent, std::move(name), Box::Fill(), shade, Sprite::Rect());
+  layer->gameObject().AddComponent<ModalPanel>();
   Image* front = MakeImage(&layer->gameObject(), "Card", Box::Centre({0, 0}, cardSize), card,
                            Sprite::Rounded(0.08f));
   return {&layer->gameObject(), &front->gameObject()};

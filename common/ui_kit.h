@@ -57,7 +57,8 @@ Joystick* MakeJoystick(GameObject* parent, std::string name, const Box& box, int
 // Darker (amount > 0) or lighter (amount < 0) by a fraction, alpha kept.
 Color Shade(Color color, float amount);
 // A modal layer over everything built before it: a full-screen shade that catches every pointer
-// (`layer`, what to show and hide) with a rounded card on top (returned).
+// (`layer`, what to show and hide) with a rounded card on top (returned). The layer is a
+// ModalPanel: give it the close button that Escape should press.
 struct Modal {
   GameObject* layer;
   GameObject* card;

@@ -1,7 +1,7 @@
 // A whole car race on each track, headless: every car drives all three laps (a tournament race,
 // the human car under the autopilot). Reports how many simulated seconds run per wall second
 // and which share of the frame time Box2D's own step takes (b2World's step profile, summed over
-// the fixed steps of the race).
+// the fixed steps of the race); "ours_per_box2d" is the rest of the frame time divided by it.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -27,6 +27,7 @@ struct RaceCost {
   double wall = 0;       // seconds spent in frames
   double box2d = 0;      // seconds inside b2World::Step
   int steps = 0;
+  int frames = 0;
 };
 
 RaceCost RunRace(const TrackData& track) {
@@ -48,6 +49,7 @@ RaceCost RunRace(const TrackData& track) {
     engine.RunFrame(kFrame);
     cost.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     cost.simulated += kFrame;
+    ++cost.frames;
     // At 60 frames per second and a 0.02 s step a frame holds at most one step.
     if (engine.time().fixedTime > fixedBefore) {
       cost.box2d += physics.world().GetProfile().step / 1000.0;
@@ -67,12 +69,15 @@ void BM_WholeRace(benchmark::State& state) {
     total.wall += cost.wall;
     total.box2d += cost.box2d;
     total.steps += cost.steps;
+    total.frames += cost.frames;
   }
   state.SetLabel(track.scene);
   state.counters["race_s"] = total.simulated / double(state.iterations());
   state.counters["sim_s_per_wall_s"] = total.simulated / total.wall;
   state.counters["box2d_share_pct"] = 100 * total.box2d / total.wall;
   state.counters["box2d_us_per_step"] = 1e6 * total.box2d / std::max(1, total.steps);
+  state.counters["us_per_frame"] = 1e6 * total.wall / std::max(1, total.frames);
+  state.counters["ours_per_box2d"] = total.box2d > 0 ? (total.wall - total.box2d) / total.box2d : 0;
 }
 
 BENCHMARK(BM_WholeRace)

@@ -14,9 +14,9 @@ class CameraController : public Component {
  public:
   static constexpr float kCloseInPerFrame = 0.02f;
 
-  Vec3 normalCamera{0, 4, -13};          // nothing reads it
-  Vec3 playerWonCamera{0, 1.2f, -6.5f};  // the winner and both dancers in view
-  Vec3 playerWonLook{0, -2.1f, 0};       // looking below them: the podium in the top third
+  Vec3 normalCamera{0, 4, -13};  // nothing reads it
+  Vec3 playerWonCamera{0, 2, -4};
+  Vec3 playerWonLook{0, 0, 0};  // where the rig's look offset moves to, alongside
   Ref<FollowCamera> virtualCamera;
   bool playerWon = false;
 

@@ -42,6 +42,8 @@ void LockButton::Update() {
   const bool show = locked();
   if (cover->activeSelf() != show)
     cover->SetActive(show);
+  if (GameObject* under = hiddenWhileLocked.get(); under != nullptr && under->activeSelf() == show)
+    under->SetActive(!show);
 }
 
 void LockButton::UnlockItemForVideo() {

@@ -18,6 +18,7 @@ class LockButton : public Component {
  public:
   LockButton();
   Ref<GameObject> cover;  // the shade, the lock icon and the button that asks for the video
+  Ref<GameObject> hiddenWhileLocked;  // what the cover's pill would clash with (the 1P-4P chips)
 
   void Start() override;
   void Update() override;

@@ -118,6 +118,8 @@ class Component : public Object, public CallTarget {
   GameObject* gameObject_ = nullptr;
   std::vector<NamedOperation> operations_;
   uint8_t inheritedPhases_ = 0;
+  uint8_t inPhaseLists_ = 0;  // bits of the phases whose lists hold it
+  uint32_t orderIndex_ = 0;   // scene order when the phase lists were built
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

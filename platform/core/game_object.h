@@ -38,7 +38,15 @@ class GameObject final : public Object {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer) {
+    if (layer_ == layer)
+      return;
+    layer_ = layer;
+    ++layerChanges_;
+  }
+  // Grows whenever any object's layer changes, so that systems filtering by layer (physics)
+  // know when to look again.
+  static uint64_t layerChanges() { return layerChanges_; }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
@@ -86,6 +94,7 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool keepOnLoad_ = false;
   bool destroyPending_ = false;
+  inline static uint64_t layerChanges_ = 0;
   mutable uint64_t activeEpoch_ = 0;  // World::activationEpoch() when activeCache_ was computed
   mutable bool activeCache_ = false;
   Transform transform_{*this};

@@ -12,22 +12,50 @@ uint64_t g_transformWrites = 0;
 
 void Transform::Touch() {
   stamp_ = ++g_transformWrites;
+  Invalidate();
 }
 
-uint64_t Transform::changeStamp() const {
-  uint64_t stamp = stamp_;
-  for (const Transform* t = parent_; t != nullptr; t = t->parent_)
-    stamp = std::max(stamp, t->stamp_);
-  return stamp;
+void Transform::Invalidate() {
+  if (cache_.stale)
+    return;  // its subtree is stale already
+  cache_.stale = true;
+  for (TransformWatch* watch : watches_)
+    watch->TransformMoved();
+  for (Transform* child : children_)
+    child->Invalidate();
 }
 
-Mat4 Transform::localToWorldMatrix() const {
+void Transform::AddWatch(TransformWatch* watch) {
+  watches_.push_back(watch);
+  // Only a change from current to stale is reported: start current.
+  (void)Cached();
+}
+
+void Transform::RemoveWatch(TransformWatch* watch) {
+  std::erase(watches_, watch);
+}
+
+// The same arithmetic, in the same order, as deriving each value from the parent's on every read:
+// cached and uncached results are bit for bit equal.
+void Transform::Recompute() const {
+  WorldCache& c = cache_;
   const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
-}
-
-Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (parent_ != nullptr) {
+    const WorldCache& p = parent_->Cached();
+    c.matrix = p.matrix * local;
+    c.position = p.matrix.TransformPoint(localPosition_);
+    c.rotation = (p.rotation * localRotation_).Normalized();
+    c.scale = Vec3::Scale(p.scale, localScale_);
+    c.stamp = std::max(stamp_, p.stamp);
+  } else {
+    c.matrix = local;
+    c.position = localPosition_;
+    c.rotation = localRotation_;
+    c.scale = localScale_;
+    c.stamp = stamp_;
+  }
+  c.inverseStale = true;
+  c.stale = false;
 }
 
 void Transform::SetPosition(Vec3 p) {
@@ -35,17 +63,9 @@ void Transform::SetPosition(Vec3 p) {
   Touch();
 }
 
-Quat Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
-}
-
 void Transform::SetRotation(Quat q) {
   localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q.Normalized();
   Touch();
-}
-
-Vec3 Transform::lossyScale() const {
-  return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
 void Transform::Translate(Vec3 delta, Space space) {
@@ -71,12 +91,13 @@ void Transform::LookAt(Vec3 target, Vec3 up) {
   SetRotation(Quat::LookRotation(dir, up));
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-  return localToWorldMatrix().TransformPoint(local);
-}
-
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  return localToWorldMatrix().Inverse().TransformPoint(world);
+  const WorldCache& c = Cached();
+  if (c.inverseStale) {
+    cache_.inverse = c.matrix.Inverse();
+    cache_.inverseStale = false;
+  }
+  return c.inverse.TransformPoint(world);
 }
 
 std::vector<Transform*>& Transform::SiblingList() {
@@ -102,6 +123,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
     localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    Invalidate();
   }
   if (parent_ && parent_->gameObject().isDestroyPending())
     owner_.destroyPending_ = true;

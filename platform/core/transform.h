@@ -14,9 +14,24 @@ class GameObject;
 
 enum class Space { kSelf, kWorld };
 
+// Told when a watched transform's world values may have changed: once each time it goes from
+// current to stale (a write to it or up its chain, a re-parenting), so a system that mirrors
+// transforms (physics) learns which ones to look at instead of looking at all of them. The call
+// comes from inside the write: it must only take note.
+class TransformWatch {
+ public:
+  virtual void TransformMoved() = 0;
+
+ protected:
+  ~TransformWatch() = default;
+};
+
 // Position, rotation and scale of a game object and its place in the hierarchy. Every object
-// has exactly one. World values are derived from the parent chain on every read, so they are
-// always current; writes of world values are converted into the local frame.
+// has exactly one. World values are derived from the parent chain and kept until a write up the
+// chain invalidates them: a write marks the transform and its subtree stale (stopping at parts
+// already stale), and the next read recomputes them from the parent's, so reading an unchanged
+// transform costs a load and the values are always current. Writes of world values are converted
+// into the local frame.
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) { Touch(); }
@@ -48,13 +63,13 @@ class Transform {
   }
 
   // World pose.
-  Vec3 position() const;
+  Vec3 position() const { return Cached().position; }
   void SetPosition(Vec3 p);
-  Quat rotation() const;
+  Quat rotation() const { return Cached().rotation; }
   void SetRotation(Quat q);
   Vec3 eulerAngles() const { return rotation().EulerAngles(); }
   void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
-  Vec3 lossyScale() const;
+  Vec3 lossyScale() const { return Cached().scale; }
   void SetPositionAndRotation(Vec3 p, Quat q) {
     SetPosition(p);
     SetRotation(q);
@@ -68,11 +83,11 @@ class Transform {
   void Rotate(Vec3 eulerDeg, Space space = Space::kSelf);
   void LookAt(Vec3 target, Vec3 up = Vec3::Up());
 
-  Vec3 TransformPoint(Vec3 local) const;
+  Vec3 TransformPoint(Vec3 local) const { return Cached().matrix.TransformPoint(local); }
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 InverseTransformDirection(Vec3 world) const { return rotation().Inverse() * world; }
-  Mat4 localToWorldMatrix() const;
+  Mat4 localToWorldMatrix() const { return Cached().matrix; }
 
   // Hierarchy. Re-parenting keeps the world pose by default.
   Transform* parent() const { return parent_; }
@@ -93,10 +108,33 @@ class Transform {
   // largest write stamp along the parent chain. Every pose write and re-parenting takes a fresh
   // stamp from one app-wide counter, so an unchanged value means nothing up the chain was
   // written. Lets systems that mirror transforms (physics) skip the unchanged ones cheaply.
-  uint64_t changeStamp() const;
+  uint64_t changeStamp() const { return Cached().stamp; }
+
+  // Watches are kept until removed; a watch must be removed before it goes away.
+  void AddWatch(TransformWatch* watch);
+  void RemoveWatch(TransformWatch* watch);
 
  private:
   friend class World;
+  // World values as of `stamp`, valid while `stale` is clear. A stale transform has only stale
+  // descendants, so invalidation can stop at the first part already stale.
+  struct WorldCache {
+    Mat4 matrix;
+    Mat4 inverse;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    uint64_t stamp = 0;
+    bool stale = true;
+    bool inverseStale = true;
+  };
+  const WorldCache& Cached() const {
+    if (cache_.stale)
+      Recompute();
+    return cache_;
+  }
+  void Recompute() const;
+  void Invalidate();
   std::vector<Transform*>& SiblingList();
   void Touch();
 
@@ -107,6 +145,8 @@ class Transform {
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
   uint64_t stamp_ = 0;
+  mutable WorldCache cache_;
+  std::vector<TransformWatch*> watches_;
 };
 
 }  // namespace sg

@@ -44,6 +44,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
     roots_.push_back(&raw->transform_);
   }
   orderDirty_ = true;
+  phasesDirty_ = true;
   return raw;
 }
 
@@ -113,22 +114,99 @@ void World::RunPendingStarts() {
     if (!c->enabled_ || go.isDestroyPending() || !go.activeInHierarchy())
       continue;
     c->started_ = true;
+    phasesDirty_ = true;
     c->Start();
   }
 }
 
+uint8_t World::PhaseBit(int phase) {
+  return phase == 0   ? Component::kNoFixedUpdate
+         : phase == 1 ? Component::kNoUpdate
+                      : Component::kNoLateUpdate;
+}
+
+bool World::IsLive(const Component& c, uint8_t phaseBit) {
+  if ((c.inheritedPhases_ & phaseBit) != 0)
+    return false;
+  if (!c.started_ || c.isDestroyed() || c.destroyPending_ || !c.enabled_)
+    return false;
+  const GameObject& go = c.gameObject();
+  return !go.isDestroyPending() && go.activeInHierarchy();
+}
+
+void World::RebuildPhaseLists() {
+  for (auto& list : phaseLists_)
+    list.clear();
+  uint32_t index = 0;
+  for (Component* c : OrderedComponents()) {
+    c->orderIndex_ = ++index;
+    c->inPhaseLists_ = 0;
+    for (int p = 0; p < 3; ++p) {
+      if (IsLive(*c, PhaseBit(p))) {
+        phaseLists_[p].push_back(c);
+        c->inPhaseLists_ |= PhaseBit(p);
+      }
+    }
+  }
+  phasesDirty_ = false;
+}
+
+// Debug builds check that a list kept since its last rebuild still holds every live component:
+// a change that should have marked the lists for rebuilding and did not shows up here.
+void World::CheckPhaseLists([[maybe_unused]] int phase) {
+#ifndef NDEBUG
+  const uint8_t bit = PhaseBit(phase);
+  std::vector<Component*> expected, kept;
+  for (Component* c : OrderedComponents()) {
+    if (IsLive(*c, bit))
+      expected.push_back(c);
+  }
+  for (Component* c : phaseLists_[phase]) {
+    if (IsLive(*c, bit))
+      kept.push_back(c);
+  }
+  SG_CHECK(expected == kept, "a frame phase's component list is out of date");
+#endif
+}
+
+void World::NoteJoin(Component& c) {
+  if (runningPhase_ < 0 || !c.started_)
+    return;
+  const uint8_t bit = PhaseBit(runningPhase_);
+  // Already in the list (it is checked when the pass reaches it), or behind the cursor: the
+  // pass has gone past its place.
+  if ((c.inPhaseLists_ & bit) != 0 || c.orderIndex_ <= cursor_)
+    return;
+  auto at = std::lower_bound(joined_.begin(), joined_.end(), c.orderIndex_,
+                             [](const Component* a, uint32_t i) { return a->orderIndex_ < i; });
+  if (at == joined_.end() || *at != &c)
+    joined_.insert(at, &c);
+}
+
 void World::RunPhase(Phase phase) {
-  const uint8_t inherited = phase == Phase::kFixedUpdate ? Component::kNoFixedUpdate
-                            : phase == Phase::kUpdate    ? Component::kNoUpdate
-                                                         : Component::kNoLateUpdate;
-  const std::vector<Component*> order = OrderedComponents();
-  for (Component* c : order) {
-    if ((c->inheritedPhases_ & inherited) != 0)
-      continue;
-    if (!c->started_ || c->isDestroyed() || c->destroyPending_ || !c->enabled_)
-      continue;
-    GameObject& go = c->gameObject();
-    if (go.isDestroyPending() || !go.activeInHierarchy())
+  const int p = int(phase);
+  const uint8_t bit = PhaseBit(p);
+  if (phasesDirty_)
+    RebuildPhaseLists();
+  else
+    CheckPhaseLists(p);
+  // The list is rebuilt only here, so it stays put during the pass; components joining during
+  // the pass are merged in by scene order.
+  const std::vector<Component*>& list = phaseLists_[p];
+  runningPhase_ = p;
+  cursor_ = 0;
+  joined_.clear();
+  size_t i = 0, j = 0;
+  for (;;) {
+    Component* c = nullptr;
+    if (j < joined_.size() && (i >= list.size() || joined_[j]->orderIndex_ < list[i]->orderIndex_))
+      c = joined_[j++];
+    else if (i < list.size())
+      c = list[i++];
+    else
+      break;
+    cursor_ = c->orderIndex_;
+    if (!IsLive(*c, bit))
       continue;
     switch (phase) {
       case Phase::kFixedUpdate:
@@ -141,11 +219,17 @@ void World::RunPhase(Phase phase) {
         c->LateUpdate();
         break;
     }
+    // It turned out not to have this phase (the base version ran): leave it out from now on.
+    if ((c->inheritedPhases_ & bit) != 0)
+      phasesDirty_ = true;
   }
+  runningPhase_ = -1;
+  joined_.clear();
 }
 
 void World::OnComponentAttached(Component& component) {
   orderDirty_ = true;
+  phasesDirty_ = true;
   startsPending_ = true;
   if (batchDepth_ > 0) {
     pendingAwake_.push_back(&component);
@@ -187,6 +271,7 @@ void World::Activate(GameObject& object) {
       if (batchDepth_ > 0 && !c->awoken_)
         continue;  // awoken when the batch ends
       AwakeAndEnable(*c);
+      NoteJoin(*c);
     }
   }
 }
@@ -232,6 +317,9 @@ void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
 
 void World::OnEnabledChanged(Component& c) {
   startsPending_ = true;
+  phasesDirty_ = true;
+  if (c.enabled_)
+    NoteJoin(c);
   if (!c.awoken_ || c.isDestroyed())
     return;
   const bool shouldBeEnabled = c.enabled_ && c.gameObject().activeInHierarchy();
@@ -255,6 +343,7 @@ void World::Destroy(GameObject& object, double delay, double gameTime) {
   CollectSubtree(object, subtree);
   for (GameObject* go : subtree)
     go->destroyPending_ = true;
+  phasesDirty_ = true;
   pendingDestroy_.push_back(Ref<GameObject>(&object));
 }
 
@@ -266,6 +355,7 @@ void World::Destroy(Component& component, double delay, double gameTime) {
     return;
   }
   component.destroyPending_ = true;
+  phasesDirty_ = true;
   pendingComponentDestroy_.push_back(Ref<Component>(&component));
 }
 
@@ -320,12 +410,14 @@ void World::DestroyNow(GameObject& object) {
   auto& siblings = object.transform().SiblingList();
   std::erase(siblings, &object.transform());
   object.transform_.parent_ = nullptr;
+  object.transform_.Invalidate();
   std::vector<std::unique_ptr<GameObject>> alive;
   alive.reserve(objects_.size());
   for (auto& go : objects_)
     (go->isDestroyed() ? graveyard_ : alive).push_back(std::move(go));
   objects_ = std::move(alive);
   orderDirty_ = true;
+  phasesDirty_ = true;
   ++activationEpoch_;
 }
 
@@ -360,6 +452,7 @@ void World::ProcessDestroys(double gameTime) {
         }
       }
       orderDirty_ = true;
+      phasesDirty_ = true;
     }
     std::vector<Ref<GameObject>> objects;
     objects.swap(pendingDestroy_);

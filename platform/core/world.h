@@ -45,7 +45,11 @@ class World {
   // Lifecycle dispatch, called by the engine's frame loop.
   void RunPendingStarts();
   // One per-frame pass over the live components, in scene order: started, enabled, active, and
-  // not waiting for destruction.
+  // not waiting for destruction. Each phase keeps the list of its live components, rebuilt after
+  // anything that may change it (a component added, enabled, disabled, started or destroyed, an
+  // object switched on or off, the hierarchy changed), so that a pass visits only those. A
+  // component that becomes live during a pass, after the running one in scene order, still runs in
+  // that pass; one that stops being live is skipped.
   enum class Phase { kFixedUpdate, kUpdate, kLateUpdate };
   void RunPhase(Phase phase);
 
@@ -69,6 +73,7 @@ class World {
   void OnEnabledChanged(Component& component);
   void OnHierarchyChanged() {
     orderDirty_ = true;
+    phasesDirty_ = true;
     ++hierarchyVersion_;
     ++activationEpoch_;
   }
@@ -77,6 +82,7 @@ class World {
   uint64_t activationEpoch() const { return activationEpoch_; }
   void OnActiveFlagChanged() {
     ++activationEpoch_;
+    phasesDirty_ = true;
     startsPending_ = true;
   }
   // Grows whenever an object is re-parented or reordered, so that systems caching something
@@ -92,6 +98,12 @@ class World {
   void DestroyComponentNow(Component& component);
   void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const;
   const std::vector<Component*>& OrderedComponents();
+  static uint8_t PhaseBit(int phase);
+  static bool IsLive(const Component& component, uint8_t phaseBit);
+  void RebuildPhaseLists();
+  void CheckPhaseLists(int phase);
+  // A component that may have become live while a pass runs.
+  void NoteJoin(Component& component);
 
   struct DelayedDestroy {
     Ref<GameObject> object;
@@ -109,6 +121,11 @@ class World {
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Component*> ordered_;
   bool orderDirty_ = true;
+  std::vector<Component*> phaseLists_[3];
+  bool phasesDirty_ = true;
+  int runningPhase_ = -1;
+  uint32_t cursor_ = 0;             // scene-order index of the component running in the pass
+  std::vector<Component*> joined_;  // became live during the pass, after the cursor
   uint64_t hierarchyVersion_ = 0;
   uint64_t activationEpoch_ = 1;
   bool startsPending_ = true;  // some component may be waiting for its Start

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <sstream>
 
 #include "platform/driver/script.h"
@@ -20,6 +21,7 @@
 #include "platform/prefs/sqlite_pref_backend.h"
 #include "platform/present/headless_screenshot.h"
 #include "platform/present/window_loop.h"
+#include "platform/ui/modal_panel.h"
 
 namespace sg {
 
@@ -49,6 +51,13 @@ class ScriptRunner {
   std::vector<ScriptAction> actions_;
   size_t next_ = 0;
 };
+
+// A seed nobody chose, so that every launch plays differently; the transcript names it so that
+// the run can be replayed with --seed.
+uint64_t EntropySeed() {
+  std::random_device device;
+  return (uint64_t(device()) << 32) ^ uint64_t(device());
+}
 
 PresentOptions PresentOptionsOf(const RunOptions& options) {
   PresentOptions present;
@@ -118,7 +127,8 @@ std::unique_ptr<Engine> CreateEngine(const RunOptions& options, const AppDefinit
   if (options.navDebug)
     NavMesh::SetDebugDraw(true);
   engine->urlOpener = options.headless ? LoggingUrlOpener() : SystemUrlOpener();
-  engine->System<BackKeyForwarder>();
+  // Escape closes the topmost panel (or opens a match's pause panel) before it means "back".
+  engine->System<BackKeyForwarder>().takesKey = HandleEscapeInScene;
   if (app.registerGames)
     app.registerGames();
   return engine;
@@ -130,7 +140,9 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
     std::fprintf(stderr, "sevengames: %s\n%s", parsed.error.c_str(), UsageText().c_str());
     return 2;
   }
-  const RunOptions& options = parsed.options;
+  RunOptions options = parsed.options;
+  if (!options.seedGiven)
+    options.seed = EntropySeed();
   // Headless runs report log lines on the transcript; keep standard error for real problems.
   Log::SetStderr(!options.headless);
   if (options.help) {
@@ -181,6 +193,7 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
     return 2;
   }
   Transcript transcript(*engine, stdout);
+  transcript.Line("seed " + std::to_string(options.seed));
   for (const std::string& line : startupLog)
     transcript.Line("log " + line);
   if (auto* host = dynamic_cast<DesktopHost*>(&engine->host().activity())) {

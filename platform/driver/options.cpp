@@ -39,7 +39,7 @@ std::string UsageText() {
   return R"(usage: sevengames [options]
   --headless              run without a window or audio, on a virtual 60 fps clock
   --seconds S             stop after S seconds (virtual real time when headless)
-  --seed N                seed of the random generator (default 1)
+  --seed N                seed of the random generator (default: drawn at random)
   --data-dir DIR          where the preference store lives
   --script FILE|-         timed actions, one per line: TIME ACTION ARGS
   --scene NAME            start in NAME instead of the loading scene
@@ -99,9 +99,13 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
       o.screenshotAt = d;
       atGiven = true;
     } else if (a == "--seed") {
-      if (!value(v) || !ToInt(v, n) || n < 0)
+      // Every 64-bit seed a run names on its transcript can be given back.
+      const auto [end, ec] = value(v)
+                                 ? std::from_chars(v.data(), v.data() + v.size(), o.seed)
+                                 : std::from_chars_result{nullptr, std::errc::invalid_argument};
+      if (ec != std::errc() || end != v.data() + v.size())
         return fail("--seed needs a whole number");
-      o.seed = uint64_t(n);
+      o.seedGiven = true;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty())
         return fail("--data-dir needs a folder");

@@ -12,6 +12,7 @@ struct RunOptions {
   bool headless = false;
   std::optional<double> seconds;
   uint64_t seed = 1;
+  bool seedGiven = false;        // without --seed the run draws its seed from the system's entropy
   std::string dataDir;           // empty: the user's data folder
   std::string scriptPath;        // "-" reads standard input
   std::string host = "desktop";  // or "silent"

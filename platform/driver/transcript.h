@@ -9,7 +9,8 @@ namespace sg {
 class Engine;
 
 // The driver's transcript on standard output: one event per line, each starting with the virtual
-// real time in seconds with three decimals and a space:
+// real time in seconds with three decimals and a space. The first line is "seed N", the seed
+// of the run's random generator; then
 //   scene NAME INDEX | host METHOD [ARG...] | callback METHOD [TEXT] | log TEXT | toast TEXT
 //   | result GAME | ENTRY | ENTRY ... (a match's outcome, see common/result_line.h)
 // and at exit "pref KEY int|float|string VALUE" for every stored key in key order, then "end".

@@ -346,10 +346,11 @@ void Animator::Evaluate() {
   const bool fromPose = !poseSnapshot_.empty();
   const float weight =
       before || fromPose ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f) : 1.0f;
-  std::vector<Vec3> from(channels_.size()), to(channels_.size());
   const std::vector<int>* toBound = toClip ? &Bind(*toClip) : nullptr;
   const std::vector<int>* fromBound = fromClip ? &Bind(*fromClip) : nullptr;
-  // Binding may have added channels: size the buffers after it.
+  // Sized after binding, which may add channels; kept between frames to spare allocations.
+  std::vector<Vec3>& from = scratchFrom_;
+  std::vector<Vec3>& to = scratchTo_;
   from.resize(channels_.size());
   to.resize(channels_.size());
   for (size_t i = 0; i < channels_.size(); ++i)

@@ -115,7 +115,9 @@ class Animator : public Component {
   float fadeFromElapsed_ = 0;
   float fadeElapsed_ = 0, fadeDuration_ = 0;
   std::vector<Channel> channels_;
-  std::vector<Vec3> poseSnapshot_;  // the pose faded from by CrossFadeFromPose, per channel
+  std::vector<Vec3> poseSnapshot_;
+  std::vector<Vec3> scratchFrom_,
+      scratchTo_;  // the pose faded from by CrossFadeFromPose, per channel
   std::unordered_map<const AnimationClip*, std::vector<int>> bindings_;
 };
 

@@ -6,8 +6,11 @@
 namespace sg {
 
 void BackKeyForwarder::BeforeUpdate() {
-  if (Input::state().GetKeyDown("Escape"))
-    HostBridge::Current().Post({"GameExit", std::nullopt});
+  if (!Input::state().GetKeyDown("Escape"))
+    return;
+  if (takesKey && takesKey())
+    return;
+  HostBridge::Current().Post({"GameExit", std::nullopt});
 }
 
 }  // namespace sg

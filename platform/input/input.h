@@ -35,7 +35,7 @@ struct InputRecord {
 // What the players do, gathered from the window (keys, mouse, touches, gamepads) or from the
 // headless driver's script. The mouse is pointer 0, the first touch; window touches are 1 and up.
 // Key names are the engine's own ("Escape", "Space", "W", "Up", "LeftShift", "RightCtrl",
-// "Return", "KP8", "KP0", "F11"...).
+// "Return", "KP8", "KP0", "F11"...); "GamepadStart" is the Start button of any gamepad.
 class InputState {
  public:
   // Events, applied between frames.
@@ -95,7 +95,6 @@ class InputState {
   std::array<Vec2, kMaxPlayers> scripted_{};
   std::array<Vec2, kMaxPlayers> gamepad_{};
   std::array<bool, kMaxPlayers> gamepadAction_{};
-  std::array<bool, kMaxPlayers> gamepadActionPrev_{};
   std::array<bool, kMaxPlayers> actionPrev_{};
   std::array<bool, kMaxPlayers> actionDown_{};
   bool primaryHeld_ = false, primaryDown_ = false, primaryUp_ = false;

@@ -62,14 +62,19 @@ Mat4 Mat4::View(Vec3 position, Quat rotation) {
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {
+  // Each element sums its four products in k order, starting from 0; the rows of a column are
+  // summed side by side so that the compiler can do them as one vector.
   Mat4 r;
-  for (int c = 0; c < 4; ++c)
-    for (int row = 0; row < 4; ++row) {
-      float s = 0;
-      for (int k = 0; k < 4; ++k)
-        s += m[k][row] * o.m[c][k];
-      r.m[c][row] = s;
+  for (int c = 0; c < 4; ++c) {
+    float s[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+      const float f = o.m[c][k];
+      for (int row = 0; row < 4; ++row)
+        s[row] += m[k][row] * f;
     }
+    for (int row = 0; row < 4; ++row)
+      r.m[c][row] = s[row];
+  }
   return r;
 }
 

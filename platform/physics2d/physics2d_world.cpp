@@ -38,6 +38,10 @@ bool NearlySamePose(const Pose2D& a, const Pose2D& b) {
          std::fabs(a.position.y - b.position.y) < 1e-5f && std::fabs(a.angle - b.angle) < 1e-5f;
 }
 
+// The running engine's world (one engine runs at a time): every query asks for it, and the
+// registry's look-up by type is too slow for that.
+Physics2DWorld* g_current = nullptr;
+
 }  // namespace
 
 Physics2DWorld::Physics2DWorld()
@@ -49,11 +53,14 @@ Physics2DWorld::Physics2DWorld()
   world_->SetAllowSleeping(false);
   world_->SetContactFilter(filter_.get());
   world_->SetContactListener(friction_.get());
+  g_current = this;
   if (World* w = World::CurrentOrNull())
     hierarchyVersion_ = w->hierarchyVersion();
 }
 
 Physics2DWorld::~Physics2DWorld() {
+  if (g_current == this)
+    g_current = nullptr;
   // Normally every component has unregistered by now; never leave them pointing into a freed
   // world.
   for (Collider2D* c : colliders_)
@@ -63,6 +70,8 @@ Physics2DWorld::~Physics2DWorld() {
 }
 
 Physics2DWorld& Physics2DWorld::Current() {
+  if (g_current != nullptr)
+    return *g_current;
   return SystemRegistry::Current().Get<Physics2DWorld>();
 }
 

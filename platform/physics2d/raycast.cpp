@@ -1,7 +1,7 @@
 // Physics2D::Raycast and RaycastAll.
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/physics2d/physics2d.h"
@@ -16,34 +16,40 @@ namespace {
 // "Unlimited" rays are cut here: far beyond any scene, near enough to keep float precision.
 constexpr float kMaxRayLength = 10000.0f;
 
-// Colliders containing the ray origin: a ray never reports the collider it starts in, even where
-// it leaves one piece of it and meets another.
-class ContainingOrigin : public b2QueryCallback {
+// Whether the ray starts inside a collider: a ray never reports the collider it starts in, even
+// where it leaves one piece of it and meets another. Decided only for the colliders the ray meets,
+// once each.
+class StartsInside {
  public:
-  explicit ContainingOrigin(b2Vec2 origin) : origin_(origin) {}
-  bool ReportFixture(b2Fixture* fixture) override {
-    if (fixture->TestPoint(origin_))
-      colliders.insert(ColliderOf(fixture));
-    return true;
+  explicit StartsInside(b2Vec2 origin) : origin_(origin) {}
+  bool operator()(const Collider2D& c) {
+    for (const auto& [collider, inside] : known_) {
+      if (collider == &c)
+        return inside;
+    }
+    bool inside = false;
+    for (const b2Fixture* f : c.sim().fixtures)
+      inside = inside || f->TestPoint(origin_);
+    known_.emplace_back(&c, inside);
+    return inside;
   }
-  std::unordered_set<const Collider2D*> colliders;
 
  private:
   b2Vec2 origin_;
+  std::vector<std::pair<const Collider2D*, bool>> known_;
 };
 
 class CollectHits : public b2RayCastCallback {
  public:
-  CollectHits(const QueryFilter& filter, const std::unordered_set<const Collider2D*>& skip,
-              bool firstOnly)
-      : filter_(filter), skip_(skip), firstOnly_(firstOnly) {}
+  CollectHits(const QueryFilter& filter, b2Vec2 origin, bool firstOnly)
+      : filter_(filter), startsInside_(origin), firstOnly_(firstOnly) {}
 
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                       float fraction) override {
     if (!filter_.Accepts(*fixture))
       return -1;  // ignore and go on
     Collider2D* c = ColliderOf(fixture);
-    if (skip_.contains(c))
+    if (startsInside_(*c))
       return -1;
     RaycastHit2D hit;
     hit.collider = c;
@@ -76,7 +82,7 @@ class CollectHits : public b2RayCastCallback {
 
  private:
   const QueryFilter& filter_;
-  const std::unordered_set<const Collider2D*>& skip_;
+  StartsInside startsInside_;
   bool firstOnly_;
 };
 
@@ -91,14 +97,8 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, uint
   w.PlaceNew();
   const QueryFilter filter{layerMask, w.settings().queriesHitTriggers};
 
-  ContainingOrigin inside(ToB2(origin));
-  b2AABB at;
-  at.lowerBound = ToB2(origin - Vec2{1e-4f, 1e-4f});
-  at.upperBound = ToB2(origin + Vec2{1e-4f, 1e-4f});
-  w.world().QueryAABB(&inside, at);
-
   const Vec2 end = origin + direction / length * castLength;
-  CollectHits collect(filter, inside.colliders, firstOnly);
+  CollectHits collect(filter, ToB2(origin), firstOnly);
   w.world().RayCast(&collect, ToB2(origin), ToB2(end));
   for (RaycastHit2D& h : collect.hits) {
     h.distance = h.fraction * castLength;

@@ -37,7 +37,7 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
     return flags_;
   }
   physics3d::BulletScene& scene = physics3d::PhysicsWorld::Current().scene();
-  scene.Sync();
+  scene.SyncForQuery();
   Transform& t = transform();
   const Vec3 offset = t.TransformPoint(center()) - t.position();
   const Vec3 start = t.position() + offset;

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/system_registry.h"
+#include "platform/physics3d/detail/records.h"
 #include "platform/physics3d/physics_world.h"
 #include "platform/physics3d/rigidbody.h"
 
@@ -16,6 +17,8 @@ Collider::~Collider() {
 }
 
 void Collider::SetIsTrigger(bool trigger) {
+  if (isTrigger_ != trigger)
+    ++physics3d::g_componentEdits;
   isTrigger_ = trigger;
 }
 
@@ -31,6 +34,7 @@ void Collider::SetMaterial(const PhysicMaterial& material) {
 
 void Collider::ShapeChanged() {
   ++shapeVersion_;
+  ++physics3d::g_componentEdits;
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

@@ -7,11 +7,24 @@
 
 namespace sg::physics3d {
 
-PhysicsWorld::PhysicsWorld() : scene_(std::make_unique<BulletScene>()) {}
+namespace {
+// The running engine's world (one engine runs at a time): every query and every capsule move
+// asks for it, and the registry's look-up by type is too slow for that.
+PhysicsWorld* g_current = nullptr;
+}  // namespace
 
-PhysicsWorld::~PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() : scene_(std::make_unique<BulletScene>()) {
+  g_current = this;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  if (g_current == this)
+    g_current = nullptr;
+}
 
 PhysicsWorld& PhysicsWorld::Current() {
+  if (g_current != nullptr)
+    return *g_current;
   return SystemRegistry::Current().Get<PhysicsWorld>();
 }
 

@@ -19,6 +19,7 @@ class BulletScene;
 // benchmarks and profiling.
 struct PhysicsStats {
   double bulletSeconds = 0;
+  double stepSeconds = 0;  // the part of bulletSeconds spent stepping the simulation
   uint64_t bulletCalls = 0;
   uint64_t steps = 0;
 };

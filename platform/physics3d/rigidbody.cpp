@@ -41,6 +41,7 @@ void Rigidbody::SetMass(float mass) {
   mass_ = std::max(mass, 1e-4f);
   if (record_ != nullptr)
     record_->dirty = true;
+  ++physics3d::g_componentEdits;
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
@@ -49,6 +50,7 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
   isKinematic_ = kinematic;
   if (record_ != nullptr)
     record_->dirty = true;
+  ++physics3d::g_componentEdits;
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {

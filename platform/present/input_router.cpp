@@ -139,6 +139,10 @@ void InputRouter::Apply(const InputEvent& e, InputState& input) {
         const bool down = e.type == T::kControllerButtonDown;
         if (e.name == "A")
           input.SetGamepadAction(p, down);
+        else if (e.name == "Start" && down)  // any pad's Start pauses a match
+          input.KeyDown("GamepadStart");
+        else if (e.name == "Start")
+          input.KeyUp("GamepadStart");
         else if (e.name == "DpadUp")
           pad.up = down;
         else if (e.name == "DpadDown")

@@ -12,6 +12,9 @@ class Resources {
  public:
   // The resource's text, or nothing (with one log line) when it is missing.
   static std::optional<std::string> LoadText(std::string_view name);
+  // SG_ASSET_DIR when set; else the first of PREFIX/share/sevengames/assets or DIR/assets in
+  // the binary's folder or one above it; else sevengames/assets in $XDG_DATA_HOME and
+  // $XDG_DATA_DIRS. Looked up once.
   static std::string assetDir();
   static void SetAssetDir(std::string dir);
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/system_registry.h"
@@ -13,6 +14,10 @@ void Canvas::Awake() {
 }
 
 float Canvas::scaleFactor() const {
+  if (fitInside) {
+    return std::min(float(Screen::width()) / referenceResolution.x,
+                    float(Screen::height()) / referenceResolution.y);
+  }
   const float logW = std::log2(float(Screen::width()) / referenceResolution.x);
   const float logH = std::log2(float(Screen::height()) / referenceResolution.y);
   return std::exp2(logW + (logH - logW) * match);

@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/modal_panel.h"
 #include "platform/ui/pointer_handler.h"
 #include "platform/ui/rect_transform.h"
 
@@ -83,7 +84,8 @@ void EventSystem::SetFocused(InputField* field) {
 
 void EventSystem::BeforeSceneUnload() {
   pointers_.clear();
-  focused_ = nullptr;
+  // Leaving a screen (Escape with a name field focused) keeps what was typed.
+  SetFocused(nullptr);
 }
 
 void EventSystem::BeforeUpdate() {
@@ -105,6 +107,12 @@ void EventSystem::BeforeUpdate() {
         data.delta = {};
         if (focused_ && under != focused_.get())
           SetFocused(nullptr);
+        if (under != nullptr) {
+          // A panel that has only just appeared under the pointer does not take the press.
+          const ModalPanel* panel = under->gameObject().GetComponentInParent<ModalPanel>();
+          if (panel != nullptr && panel->guarding())
+            under = nullptr;
+        }
         state.pressed = under;
         SendToObject(under, [&](PointerHandler& h) { h.OnPointerDown(data); });
         break;

@@ -24,11 +24,19 @@ void InputField::SetText(std::string text) {
 }
 
 void InputField::Focus() {
+  if (!focused_)
+    selected_ = !defaultText.empty() && text_ == defaultText;
   focused_ = true;
   SystemRegistry::Current().Get<EventSystem>().SetFocused(this);
 }
 
 void InputField::Type(std::string_view utf8) {
+  if (utf8.empty())
+    return;
+  if (selected_) {
+    selected_ = false;
+    text_.clear();
+  }
   for (size_t i = 0; i < utf8.size();) {
     size_t len = 1;
     const auto c = static_cast<unsigned char>(utf8[i]);
@@ -52,6 +60,12 @@ void InputField::Type(std::string_view utf8) {
 }
 
 void InputField::Backspace() {
+  if (selected_) {
+    selected_ = false;
+    text_.clear();
+    Refresh();
+    return;
+  }
   if (text_.empty())
     return;
   size_t i = text_.size() - 1;
@@ -65,6 +79,7 @@ void InputField::EndEdit() {
   if (!focused_)
     return;
   focused_ = false;
+  selected_ = false;
   if (onEndEdit)
     onEndEdit(text_);
 }

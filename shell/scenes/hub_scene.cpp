@@ -58,6 +58,11 @@ Button* AddTile(GameObject* canvas, LoadScene* hub, const GameTile& tile, const 
                                 tile.icon, card);
   button->Bind(hub, tile.handler);
   button->gameObject().AddComponent<ClickSound>();
+  // The party collection's tile pulses to draw the eye; the others shrink while pressed.
+  if (std::string_view(tile.handler) == "Games")
+    button->gameObject().AddComponent<ChangeButtonSize>();
+  else
+    button->gameObject().AddComponent<ButtonKongzhi>();
   return button;
 }
 

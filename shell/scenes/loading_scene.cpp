@@ -12,6 +12,9 @@
 
 namespace sg {
 
+// The dots hop between the bar and the backdrop's glow, clear of both.
+constexpr float kDotsY = -115;
+
 namespace {
 
 constexpr float kLoadingSeconds = 3;
@@ -36,7 +39,7 @@ class LoadingBar : public Component {
         continue;
       const float phase = std::fmod(t * 1.6f - float(i) * 0.18f, 1.0f);
       const float hop = phase < 0.5f ? std::sin(phase * 2 * kPi) : 0.0f;
-      dots[i]->anchoredPosition.y = -60 + 70 * std::max(0.0f, hop);
+      dots[i]->anchoredPosition.y = kDotsY + 70 * std::max(0.0f, hop);
     }
   }
 };
@@ -63,7 +66,7 @@ void BuildLoadingScene() {
   auto* bar = canvas->AddComponent<LoadingBar>();
   for (int i = 0; i < 4; ++i) {
     Image* dot =
-        ui::MakeImage(canvas, "Dot", ui::Box::Centre({-165 + 110 * float(i), -60}, {70, 70}),
+        ui::MakeImage(canvas, "Dot", ui::Box::Centre({-165 + 110 * float(i), kDotsY}, {70, 70}),
                       party_colors::kBySlot[i], Sprite::Circle());
     dot->raycastTarget = false;
     bar->dots[i] = dot->gameObject().GetComponent<RectTransform>();

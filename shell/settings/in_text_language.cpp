@@ -3,6 +3,7 @@
 #include "platform/core/game_object.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/ui/text.h"
+#include "shell/settings/language_choice.h"
 
 namespace sg {
 
@@ -17,6 +18,10 @@ const std::string* InTextLanguage::Field(std::string_view language) const {
 }
 
 void InTextLanguage::Start() {
+  Apply();
+}
+
+void InTextLanguage::Apply() {
   Text* text = gameObject().GetComponent<Text>();
   if (text == nullptr)
     return;
@@ -25,8 +30,10 @@ void InTextLanguage::Start() {
 }
 
 void IntroLanguage::Awake() {
-  // Every system language ends up the same: the collection speaks Simplified Chinese.
-  PlayerPrefs::SetString("Language", "ChinaS");
+  // Every system language ends up the same: the collection speaks Simplified Chinese, unless
+  // the player chose a language in the options panel.
+  if (!LanguageChoice::Made())
+    PlayerPrefs::SetString("Language", LanguageChoice::kChinese);
   if (Text* logo = LogoText.get())
     logo->text = title;
   if (Text* loading = LoadingText.get())

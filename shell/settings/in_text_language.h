@@ -23,6 +23,8 @@ class InTextLanguage : public Component {
       ChinaS, ChinaT;
 
   void Start() override;
+  // Shows the stored language's field (what Start does; again after a language choice).
+  void Apply();
   // The field for a language name, or null for a name that is not one.
   const std::string* Field(std::string_view language) const;
 
@@ -34,9 +36,9 @@ class InTextLanguage : public Component {
   }
 };
 
-// The party collection's title scene: stores "ChinaS" as the language and sets the title and
-// loading labels. It acts on awake, so that the translated labels of its scene, which read the
-// language when they start, already see it.
+// The party collection's title scene: stores "ChinaS" as the language (unless the player has
+// chosen one in the options panel) and sets the title and loading labels. It acts on awake, so that
+// the translated labels of its scene, which read the language when they start, already see it.
 class IntroLanguage : public Component {
  public:
   Ref<Text> LogoText;

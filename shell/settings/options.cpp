@@ -1,8 +1,11 @@
 #include "shell/settings/options.h"
 
+#include "common/theme.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/ui/image.h"
 #include "shell/routing.h"
 #include "shell/service.h"
+#include "shell/settings/language_choice.h"
 #include "shell/settings/options_intro.h"
 
 namespace sg {
@@ -15,6 +18,8 @@ Options::Options() {
   Expose("OpenOption", [this] { OpenOption(); });
   Expose("CloseOptionsPanel", [this] { CloseOptionsPanel(); });
   Expose("ToHome", [this] { ToHome(); });
+  Expose("ChooseChinese", [this] { ChooseChinese(); });
+  Expose("ChooseEnglish", [this] { ChooseEnglish(); });
 }
 
 void Options::Show(const Ref<GameObject>& shown, const Ref<GameObject>& hidden) {
@@ -44,6 +49,32 @@ void Options::Start() {
     Show(VButtonOn, VButtonOff);
   if (vibration == 1)
     Show(VButtonOff, VButtonOn);
+  ShowLanguage();
+}
+
+void Options::ShowLanguage() {
+  const std::string current = LanguageChoice::Current();
+  auto mark = [](const Ref<GameObject>& button, bool chosen) {
+    if (Image* image = button ? button->GetComponent<Image>() : nullptr)
+      image->color = chosen ? theme::kMint : theme::kGrey;
+  };
+  mark(ChineseButton, current != LanguageChoice::kEnglish);
+  mark(EnglishButton, current == LanguageChoice::kEnglish);
+}
+
+void Options::Choose(const char* language) {
+  LanguageChoice::Choose(language);
+  ShowLanguage();
+  Play(ButtonSound);
+  Haptics::Selection();
+}
+
+void Options::ChooseChinese() {
+  Choose(LanguageChoice::kChinese);
+}
+
+void Options::ChooseEnglish() {
+  Choose(LanguageChoice::kEnglish);
 }
 
 void Options::OffAllSound() {

@@ -21,6 +21,9 @@ class Options : public Component {
   Ref<GameObject> VButtonOn;  // shown while vibration is on; pressing it turns vibration off
   Ref<GameObject> VButtonOff;
   Ref<GameObject> OptionsPanel;
+  // The language choice: the button of the stored language is highlighted.
+  Ref<GameObject> ChineseButton;
+  Ref<GameObject> EnglishButton;
   ClipPtr ButtonSound;
   ClipPtr ButtonBackSound;
   ClipPtr OpenOptionsSound;
@@ -34,12 +37,16 @@ class Options : public Component {
   void OnVibration();
   void OpenOption();
   void CloseOptionsPanel();
+  void ChooseChinese();
+  void ChooseEnglish();
   // Back to the hub of the stored layout type.
   void ToHome();
 
  private:
   void Play(const ClipPtr& clip);
   static void Show(const Ref<GameObject>& shown, const Ref<GameObject>& hidden);
+  void Choose(const char* language);
+  void ShowLanguage();
 };
 
 }  // namespace sg

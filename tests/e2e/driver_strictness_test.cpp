@@ -31,8 +31,7 @@ std::string FirstLine(const std::string& text) {
 }
 
 TEST_F(DriverStrictnessTest, BadCommandLinesAndScriptsExitWithTwoBeforeAnyFrame) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("sg-script-folder-" + dataDir.substr(dataDir.rfind('-') + 1));
+  const fs::path folder = fs::path(dataDir + "-folder");
   fs::create_directories(folder);
   const fs::path big = fs::path(dataDir + "-big.txt");
   {

@@ -75,12 +75,23 @@ TEST_F(HumanRaceDriverTest, ThePlayerWhoKeepsBoostingWinsAndTheNextSceneComesUp)
   EXPECT_EQ(run.Count("host show_Inter_Ad"), 1);
 }
 
-TEST_F(HumanRaceDriverTest, TheBackKeyIsIgnoredDuringTheRaceAndOpensTheMenuAfterTheGameOver) {
-  const DriverRun run = Run({"--scene", "lvl 1", "--autopilot", "--seconds", "75"},
-                            "3 key Escape\n3.5 expect scene lvl 1\n70 key Escape\n");
+// During the level Escape pauses it (the back key itself stays ignored there); after the game
+// over it opens the menu.
+TEST_F(HumanRaceDriverTest, EscapePausesTheLevelAndOpensTheMenuAfterTheGameOver) {
+  const std::vector<std::string> args = {"--scene", "lvl 1", "--autopilot", "--seconds", "75"};
+  const DriverRun plain = Run(args, "");
+  const DriverRun run =
+      Run(args, "3 key Escape\n3.5 expect scene lvl 1\n13 key Escape\n70 key Escape\n");
   ASSERT_EQ(run.exitCode, 0) << run.lines.back();
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"lvl 1", "Main Menu"}));
   EXPECT_GT(run.TimeOf("scene Main Menu"), 70);
+  // Paused for 10 s: the race ended (its advert) 10 s later.
+  const double end = plain.TimeOf("host show_Inter_Ad");
+  ASSERT_GT(end, 13);
+  EXPECT_NEAR(run.TimeOf("host show_Inter_Ad"), end + 10, 0.05);
+  const DriverRun menu =
+      Run({"--scene", "lvl 2", "--seconds", "3"}, "1 key Escape\n1.5 click ToMenu\n");
+  EXPECT_EQ(menu.Scenes(), (std::vector<std::string>{"lvl 2", "Main Menu"}));
 }
 
 TEST_F(HumanRaceDriverTest, TheMenuStartsTheNextLevelAndGoesBackToTheHubByLayout) {

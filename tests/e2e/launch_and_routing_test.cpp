@@ -68,6 +68,8 @@ TEST_F(DriverTest, TheDesktopHostAnswersTheReviewDialogAfterItsNotice) {
   EXPECT_TRUE(run.Has("callback GetCmCallback True"));
 }
 
+// The host's back key callback itself, whatever the screen shows (Escape in the window closes
+// panels and pauses matches first).
 TEST_F(DriverTest, TheBackKeyFollowsTheRoutingRules) {
   struct Case {
     const char* scene;
@@ -91,7 +93,7 @@ TEST_F(DriverTest, TheBackKeyFollowsTheRoutingRules) {
     fs::remove_all(dataDir);
     const DriverRun run =
         Run({"--scene", c.scene, "--host-layout", c.layout, "--seconds", "1.5"},
-            std::string("0 pref set uiTpyeAppear int ") + c.layout + "\n0.5 key Escape\n");
+            std::string("0 pref set uiTpyeAppear int ") + c.layout + "\n0.5 host GameExit\n");
     std::vector<std::string> expected = {c.scene};
     expected.insert(expected.end(), c.scenes.begin(), c.scenes.end());
     EXPECT_EQ(run.Scenes(), expected) << c.scene;

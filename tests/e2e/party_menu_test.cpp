@@ -38,8 +38,10 @@ TEST_F(PartyMenuDriverTest, AGameTileLeadsThroughPlayersAndBotsToTheMap) {
 }
 
 TEST_F(PartyMenuDriverTest, SoccerForTwoLoadsAtOnceAndAnotherGameAsksAboutBots) {
-  // The first player chips of the game list are soccer's.
-  const DriverRun soccer = Run({"--scene", "menu", "--seconds", "1"}, "0.5 click Players2\n");
+  // The first player chips of the game list are soccer's, shown once soccer is unlocked (a locked
+  // tile hides its chips under the "watch to unlock" pill).
+  const DriverRun soccer = Run({"--scene", "menu", "--seconds", "1"},
+                               "0 pref set FootBall string FootBall\n0.5 click Players2\n");
   EXPECT_EQ(soccer.Scenes(), (std::vector<std::string>{"menu", "Soccer"}));
   EXPECT_TRUE(soccer.Has("pref PlayerNumers int 2"));
   EXPECT_FALSE(soccer.Has("pref NeedBot int 1"));

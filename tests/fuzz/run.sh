@@ -7,10 +7,12 @@ seconds=${1:-15}
 if [ ! -f build/fuzz/build.ninja ]; then
   cmake --preset fuzz >/dev/null
 fi
-cmake --build build/fuzz -- -j"$(nproc)"
+targets=(script store_arrays host_callbacks store_loader)
+# Only the fuzz targets and what they link (the engine and the shell), not the games.
+cmake --build build/fuzz --target "${targets[@]/%/_fuzz}" -- -j"$(nproc)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in script store_arrays host_callbacks store_loader; do
+for target in "${targets[@]}"; do
   # New inputs go to a scratch folder: the corpus in the tree stays small and reviewed.
   mkdir -p "$work/$target"
   echo "fuzzing $target for ${seconds}s"

@@ -36,6 +36,8 @@ class MenuTest : public testing::EngineFixture {
     engine().LoadSceneNow(engine().BuildIndexOf("menu"));
     Frame();
   }
+  // The layout of every screen of the menu, one after the other.
+  void CheckEveryMenuScreen();
   // Presses a button as the player would and lets a requested scene load happen.
   void Tap(const std::string& name) {
     ASSERT_TRUE(Press(name)) << "no active button " << name;
@@ -362,8 +364,7 @@ TEST_F(MenuTest, EveryPressGivesOneSelectionFeedbackWhileVibrationIsOn) {
   EXPECT_EQ(options->selectionCount, before + 3);
 }
 
-TEST_F(MenuTest, NothingOnAnyScreenOverlapsOrLeavesTheWindow) {
-  OpenMenu();
+void MenuTest::CheckEveryMenuScreen() {
   PlayerPrefs::SetInt("videoAppear", 1);
   Frame();
   EXPECT_EQ(testing::LayoutProblems(), std::vector<std::string>{}) << "game list";
@@ -385,6 +386,44 @@ TEST_F(MenuTest, NothingOnAnyScreenOverlapsOrLeavesTheWindow) {
     Frame();
     EXPECT_EQ(testing::LayoutProblems(), std::vector<std::string>{}) << "tank mode " << mode;
   }
+}
+
+// At 16:9 and at the other shapes a window can take (1:1, 4:3, 21:9, and the portrait hub in a
+// landscape window), nothing overlaps and nothing leaves the window.
+TEST_F(MenuTest, NothingOnAnyScreenOverlapsOrLeavesTheWindowAtAnyShape) {
+  struct Shape {
+    int width, height;
+  };
+  for (const Shape shape :
+       {Shape{960, 540}, Shape{1080, 1080}, Shape{1200, 900}, Shape{1260, 540}}) {
+    SCOPED_TRACE(std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    OpenMenu();
+    engine().screen().width = shape.width;
+    engine().screen().height = shape.height;
+    CheckEveryMenuScreen();
+  }
+  for (const Shape shape :
+       {Shape{540, 960}, Shape{960, 540}, Shape{1080, 1080}, Shape{540, 1260}}) {
+    SCOPED_TRACE("hub " + std::to_string(shape.width) + "x" + std::to_string(shape.height));
+    engine().LoadSceneNow(engine().BuildIndexOf("GameMain"));
+    engine().screen().width = shape.width;
+    engine().screen().height = shape.height;
+    Frame();
+    EXPECT_EQ(testing::LayoutProblems(), std::vector<std::string>{});
+  }
+}
+
+TEST_F(MenuTest, ALockedTileHidesItsPlayerChipsUnderTheUnlockPill) {
+  OpenMenu();
+  PlayerPrefs::SetInt("videoAppear", 1);
+  Frame();
+  Transform* row = GameObject::Find("FootBall")->transform().Find("PlayerChips");
+  ASSERT_NE(row, nullptr);
+  GameObject* chips = &row->gameObject();
+  EXPECT_FALSE(chips->activeInHierarchy());
+  PlayerPrefs::SetString("FootBall", "FootBall");  // unlocked
+  Frame();
+  EXPECT_TRUE(chips->activeInHierarchy());
 }
 
 TEST_F(MenuTest, TheTilesFormAGridOfFifteenWithTheirContentInside) {

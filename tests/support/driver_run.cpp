@@ -76,7 +76,8 @@ std::string Quote(const std::string& s) {
 
 namespace {
 
-DriverRun Run(const std::vector<std::string>& args, const std::string& script, bool headless) {
+DriverRun Run(const std::vector<std::string>& args, const std::string& script, bool headless,
+              bool seeded = true) {
   static int counter = 0;
   const std::string stem = "sg-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
   const fs::path scriptPath = fs::temp_directory_path() / (stem + "-script.txt");
@@ -87,6 +88,9 @@ DriverRun Run(const std::vector<std::string>& args, const std::string& script, b
     command += " --headless";
   for (const auto& a : args)
     command += " " + Quote(a);
+  // Tests replay one series of draws unless they choose a seed or ask for a random one.
+  if (seeded && std::find(args.begin(), args.end(), "--seed") == args.end())
+    command += " --seed 1";
   // A test that names its own --script file gets that one.
   if (std::find(args.begin(), args.end(), "--script") == args.end())
     command += " --script " + Quote(scriptPath.string());
@@ -116,6 +120,10 @@ DriverRun Run(const std::vector<std::string>& args, const std::string& script, b
 
 DriverRun RunDriver(const std::vector<std::string>& args, const std::string& script) {
   return Run(args, script, true);
+}
+
+DriverRun RunDriverUnseeded(const std::vector<std::string>& args, const std::string& script) {
+  return Run(args, script, true, false);
 }
 
 DriverRun RunDriverInWindow(const std::vector<std::string>& args, const std::string& script) {

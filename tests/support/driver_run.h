@@ -25,7 +25,10 @@ struct DriverRun {
 
 // Runs `sevengames --headless ARGS` with `script` as its script. A fresh data folder is made for
 // every distinct `dataDir` tag so that runs can share a store on purpose.
+// Runs without --seed in ARGS get "--seed 1", so that a test replays one series of draws.
 DriverRun RunDriver(const std::vector<std::string>& args, const std::string& script = {});
+// The same, but a run without --seed draws its seed from the system, as a player's launch does.
+DriverRun RunDriverUnseeded(const std::vector<std::string>& args, const std::string& script = {});
 // The same in a window on the display of $DISPLAY (no --headless), on the wall clock.
 DriverRun RunDriverInWindow(const std::vector<std::string>& args, const std::string& script = {});
 std::string TempDataDir(const std::string& tag);

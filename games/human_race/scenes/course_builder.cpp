@@ -11,6 +11,7 @@
 #include "games/human_race/move_on_path_script.h"
 #include "games/human_race/random_material.h"
 #include "games/human_race/random_material_manager.h"
+#include "games/human_race/scenes/runner_animations.h"
 #include "games/human_race/transform_path_script.h"
 #include "platform/graphics/animator.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -99,13 +100,16 @@ void AddBlock(GameObject* root, const course::Block& block, int index) {
 void AddPad(GameObject* root, const course::Pad& pad, int index) {
   const Rect r{pad.at.x - kPadWidth / 2, pad.at.y, pad.at.x + kPadWidth / 2, pad.at.y + kPadHeight};
   GameObject* go = Piece(root, "HighJump" + std::to_string(index), r, kDepth * 0.8f);
-  auto* renderer = go->AddComponent<MeshRenderer>();
+  // The look is a child, so that the launch animation stretches it and not the trigger.
+  GameObject* spring = GameObject::Create("Spring", go);
+  auto* renderer = spring->AddComponent<MeshRenderer>();
   renderer->mesh = PrimitiveMesh::kBox;
   renderer->SetSharedMaterial(Material::Create("Pad", Color::Rgb8(255, 90, 60)));
   renderer->sharedMaterial->emission = 0.4f;
   Trigger(go);
   auto* platform = go->AddComponent<HighJumpPlatform>();
   platform->anim = go->AddComponent<Animator>();
+  platform->anim->SetController(PadController());
 }
 
 void AddMover(GameObject* root, const course::Mover& mover, int index) {

@@ -43,7 +43,7 @@ void AddPieces(GameObject& root, int count, float speed, const MaterialPtr& mate
 
 }  // namespace
 
-FigureParts BuildFigure(GameObject& parent, const MaterialPtr& material) {
+RunnerFigure BuildFigure(GameObject& parent, const MaterialPtr& material) {
   figure::FigureLook look = figure::OneColour(material ? material->color() : Color::White());
   const figure::FigureParts built = figure::BuildFigure(parent, look);
   // One material on every part, like the runners' single-coloured skins; the face is sprites.
@@ -52,7 +52,7 @@ FigureParts BuildFigure(GameObject& parent, const MaterialPtr& material) {
   // The figure's soles sit on the bottom of the runner's capsule (one unit tall, centred).
   built.root->transform().SetLocalPosition({0, -0.5f, 0});
   built.animator->SetController(RunnerController());
-  FigureParts parts;
+  RunnerFigure parts;
   parts.body = built.body;
   parts.clothing = built.clothing;
   parts.hair = built.hair;

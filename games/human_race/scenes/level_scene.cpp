@@ -41,6 +41,10 @@ void BuildHumanLevelScene(int level) {
   rig->lookAhead = 1.2f;
   auto* closing = cameraObject->AddComponent<CameraController>();
   closing->virtualCamera = rig;
+  // The closing move frames the winner and both dancers from a little farther, looking below
+  // them, so that the podium stands in the top third above the result card.
+  closing->playerWonCamera = {0, 1.2f, -6.5f};
+  closing->playerWonLook = {0, -2.1f, 0};
   GameObject::Create("AdService")->AddComponent<AdService>();
 
   const std::vector<CheckPoint*> checkPoints = human_scene::BuildCourse(course);

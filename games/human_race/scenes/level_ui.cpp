@@ -4,6 +4,7 @@
 #include "common/ui_kit.h"
 #include "common/vertical_stack.h"
 #include "games/human_race/character_movement.h"
+#include "games/human_race/level_pause.h"
 #include "games/human_race/scenes/menu_widgets.h"
 #include "games/human_race/ui_leader_panel.h"
 #include "games/human_race/ui_manager.h"
@@ -12,6 +13,7 @@
 #include "games/human_race/ui_transition.h"
 #include "games/human_race/update_ranking.h"
 #include "platform/graphics/animator.h"
+#include "platform/ui/modal_panel.h"
 
 namespace sg::human_scene {
 
@@ -58,6 +60,28 @@ Prefab LeaderRow() {
     panel->playerName = ui::MakeText(&root, "Name", Box::At({0, 0.5f}, {370, 0}, {480, 60}), "", 38,
                                      theme::kPaper, TextAnchor::kMiddleLeft);
   });
+}
+
+// Escape or a gamepad's Start while the level runs: resume, the level again, or the menu.
+void BuildPausePanel(GameObject* canvas) {
+  auto* pause = canvas->AddComponent<LevelPause>();
+  const ui::Modal modal =
+      ui::MakeModal(canvas, "PausePanel", {820, 760}, theme::kShade, theme::kNight);
+  ui::MakeText(modal.card, "Title", Box::At({0.5f, 1}, {0, -100}, {700, 110}), "暂停 Paused", 70,
+               theme::kGold)
+      ->bold = true;
+  Button* resume = ui::MakeButton(modal.card, "Resume", Box::Centre({0, 80}, {560, 150}),
+                                  "继续 Resume", theme::kMint, 54, "play");
+  resume->Bind(pause, "Resume");
+  modal.layer->GetComponent<ModalPanel>()->closeButton = resume;
+  ui::MakeButton(modal.card, "RestartLevel", Box::Centre({0, -100}, {560, 130}), "重新开始 Restart",
+                 theme::kAccent, 48)
+      ->Bind(pause, "RestartLevel");
+  ui::MakeButton(modal.card, "ToMenu", Box::Centre({0, -260}, {560, 130}), "主菜单 Menu",
+                 theme::kGrey, 48, "back")
+      ->Bind(pause, "ToMenu");
+  pause->PausePanel = modal.layer;
+  modal.layer->SetActive(false);
 }
 
 }  // namespace
@@ -129,6 +153,7 @@ void BuildLevelUi(GameObject* playerRunner) {
   panel->gameObject().SetActive(false);
   manager->gameOverPanel = &panel->gameObject();
 
+  BuildPausePanel(canvas);
   transition->anim = BuildFadeCurtain(canvas);
 }
 

@@ -3,6 +3,7 @@
 #include "common/ui_kit.h"
 #include "games/human_race/ad_service.h"
 #include "games/human_race/changer_color.h"
+#include "games/human_race/human_keys.h"
 #include "games/human_race/rotate_character.h"
 #include "games/human_race/scenes/figure_builder.h"
 #include "games/human_race/scenes/human_scenes.h"
@@ -26,9 +27,9 @@ namespace {
 using ui::Box;
 
 // The figure the colour chooser dresses, large in the middle of the screen.
-human_scene::FigureParts BuildPreview() {
+human_scene::RunnerFigure BuildPreview() {
   GameObject* preview = GameObject::Create("Preview");
-  preview->transform().SetPosition({0, -0.1f, 0});
+  preview->transform().SetPosition({0, 0.2f, 0});  // the stand clears the unlock button
   preview->transform().SetEulerAngles({0, 200, 0});
   preview->transform().SetLocalScale(Vec3::One() * 1.6f);
   preview->AddComponent<RotateCharacter>();
@@ -53,7 +54,7 @@ void BuildHumanMenuScene() {
   auto* service = cameraObject->AddComponent<Service>();
   GameObject::Create("AdService")->AddComponent<AdService>();
   GameObject::Create("RandomName")->AddComponent<RandomName1>();
-  const human_scene::FigureParts figure = BuildPreview();
+  const human_scene::RunnerFigure figure = BuildPreview();
 
   GameObject* canvas = ui::MakeCanvas();
   auto* transition = canvas->AddComponent<UI_Transition>();
@@ -78,6 +79,7 @@ void BuildHumanMenuScene() {
                                    theme::kPaper, Sprite::Rounded(0.3f));
   auto* field = fieldBack->gameObject().AddComponent<InputField>();
   field->characterLimit = 12;
+  field->defaultText = human_keys::kDefaultPlayerName;
   field->textComponent =
       ui::MakeText(&fieldBack->gameObject(), "Text", Box::Fill(20), "", 46, theme::kInk);
   field->onEndEdit = [progress](std::string_view text) { progress->SavePlayerName(text); };

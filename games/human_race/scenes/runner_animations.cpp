@@ -55,4 +55,28 @@ ControllerPtr RunnerController() {
   return controller;
 }
 
+ControllerPtr PadController() {
+  static const ControllerPtr controller = [] {
+    auto launch = std::make_shared<AnimationClip>();
+    launch->name = "Jump";
+    launch->length = 0.35f;
+    launch->loop = false;
+    launch->tracks.push_back({"Spring",
+                              ClipProperty::kScale,
+                              Interpolation::kSmooth,
+                              {{0, {1, 1, 1}}, {0.08f, {1.1f, 2.2f, 1.1f}}, {0.35f, {1, 1, 1}}}});
+    launch->tracks.push_back({"Spring",
+                              ClipProperty::kPosition,
+                              Interpolation::kSmooth,
+                              {{0, {0, 0, 0}}, {0.08f, {0, 0.6f, 0}}, {0.35f, {0, 0, 0}}}});
+    auto c = std::make_shared<AnimatorController>();
+    c->states.push_back({"Idle", nullptr, 1});
+    c->states.push_back({"Jump", launch, 1});
+    c->transitions.push_back({"", "Jump", {Trigger("Jump")}, false, 1, 0});
+    c->transitions.push_back({"Jump", "Idle", {}, true, 1, 0});
+    return ControllerPtr(std::move(c));
+  }();
+  return controller;
+}
+
 }  // namespace sg::human_scene

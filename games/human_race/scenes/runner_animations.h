@@ -9,4 +9,8 @@ namespace sg::human_scene {
 // "WallSlide" while "Slide"; "Dance1" on "Dance", from anywhere.
 ControllerPtr RunnerController();
 
+// A high-jump pad: at rest until its "Jump" trigger, then its "Spring" child stretches up and
+// settles back.
+ControllerPtr PadController();
+
 }  // namespace sg::human_scene

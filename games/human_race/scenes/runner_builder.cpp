@@ -43,7 +43,7 @@ std::shared_ptr<const RandomCharacterData> BotSkins() {
 
 // What every runner has: the body, its sounds and its lap counter.
 GameObject* BuildRunner(GameObject* players, std::string name, const course::Course& course,
-                        int lane, const MaterialPtr& look, FigureParts* parts) {
+                        int lane, const MaterialPtr& look, RunnerFigure* parts) {
   GameObject* go = GameObject::Create(std::move(name), players);
   const float z = (float(lane % kLanes) - (kLanes - 1) / 2.0f) * kLaneSpacing;
   go->transform().SetPosition({course.start.x, course.start.y + kHeight / 2 + 0.1f, z});
@@ -51,7 +51,7 @@ GameObject* BuildRunner(GameObject* players, std::string name, const course::Cou
   controller->SetHeight(kHeight);
   controller->SetRadius(kRadius);
   controller->SetStepOffset(0.2f);
-  const FigureParts figure = BuildFigure(*go, look);
+  const RunnerFigure figure = BuildFigure(*go, look);
   if (parts != nullptr)
     *parts = figure;
   return go;
@@ -76,7 +76,7 @@ void AddBody(GameObject* go, const course::Course& course) {
 }  // namespace
 
 GameObject* BuildPlayerRunner(GameObject* players, const course::Course& course, int lane) {
-  FigureParts parts;
+  RunnerFigure parts;
   GameObject* go = BuildRunner(players, "Player", course, lane,
                                Material::Create("Runner", Color::White()), &parts);
   go->SetTag(std::string(human_race_tags::kPlayer));

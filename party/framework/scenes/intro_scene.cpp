@@ -187,6 +187,10 @@ void BuildIntroScene() {
   title->bold = true;
   title->outlineColor = theme::kInk;
   language->LogoText = title;
+  // On a dark pill: yellow straight on the light sky is hard to read.
+  ui::MakeImage(canvas, "TaglineBack", ui::Box::Centre({0, -140}, {1360, 96}),
+                theme::kInk.WithAlpha(0.6f), Sprite::Rounded(0.5f))
+      ->raycastTarget = false;
   Text* tagline =
       ui::MakeText(canvas, "Tagline", ui::Box::Centre({0, -140}, {1400, 80}),
                    "14 款小游戏 · 1-4 人同屏 · 14 mini-games for 1-4 players", 46, theme::kGold);

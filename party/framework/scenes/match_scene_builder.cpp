@@ -67,11 +67,13 @@ MatchScene BuildMatchScene(const MatchSceneSpec& spec) {
   scene.canvas = ui::MakeCanvas("Canvas", kReference);
   match.BGMusic = AddMusic(spec);
 
-  // 4. What every match shows over the game: the countdown, the result screen and its options.
+  // 4. What every match shows over the game: the countdown, the result screen and its options,
+  //    and the pause panel (Escape or a gamepad's Start).
   scene.overlay = ui::MakeCanvas("MatchCanvas", kReference, kOverlayOrder);
   party_ui::BuildStartBanner(scene.overlay, match);
   GameObject* result = party_ui::BuildResultScreen(scene.overlay, match);
   AddOptionsPanel(result);
+  party_ui::BuildPausePanel(scene.overlay, match);
   return scene;
 }
 

@@ -37,7 +37,8 @@ struct MatchScene {
 // Builds the set-up every party match scene shares, in the order it needs: landscape, the
 // settings object, "Main Camera" with the host bridge (Service), the ad component, an audio
 // source and the PartyMatch with `spec`'s rules and sounds; the HUD canvas; the music; and, on
-// a canvas drawn above the HUD, the start banner, the result screen with its options panel.
+// a canvas drawn above the HUD, the start banner, the result screen with its options panel and
+// the pause panel (MatchPause).
 //
 //   MatchSceneSpec spec = MatchSceneSpec::ForGame(MiniGame::kColorDash);
 //   spec.rules.matchLength = 60;

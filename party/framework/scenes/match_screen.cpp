@@ -4,6 +4,7 @@
 
 #include "common/theme.h"
 #include "party/framework/banner_stack.h"
+#include "party/framework/match_pause.h"
 #include "party/framework/party_match.h"
 #include "party/framework/party_slots.h"
 #include "party/framework/scenes/party_ui.h"
@@ -11,6 +12,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
+#include "platform/ui/modal_panel.h"
 #include "shell/audio/coun_sounds.h"
 
 namespace sg::party_ui {
@@ -67,6 +69,46 @@ GameObject* BuildResultScreen(GameObject* canvas, PartyMatch& match) {
   match.GameOverPanel = panel;
   panel->SetActive(false);
   return panel;
+}
+
+MatchPause* BuildPausePanel(GameObject* canvas, PartyMatch& match) {
+  auto* pause = match.gameObject().AddComponent<MatchPause>();
+  pause->match = &match;
+
+  const ui::Modal modal = Modal(canvas, "PausePanel", {1100, 640});
+  GameObject* card = modal.card;
+  Label(card, "Title", ui::Box::Centre({0, 220}, {900, 110}), "暂停 · Paused", "Paused", 72,
+        theme::kInk)
+      ->bold = true;
+  Button* resume = ActionButton(card, "Resume", ui::Box::Centre({0, 60}, {560, 140}), "继续 Resume",
+                                "Resume", theme::kMint, pause, "Resume", 52, "play");
+  modal.layer->GetComponent<ModalPanel>()->closeButton = resume;
+
+  GameObject* free = ui::MakeRect(card, "FreeButtons", ui::Box::Centre({0, -150}, {1000, 140}));
+  ActionButton(free, "RestartMatch", ui::Box::Centre({-250, 0}, {440, 130}), "重新开始 Restart",
+               "Restart", theme::kAccent, pause, "RestartMatch", 44);
+  ActionButton(free, "ToMenu", ui::Box::Centre({250, 0}, {440, 130}), "菜单 Menu", "Menu",
+               theme::kViolet, pause, "ToMenu", 44, "back");
+  GameObject* cup = ui::MakeRect(card, "TournamentButtons", ui::Box::Centre({0, -150}, {800, 140}));
+  ActionButton(cup, "AskTable", ui::Box::Centre({0, 0}, {620, 130}), "去积分榜 To the table",
+               "To the table", theme::kAccent, pause, "AskTable", 44, "trophy");
+  pause->PausePanel = modal.layer;
+  pause->FreeButtons = free;
+  pause->TournamentButtons = cup;
+  modal.layer->SetActive(false);
+
+  const ui::Modal confirm = Modal(canvas, "ConfirmTable", {1200, 560});
+  Label(confirm.card, "Question", ui::Box::Centre({0, 140}, {1100, 200}),
+        "结束本局去积分榜吗？\n本局不计分",
+        "End this match and go to the table?\nIt scores no points.", 50, theme::kInk);
+  ActionButton(confirm.card, "ToTable", ui::Box::Centre({-240, -130}, {420, 140}), "是 Yes", "Yes",
+               theme::kMint, pause, "ToTable", 52);
+  confirm.layer->GetComponent<ModalPanel>()->closeButton =
+      ActionButton(confirm.card, "CancelTable", ui::Box::Centre({240, -130}, {420, 140}), "否 No",
+                   "No", theme::kPink, pause, "CancelTable", 52);
+  pause->ConfirmTable = confirm.layer;
+  confirm.layer->SetActive(false);
+  return pause;
 }
 
 GameObject* BuildStartBanner(GameObject* canvas, PartyMatch& match) {

@@ -3,8 +3,9 @@
 #include "common/ui_kit.h"
 
 namespace sg {
+class MatchPause;
 class PartyMatch;
-}
+}  // namespace sg
 
 namespace sg::party_ui {
 
@@ -16,6 +17,9 @@ namespace sg::party_ui {
 GameObject* BuildResultScreen(GameObject* canvas, PartyMatch& match);
 // The start countdown ("TimerAnimation"), shown by "StartAnimation".
 GameObject* BuildStartBanner(GameObject* canvas, PartyMatch& match);
+// The pause panel and its confirmation ("PausePanel", "ConfirmTable"), with a MatchPause on the
+// match's object. Build it after everything it must cover.
+MatchPause* BuildPausePanel(GameObject* canvas, PartyMatch& match);
 // One clock label; timed games show the remaining time in every label they build.
 Text* BuildClockLabel(GameObject* parent, PartyMatch& match, const ui::Box& box);
 

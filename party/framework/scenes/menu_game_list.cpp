@@ -52,25 +52,27 @@ void AddCaption(GameObject* tile, const std::string& chinese, const std::string&
                   Color::Rgb8(255, 255, 255, 210));
 }
 
-// Chips for one to four players at the tile's foot.
-void AddPlayerChips(GameObject* tile, MenuController& menu, const MiniGameInfo& data) {
+// Chips for one to four players at the tile's foot, in one row object (returned).
+GameObject* AddPlayerChips(GameObject* tile, MenuController& menu, const MiniGameInfo& data) {
+  GameObject* row = ui::MakeRect(tile, "PlayerChips", ui::Box::Fill());
   auto* chooser = tile->AddComponent<GameTile>();
   chooser->menu = &menu;
   chooser->gameHandler = data.handler;
   for (int players = 1; players <= 4; ++players) {
     const ui::Box box = ui::Box::Centre({-108 + float(players - 1) * 72, -103}, {62, 46});
-    Button* chip = ui::MakeButton(tile, "Players" + std::to_string(players), box,
+    Button* chip = ui::MakeButton(row, "Players" + std::to_string(players), box,
                                   std::to_string(players) + "P", Color::Rgb8(0, 0, 0, 90), 26);
     if (players == 1)
       chip->Bind(&menu, data.handler);
     else
       chip->Bind(chooser, "Choose" + std::to_string(players));
   }
+  return row;
 }
 
 // A locked tile stays recognisable: a light shade, a lock badge in its corner and a chip that
 // says how to open it. The whole tile is the unlock button while it is locked.
-void AddLock(GameObject* tile) {
+void AddLock(GameObject* tile, GameObject* chips) {
   GameObject* lock = ui::MakeRect(tile, "Lock", ui::Box::Fill());
   auto* lockButton = lock->AddComponent<LockButton>();
   Image* cover = ui::MakeImage(lock, "Cover", ui::Box::Fill(), Color::Rgb8(20, 24, 36, 120),
@@ -89,6 +91,7 @@ void AddLock(GameObject* tile) {
   party_ui::Label(shade, "Unlock", ui::Box::At({0.5f, 0}, {0, 34}, {300, 52}), "▶ 看视频解锁",
                   "▶ Watch to unlock", 26, theme::kGold);
   lockButton->cover = shade;
+  lockButton->hiddenWhileLocked = chips;  // the pill would cut "1P" and "4P" in half
 }
 
 // A game that is still a stand-in says so on its tile, in both languages.
@@ -106,16 +109,17 @@ void AddTile(GameObject* panel, MenuController& menu, const MiniGameInfo& tile, 
   button->Bind(&menu, tile.handler);
   party_ui::GameIcon(go, tile.icon, ui::Box::Centre({0, 66}, {104, 104}));
   AddCaption(go, tile.chinese, tile.english);
+  GameObject* chips = nullptr;
   if (!tile.built)
     AddNotBuilt(go);
   if (tile.mapPanel != 0) {
     party_ui::Label(go, "MapsHint", ui::Box::Centre({0, -103}, {300, 40}), "选择地图 ▸ Maps",
                     "Choose a map ▸", 26, theme::kGold);
   } else {
-    AddPlayerChips(go, menu, tile);
+    chips = AddPlayerChips(go, menu, tile);
   }
   if (MenuController::IsLockableName(tile.tile))
-    AddLock(go);
+    AddLock(go, chips);
 }
 
 void AddTournamentTile(GameObject* panel, MenuController& menu, int index) {

@@ -5,6 +5,7 @@
 #include "party/framework/party_slots.h"
 #include "party/framework/scenes/menu_scene_parts.h"
 #include "party/framework/scenes/party_ui.h"
+#include "platform/ui/modal_panel.h"
 
 namespace sg::menu_scene {
 
@@ -66,8 +67,9 @@ void BuildHelp(GameObject* canvas, HelpPanel& help) {
                   "Sumo: hold Action to charge\n"
                   "Gamepads join in connection order · the mouse is a touch · Esc goes back",
                   30, theme::kInk);
-  party_ui::ActionButton(card, "CloseHelp", ui::Box::Centre({0, -385}, {360, 90}), "知道了 OK",
-                         "OK", theme::kMint, &help, "CloseHelp", 42);
+  modal.layer->GetComponent<ModalPanel>()->closeButton =
+      party_ui::ActionButton(card, "CloseHelp", ui::Box::Centre({0, -385}, {360, 90}), "知道了 OK",
+                             "OK", theme::kMint, &help, "CloseHelp", 42);
   help.panel = layer;
   layer->SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include "party/framework/player_count_marks.h"
 #include "party/framework/scenes/menu_scene_parts.h"
 #include "party/framework/scenes/party_ui.h"
+#include "platform/ui/modal_panel.h"
 
 namespace sg::menu_scene {
 
@@ -79,8 +80,9 @@ void BuildBotsQuestion(GameObject* canvas, MenuController& menu) {
                          "Yes", theme::kMint, &menu, "NeedBotYes", 56);
   party_ui::ActionButton(card, "NeedBotNo", ui::Box::Centre({230, -130}, {400, 160}), "否 No", "No",
                          theme::kPink, &menu, "NeedBotNo", 56);
-  party_ui::ActionButton(card, "BackFromBots", ui::Box::At({1, 1}, {-60, -60}, {90, 90}), "×", "×",
-                         theme::kGrey, &menu, "BackFromBots", 48);
+  modal.layer->GetComponent<ModalPanel>()->closeButton =
+      party_ui::ActionButton(card, "BackFromBots", ui::Box::At({1, 1}, {-60, -60}, {90, 90}), "×",
+                             "×", theme::kGrey, &menu, "BackFromBots", 48);
   menu.BotsCam = layer;
   layer->SetActive(false);
 }

@@ -44,14 +44,15 @@ void BuildMenuScene() {
                menu_scene::BuildTournamentKinds(canvas, *menu)};
   menu_scene::BuildTournamentSetUps(canvas, *menu);
   tournament_scene::FillSetUpScreens(*menu);
-  menu_scene::BuildBotsQuestion(canvas, *menu);
-  menu_scene::BuildHelp(canvas, *help);
   // The settings, beside the help button; the settings object normally comes from the title.
+  // Built before the modal questions, so that their shade covers the gear too.
   AddSettingsObject();
   OptionsPanelLayout options;
   options.gearPosition = {-370, -75};
   options.gearSize = 100;
   AddOptionsPanel(canvas, options);
+  menu_scene::BuildBotsQuestion(canvas, *menu);
+  menu_scene::BuildHelp(canvas, *help);
 }
 
 }  // namespace sg

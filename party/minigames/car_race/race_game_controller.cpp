@@ -4,8 +4,10 @@
 
 #include "party/framework/party_keys.h"
 #include "party/framework/party_match.h"
+#include "party/minigames/car_race/race_participant.h"
 #include "platform/core/game_object.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/time/time.h"
 #include "shell/settings/options_intro.h"
 
 namespace sg {
@@ -27,6 +29,7 @@ RaceGameController::RaceGameController() {
 
 void RaceGameController::Start() {
   GameMode = PlayerPrefs::GetInt(party_keys::kGameMode, 0);
+  lapTriggers_ = LapTriggers::FindInScene();
   if (!match)
     match = gameObject().GetComponent<PartyMatch>();
   if (!match)
@@ -38,11 +41,116 @@ void RaceGameController::Start() {
   }
   match->onGameOver = [this](const MatchResult& result) {
     ListNumber = int(std::count(result.winners.begin(), result.winners.end(), true));
+    if (ResultBoard)
+      ResultBoard->Show(FinalOrder());
   };
 }
 
 void RaceGameController::Update() {
   std::erase_if(Players, Gone);
+  CheckStall();
+}
+
+int RaceGameController::CarsIn() const {
+  if (eliminationMode())
+    return LastPlayer;
+  return inTournament() ? int(match->Names.size()) : 0;
+}
+
+std::vector<GameObject*> RaceGameController::Stragglers() const {
+  std::vector<GameObject*> out;
+  if (!match)
+    return out;
+  for (const Ref<GameObject>& car : eliminationMode() ? Players : match->ActivePlayers) {
+    if (Gone(car))
+      continue;
+    const auto& in = match->Names;
+    if (!eliminationMode() && std::find(in.begin(), in.end(), car->name()) != in.end())
+      continue;
+    out.push_back(car.get());
+  }
+  return out;
+}
+
+void RaceGameController::CheckStall() {
+  const int stragglers =
+      raceOver() || !match->IsStart || CarsIn() == 0 ? 0 : int(Stragglers().size());
+  // The clock starts afresh whenever a car comes in.
+  if (stragglers != stragglers_)
+    StallTimer = 0;
+  stragglers_ = stragglers;
+  if (stragglers == 0)
+    return;
+  StallTimer += Time::deltaTime();
+  const float limit = stragglers == 1 ? kStallSeconds : kStragglersSeconds;
+  if (StallTimer >= limit) {
+    StallTimer = 0;
+    PlaceStragglers();
+  }
+}
+
+std::vector<GameObject*> RaceGameController::Standings() const {
+  std::vector<GameObject*> order;
+  if (!match)
+    return order;
+  std::vector<std::pair<GameObject*, RaceProgress>> running;
+  for (const std::string& name : match->Names) {
+    for (const Ref<GameObject>& car : match->ActivePlayers) {
+      if (!Gone(car) && car->name() == name)
+        order.push_back(car.get());
+    }
+  }
+  for (const Ref<GameObject>& car : match->ActivePlayers) {
+    if (Gone(car) || std::find(order.begin(), order.end(), car.get()) != order.end())
+      continue;
+    const RaceParticipant* p = car->GetComponent<RaceParticipant>();
+    running.emplace_back(car.get(), p ? lapTriggers_.Of(*p) : RaceProgress{});
+  }
+  std::stable_sort(running.begin(), running.end(),
+                   [](const auto& a, const auto& b) { return a.second.AheadOf(b.second); });
+  for (const auto& [car, progress] : running)
+    order.push_back(car);
+  return order;
+}
+
+std::vector<RaceResultBoard::Entry> RaceGameController::FinalOrder() const {
+  std::vector<RaceResultBoard::Entry> order;
+  for (GameObject* car : Standings()) {
+    const auto* p = car->GetComponent<RaceParticipant>();
+    order.push_back({car->name(), p ? p->Laps : 0, false});
+  }
+  order.insert(order.end(), out_.rbegin(), out_.rend());
+  return order;
+}
+
+void RaceGameController::PlaceStragglers() {
+  std::vector<GameObject*> stragglers = Stragglers();
+  std::vector<GameObject*> order = Standings();
+  std::erase_if(order, [&](GameObject* car) {
+    return std::find(stragglers.begin(), stragglers.end(), car) == stragglers.end();
+  });
+  if (order.empty())
+    return;
+  if (eliminationMode()) {
+    // The one furthest behind goes out as the lap's last; the others race on.
+    GameObject* last = order.back();
+    Players.clear();
+    Players.emplace_back(last);
+    ExplodeFirstOfPlayers();
+    Players.clear();
+    LastPlayer = 0;
+    if (NeedPlayersCount == 3)
+      NeedPlayersCount = 2;  // of three cars the first out leaves the final two
+    Invoke("RefillPlayers", kRefillDelay);
+    return;
+  }
+  for (GameObject* car : order) {
+    if (auto* p = car->GetComponent<RaceParticipant>())
+      p->StopCar();
+    PlayerName = car->name();
+    match->AddName(PlayerName);
+  }
+  match->GameOver();
 }
 
 bool RaceGameController::inTournament() const {
@@ -76,6 +184,8 @@ void RaceGameController::ExplodeFirstOfPlayers() {
       continue;
     if (Explosion)
       Explosion.Instantiate(car->transform().position(), Quat::Identity());
+    const auto* p = car->GetComponent<RaceParticipant>();
+    out_.push_back({car->name(), p ? p->Laps : 0, true});
     Destroy(car.get());
     return;
   }

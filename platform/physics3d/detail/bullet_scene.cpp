@@ -74,10 +74,12 @@ BulletScene::~BulletScene() {
   }
   for (auto& c : colliders_) {
     c->collider->record_ = nullptr;
+    c->collider->transform().RemoveWatch(&c->watch);
     DestroyStandalone(*c);
   }
   for (auto& b : bodies_) {
     b->body->record_ = nullptr;
+    b->body->transform().RemoveWatch(&b->watch);
     DestroyBody(*b);
   }
   InstallChildShapeFilter(nullptr);
@@ -92,7 +94,11 @@ ColliderRecord* BulletScene::Add(Collider& collider) {
   record->isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
   record->layer = -1;  // forces the first classification
   ColliderRecord* raw = record.get();
+  raw->watch.record = raw;
+  raw->watch.queue = &movedColliders_;
+  collider.transform().AddWatch(&raw->watch);
   colliders_.push_back(std::move(record));
+  structureChanged_ = true;
   return raw;
 }
 
@@ -105,7 +111,11 @@ void BulletScene::Remove(ColliderRecord* record) {
     owner->dirty = true;
   }
   DestroyStandalone(*record);
+  record->collider->transform().RemoveWatch(&record->watch);
+  if (record->watch.queued)
+    std::erase(movedColliders_, record);
   std::erase_if(colliders_, [&](const auto& c) { return c.get() == record; });
+  structureChanged_ = true;
 }
 
 BodyRecord* BulletScene::Add(Rigidbody& body) {
@@ -113,8 +123,12 @@ BodyRecord* BulletScene::Add(Rigidbody& body) {
   record->body = &body;
   record->id = body.instanceId();
   BodyRecord* raw = record.get();
+  raw->watch.record = raw;
+  raw->watch.queue = &movedBodies_;
+  body.transform().AddWatch(&raw->watch);
   bodies_.push_back(std::move(record));
   attachmentsDirty_ = true;
+  structureChanged_ = true;
   return raw;
 }
 
@@ -137,8 +151,12 @@ void BulletScene::Remove(BodyRecord* record) {
     if (j->connected == record)
       j->connected = nullptr;
   }
+  record->body->transform().RemoveWatch(&record->watch);
+  if (record->watch.queued)
+    std::erase(movedBodies_, record);
   std::erase_if(bodies_, [&](const auto& b) { return b.get() == record; });
   attachmentsDirty_ = true;
+  structureChanged_ = true;
 }
 
 BodyRecord* BulletScene::FindAttachedBody(const Collider& collider) const {
@@ -406,6 +424,60 @@ void BulletScene::Sync() {
       PlaceStandalone(*c);
   }
   SyncJoints();
+  ClearMoved();
+  structureChanged_ = false;
+  editsSeen_ = g_componentEdits;
+  layerChangesSeen_ = GameObject::layerChanges();
+}
+
+void BulletScene::ClearMoved() {
+  // A watch reports only a change from current to stale: leave every queued transform current.
+  for (ColliderRecord* c : movedColliders_) {
+    c->watch.queued = false;
+    (void)c->collider->transform().changeStamp();
+  }
+  for (BodyRecord* b : movedBodies_) {
+    b->watch.queued = false;
+    (void)b->body->transform().changeStamp();
+  }
+  movedColliders_.clear();
+  movedBodies_.clear();
+}
+
+void BulletScene::SyncForQuery() {
+  if (structureChanged_ || attachmentsDirty_ || layers_.version() != layersVersion_ ||
+      g_componentEdits != editsSeen_ || GameObject::layerChanges() != layerChangesSeen_) {
+    Sync();
+    return;
+  }
+  if (movedColliders_.empty() && movedBodies_.empty())
+    return;
+  // A collider that moved to another body, or changed scale, needs the whole sync.
+  for (ColliderRecord* c : movedColliders_) {
+    const Collider& collider = *c->collider;
+    if (collider.transform().changeStamp() == c->stamp)
+      continue;
+    if (c->dirty || FindAttachedBody(collider) != c->attached ||
+        Abs(collider.transform().lossyScale()) != Abs(c->scale)) {
+      Sync();
+      return;
+    }
+  }
+  for (BodyRecord* b : movedBodies_) {
+    if (b->dirty || !b->rb || b->body->isKinematic() != b->builtKinematic) {
+      Sync();
+      return;
+    }
+  }
+  for (BodyRecord* b : movedBodies_)
+    PlaceBody(*b);
+  for (ColliderRecord* c : movedColliders_) {
+    if (c->object)
+      PlaceStandalone(*c);
+    else if (c->owner != nullptr && c->owner->rb)
+      UpdateChildPoses(*c->owner);
+  }
+  ClearMoved();
 }
 
 void BulletScene::PlaceBody(BodyRecord& b) {
@@ -537,7 +609,9 @@ void BulletScene::WriteBack() {
 void BulletScene::Step(float dt) {
   Sync();
   PrepareBodies(dt);
+  const double before = stats.bulletSeconds;
   Timed([&] { world_->stepSimulation(dt, 0, dt); });
+  stats.stepSeconds += stats.bulletSeconds - before;
   ++stats.steps;
   WriteBack();
   tracker_.Update(*dispatcher_, layers_);

@@ -48,8 +48,12 @@ class BulletScene {
   JointRecord* Add(Joint& joint);
   void Remove(JointRecord* record);
 
-  // Brings Bullet up to date with components, layers and transforms. Cheap when nothing changed.
+  // Brings Bullet up to date with components, layers and transforms: every collider and body is
+  // looked at. Once per step, and on request.
   void Sync();
+  // The same for a query between steps: only what moved since the last sync is looked at, unless
+  // a component, a layer or the body structure changed too (then as Sync).
+  void SyncForQuery();
   // One fixed step: sync, step, write back, events.
   void Step(float dt);
 
@@ -101,6 +105,14 @@ class BulletScene {
   std::vector<std::unique_ptr<JointRecord>> joints_;
   bool attachmentsDirty_ = true;
   uint64_t layersVersion_ = 0;
+  // What changed since the last sync: colliders and bodies whose transforms may have moved (their
+  // watches queue them), records added or removed, component edits, object layers.
+  std::vector<ColliderRecord*> movedColliders_;
+  std::vector<BodyRecord*> movedBodies_;
+  bool structureChanged_ = true;
+  uint64_t editsSeen_ = 0;
+  uint64_t layerChangesSeen_ = 0;
+  void ClearMoved();
 };
 
 }  // namespace sg::physics3d

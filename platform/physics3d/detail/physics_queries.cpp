@@ -135,7 +135,7 @@ bool BulletScene::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32
   const Vec3 dir = direction.Normalized();
   if (dir.SqrLength() == 0 || !(maxDistance > 0))
     return false;
-  Sync();
+  SyncForQuery();
   const float length = std::isfinite(maxDistance) ? maxDistance : ReachFrom(origin);
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   const QueryFilter filter{
@@ -163,7 +163,7 @@ std::vector<RaycastHit> BulletScene::RaycastAll(Vec3 origin, Vec3 direction, flo
   const Vec3 dir = direction.Normalized();
   if (dir.SqrLength() == 0 || !(maxDistance > 0))
     return out;
-  Sync();
+  SyncForQuery();
   const float length = std::isfinite(maxDistance) ? maxDistance : ReachFrom(origin);
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
   const QueryFilter filter{
@@ -190,7 +190,7 @@ bool BulletScene::SphereCast(Vec3 origin, float radius, Vec3 direction, float ma
   const Vec3 dir = direction.Normalized();
   if (dir.SqrLength() == 0 || !(maxDistance > 0) || !(radius > 0))
     return false;
-  Sync();
+  SyncForQuery();
   const float length = std::isfinite(maxDistance) ? maxDistance : ReachFrom(origin);
   const QueryFilter filter{
       .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
@@ -215,7 +215,7 @@ std::vector<Collider*> BulletScene::OverlapSphere(Vec3 center, float radius, uin
   std::vector<Collider*> out;
   if (!(radius >= 0))
     return out;
-  Sync();
+  SyncForQuery();
   const QueryFilter filter{
       .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
   btSphereShape sphere(std::max(radius, 1e-4f));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/transform.h"
 #include "platform/math/vec.h"
 
 namespace sg {
@@ -19,6 +20,24 @@ class Rigidbody;
 namespace sg::physics3d {
 
 struct BodyRecord;
+
+// Grows with every change of a collider's shape, trigger flag or material and of a body's mass
+// or kind: between steps the world then brings everything up to date, not just what moved.
+inline uint64_t g_componentEdits = 0;
+
+// Queues its record when the watched transform may have moved (see Transform::AddWatch).
+template <class Record>
+struct MoveWatch final : TransformWatch {
+  Record* record = nullptr;
+  std::vector<Record*>* queue = nullptr;
+  bool queued = false;
+  void TransformMoved() override {
+    if (queued || queue == nullptr)
+      return;
+    queued = true;
+    queue->push_back(record);
+  }
+};
 
 // Tags in btCollisionObject::getUserIndex() telling what the user pointer holds.
 enum ObjectTag : int { kBodyObject = 1, kColliderObject = 2 };
@@ -49,6 +68,7 @@ struct ColliderRecord {
   Vec3 scale{1, 1, 1};
   uint64_t stamp = 0;
   bool dirty = true;
+  MoveWatch<ColliderRecord> watch;
 };
 
 struct BodyRecord {
@@ -64,6 +84,7 @@ struct BodyRecord {
   bool builtKinematic = false;
   uint64_t stamp = 0;
   bool dirty = true;
+  MoveWatch<BodyRecord> watch;
 
   // Kept across rebuilds so that adding a collider does not stop a moving body.
   btVector3 savedLinear{0, 0, 0};

@@ -4,6 +4,7 @@
 #include "common/ui_kit.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
+#include "platform/ui/modal_panel.h"
 #include "shell/rating/rate_manager.h"
 #include "shell/rating/rate_script.h"
 
@@ -57,21 +58,25 @@ RateScript* AddRatePrompt(GameObject* canvas, RateManager* store) {
              "只需几秒钟，谢谢支持！\nIt only takes a few seconds.", rate->Text2);
 
   Button* now = ui::MakeButton(w, "RateNowButton", ui::Box::Centre({0, -120}, {560, 120}),
-                               "Rate now", theme::kAccent, 54, "heart");
+                               "去评分 Rate now", theme::kAccent, 54, "heart");
   now->Bind(rate, "RateNow");
   if (store != nullptr)
     now->Bind(store, "rateGame");
-  Button* later = ui::MakeButton(w, "LaterButton", ui::Box::Centre({0, -255}, {400, 100}), "Later",
-                                 theme::kGrey, 46);
+  Button* later = ui::MakeButton(w, "LaterButton", ui::Box::Centre({0, -255}, {400, 100}),
+                                 "以后再说 Later", theme::kGrey, 46);
   later->Bind(rate, "Later");
   later->gameObject().SetActive(false);
   rate->LaterButton = &later->gameObject();
-  Button* no = ui::MakeButton(w, "NoButton", ui::Box::Centre({0, -255}, {400, 100}), "No thanks",
-                              theme::kGrey, 46);
+  Button* no = ui::MakeButton(w, "NoButton", ui::Box::Centre({0, -255}, {400, 100}),
+                              "不了 No thanks", theme::kGrey, 46);
   no->Bind(rate, "NoThanks");
   no->gameObject().SetActive(false);
   rate->NoButton = &no->gameObject();
 
+  // Escape answers as "later" (or "no thanks" where that is the way out) would.
+  auto* modal = panel->AddComponent<ModalPanel>();
+  modal->closeButton = later;
+  modal->onClose = [no] { no->Press(); };
   panel->SetActive(false);
   return rate;
 }

@@ -4,6 +4,7 @@
 #include "common/ui_kit.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
+#include "platform/ui/modal_panel.h"
 #include "shell/settings/options.h"
 
 namespace sg {
@@ -51,7 +52,7 @@ Options* AddOptionsPanel(GameObject* canvas, const OptionsPanelLayout& layout) {
   GameObject* panel = ui::MakeRect(root, "OptionsPanel", ui::Box::Fill());
   options->OptionsPanel = panel;
   ui::MakeImage(panel, "Shade", ui::Box::Fill(), theme::kShade, Sprite::Rect());
-  const float height = layout.homeButton ? 760 : 620;
+  const float height = layout.homeButton ? 920 : 700;
   Image* window = ui::MakeImage(panel, "Window", ui::Box::Centre({0, 0}, {840, height}),
                                 theme::kPaper, Sprite::Rounded(0.12f));
   window->outlineColor = theme::kAccent;
@@ -61,16 +62,29 @@ Options* AddOptionsPanel(GameObject* canvas, const OptionsPanelLayout& layout) {
   ui::MakeText(w, "Title", ui::Box::Centre({0, top - 90}, {600, 110}), "设置 Settings", 66,
                theme::kInk)
       ->bold = true;
-  ui::MakeButton(w, "CloseButton", ui::Box::Centre({340, top - 80}, {110, 110}), "", theme::kPink,
-                 40, "close")
-      ->Bind(options, "CloseOptionsPanel");
+  Button* close = ui::MakeButton(w, "CloseButton", ui::Box::Centre({340, top - 80}, {110, 110}), "",
+                                 theme::kPink, 40, "close");
+  close->Bind(options, "CloseOptionsPanel");
+  panel->AddComponent<ModalPanel>()->closeButton = close;
 
   AddSwitchRow(w, options, "Sound", "声音 Sound", top - 250, options->SoundButtonOn,
                options->SoundButtonOff, "speaker", "mute", "OffAllSound", "OnAllSound");
   AddSwitchRow(w, options, "V", "振动 Vibration", top - 410, options->VButtonOn,
                options->VButtonOff, "check", "close", "OffVibration", "OnVibration");
+  ui::MakeText(w, "LanguageCaption", ui::Box::Centre({-170, top - 570}, {360, 120}),
+               "语言 Language", 54, theme::kInk, TextAnchor::kMiddleLeft);
+  Button* chinese =
+      ui::MakeButton(w, "ChooseChinese", ui::Box::Centre({105, top - 570}, {190, 120}), "简体中文",
+                     theme::kGrey, 40);
+  chinese->Bind(options, "ChooseChinese");
+  Button* english =
+      ui::MakeButton(w, "ChooseEnglish", ui::Box::Centre({295, top - 570}, {170, 120}), "English",
+                     theme::kGrey, 40);
+  english->Bind(options, "ChooseEnglish");
+  options->ChineseButton = &chinese->gameObject();
+  options->EnglishButton = &english->gameObject();
   if (layout.homeButton) {
-    ui::MakeButton(w, "HomeButton", ui::Box::Centre({0, top - 600}, {520, 130}), "主页 Home",
+    ui::MakeButton(w, "HomeButton", ui::Box::Centre({0, top - 760}, {520, 130}), "主页 Home",
                    theme::kAccent, 52, "home")
         ->Bind(options, "ToHome");
   }

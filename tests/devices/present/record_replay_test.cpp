@@ -1,7 +1,6 @@
 // A window run driven by real X input (xdotool) is recorded with --record and played again
 // headless: the same scenes at the same times and the same store at the end.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,7 +10,6 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "devices/present/scene_layout.h"
@@ -52,11 +50,10 @@ std::vector<std::string> ScenesAndStore(const std::vector<std::string>& lines) {
 class RecordReplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
-      GTEST_SKIP() << "no display (run the suite under xvfb-run)";
-    if (!Shell("command -v xdotool >/dev/null"))
-      GTEST_SKIP() << "xdotool is not installed (scripts/deps.sh test installs it)";
+    for (const char* tool : {"xdotool", "xvfb-run"}) {
+      if (!Shell(std::string("command -v ") + tool + " >/dev/null"))
+        GTEST_SKIP() << tool << " is not installed (scripts/deps.sh test installs it)";
+    }
     dir = fs::temp_directory_path() / ("sg-record-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -67,36 +64,37 @@ class RecordReplayTest : public ::testing::Test {
 
 TEST_F(RecordReplayTest, ARecordedWindowRunReplaysHeadlessToTheSameScenesAndStore) {
   const fs::path recording = dir / "run.txt";
-  const fs::path pidFile = dir / "pid";
   const fs::path transcript = dir / "window.txt";
   const std::string binary = std::string(SG_TEST_BINARY_DIR) + "/app/sevengames";
-  // The window run, in the background; the shell's pid becomes the game's through exec.
-  const std::string launch = "sh -c 'echo $$ > " + pidFile.string() + "; exec " + binary +
-                             " --scene GameMain --seconds 6 --data-dir " +
-                             (dir / "window-data").string() + " --record " + recording.string() +
-                             "' > " + transcript.string() + " 2>" +
-                             (dir / "window-errors.txt").string() + " &";
-  ASSERT_TRUE(Shell(launch));
-  for (int i = 0; i < 200 && ReadFile(pidFile).empty(); ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  const std::string pid = std::to_string(std::atoi(ReadFile(pidFile).c_str()));
-  const fs::path windowIdFile = dir / "window-id";
-  ASSERT_TRUE(Shell("timeout 20 xdotool search --sync --onlyvisible --pid " + pid + " > " +
-                    windowIdFile.string()));
-  const std::string window = std::to_string(std::atol(ReadFile(windowIdFile).c_str()));
-
   // The player taps the Hero tile of the hub, then presses the back key in its game.
   const ScreenRect hero = ::sg::testing::LayoutOfScene("GameMain").Rect("Canvas/Hero");
   const int x = int(hero.center().x);
   const int y = 960 - int(hero.center().y);  // X counts rows from the top
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-  EXPECT_TRUE(Shell("xdotool windowraise " + window + " mousemove --window " + window + " " +
-                    std::to_string(x) + " " + std::to_string(y) + " click 1"));
-  std::this_thread::sleep_for(std::chrono::milliseconds(2000));
-  EXPECT_TRUE(Shell("xdotool windowraise " + window + " mousemove --window " + window +
-                    " 20 20 key Escape"));
-  // The run ends by itself after 6 s of game time.
-  Shell("timeout 60 sh -c 'while kill -0 " + pid + " 2>/dev/null; do sleep 0.1; done'");
+  // Real X input goes to whatever window is under the pointer: the run gets a display of its
+  // own, so that no other test's window is in the way (nor gets this test's clicks).
+  const fs::path player = dir / "player.sh";
+  // Each step waits for the game to be ready for it (its frames may be slow under sanitizers):
+  // the first host answer shows the frame loop is running, the scene line that the tap landed.
+  std::ofstream(player)
+      << "set -e\n"
+      << "wait_for() {\n"
+      << "  for i in $(seq 600); do grep -q \"$1\" " << transcript.string()
+      << " && return 0; sleep 0.1; done\n"
+      << "}\n"
+      << binary << " --scene GameMain --seconds 8 --data-dir " << (dir / "window-data").string()
+      << " --record " << recording.string() << " > " << transcript.string() << " 2> "
+      << (dir / "errors.txt").string() << " &\n"
+      << "pid=$!\n"
+      << "win=$(timeout 60 xdotool search --sync --onlyvisible --pid $pid | head -n 1)\n"
+      << "wait_for callback\n"
+      << "sleep 0.5\n"
+      << "xdotool mousemove --window $win " << x << " " << y << " click 1\n"
+      << "wait_for 'scene chiji'\n"
+      << "sleep 0.5\n"
+      << "xdotool mousemove --window $win 20 20 windowfocus $win key Escape\n"
+      << "wait $pid\n";
+  ASSERT_TRUE(Shell("timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24' sh " + player.string()))
+      << ReadFile(dir / "errors.txt");
 
   std::vector<std::string> windowLines;
   {

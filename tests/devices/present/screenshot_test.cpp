@@ -76,8 +76,10 @@ void ExpectHubTiles(const PixelImage& image, const SceneLayout& layout, Color ba
     const std::string path = std::string("Canvas/") + name;
     const ScreenRect tile = layout.Rect(path);
     EXPECT_GT(FractionDiffering(image, Inset(tile, 0.1f), backgroundPixel, 20), 0.95f) << name;
-    // The tile's own colour on its right, where neither icon nor caption is.
-    const Vec2 plain{tile.max.x - tile.size().x * 0.04f, tile.center().y};
+    // The tile's own colour on its right, where neither icon nor caption is (further in on the
+    // Games tile, which pulses down to 0.9 of its size).
+    const float inset = std::string(name) == "Games" ? 0.1f : 0.04f;
+    const Vec2 plain{tile.max.x - tile.size().x * inset, tile.center().y};
     if (std::string(name) != "Party") {
       EXPECT_TRUE(testing::Near(PixelAt(image, plain), layout.colors.at(path), 8)) << name;
     }

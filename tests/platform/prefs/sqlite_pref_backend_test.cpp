@@ -1,6 +1,9 @@
 #include "platform/prefs/sqlite_pref_backend.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +26,7 @@ class SqlitePrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("sg-prefs-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+          ("sg-prefs-" + std::to_string(getpid()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
   }

@@ -1,6 +1,7 @@
 // A store in trouble: what the player keeps when the file is damaged, the disk is full, the file
 // may not be read or written, or another program holds it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -30,8 +31,8 @@ class StoreTroubleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("sg-trouble-" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("sg-trouble-" + std::to_string(getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     sink = Log::AddSink([this](std::string_view l) { lines.emplace_back(l); });
   }

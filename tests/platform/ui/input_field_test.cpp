@@ -51,5 +51,54 @@ TEST_F(InputFieldTest, AHeldBackspaceRepeatsAfterAPauseAndStopsWhenReleased) {
   EXPECT_EQ(field->text(), "名");
 }
 
+TEST_F(InputFieldTest, FocusingTheDefaultNameSelectsItSoTypingReplacesIt) {
+  field->EndEdit();
+  field->defaultText = "叫我第一名";
+  struct Case {
+    const char* held;
+    const char* typed;  // "\b" is Backspace
+    const char* after;
+  };
+  const Case cases[] = {
+      {"叫我第一名", "Ann", "Ann"},  // the default is replaced
+      {"叫我第一名", "\b", ""},      // Backspace clears the selection
+      {"Bob", "by", "Bobby"},        // a name of the player's own is appended to
+      {"叫我第一名x", "y", "叫我第一名xy"},
+  };
+  for (const Case& c : cases) {
+    field->SetText(c.held);
+    field->Focus();
+    if (std::string(c.typed) == "\b")
+      field->Backspace();
+    else
+      field->Type(c.typed);
+    EXPECT_EQ(field->text(), c.after) << c.held << " + " << c.typed;
+    field->EndEdit();
+  }
+}
+
+// Leaving the screen (Escape to the hub) with the field focused keeps what was typed.
+class InputFieldSceneTest : public testing::EngineFixture {
+ protected:
+  InputFieldSceneTest()
+      : EngineFixture({{"Menu",
+                        [this] {
+                          field = GameObject::Create("Name")->AddComponent<InputField>();
+                          field->onEndEdit = [this](std::string_view t) { ended = t; };
+                        }},
+                       {"Hub", [] {}}}) {}
+  InputField* field = nullptr;
+  std::string ended = "(not ended)";
+};
+
+TEST_F(InputFieldSceneTest, LeavingTheSceneEndsTheEditWithTheTypedText) {
+  engine().LoadSceneNow(0);
+  Frame();
+  field->Focus();
+  field->Type("Zoë");
+  engine().LoadSceneNow(1);
+  EXPECT_EQ(ended, "Zoë");
+}
+
 }  // namespace
 }  // namespace sg

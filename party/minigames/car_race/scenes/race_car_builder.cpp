@@ -88,8 +88,8 @@ GameObject* BuildCarObject(GameObject* parent, int slot, const CarSpot& spot,
   body->transform().SetLocalEulerAngles({0, 0, childTurn});
   AddPaint(body, slot, human);
   SpriteRenderer* flash =
-      AddSprite(car, "WhiteBody", {0, 0}, childTurn, kCarSize + Vec2{0.06f, 0.06f}, Color::White(),
-                Sprite::Rounded(0.35f), order::kCarFlash);
+      AddSprite(car, "WhiteBody", {0, 0}, childTurn, kCarSize + Vec2{0.3f, 0.3f}, Color::White(),
+                Sprite::Rounded(0.5f), order::kCarFlash);
   flash->gameObject().SetActive(false);
 
   auto* animator = car->AddComponent<Animator>();

@@ -13,12 +13,15 @@
 #include "party/minigames/car_race/player_stick.h"
 #include "party/minigames/car_race/race_car.h"
 #include "party/minigames/car_race/race_game_controller.h"
+#include "party/minigames/car_race/race_places.h"
 #include "party/minigames/car_race/scenes/race_car_builder.h"
 #include "party/minigames/car_race/scenes/race_hud.h"
+#include "party/minigames/car_race/scenes/race_result_screen.h"
 #include "party/minigames/car_race/scenes/track_builder.h"
 #include "party/minigames/car_race/scenes/track_scenery.h"
 #include "party/minigames/car_race/tracks/race_tracks.h"
 #include "party/minigames/car_race/tracks/track_path.h"
+#include "party/minigames/common/hud_safe_framing.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
 #include "platform/engine/application.h"
@@ -32,19 +35,7 @@ namespace sg {
 
 namespace {
 
-constexpr float kAspect = 16.0f / 9.0f;  // the landscape screen
-constexpr float kFrameMargin = 0.5f;     // world units around the walls
-constexpr float kHudMargin = 0.9f;       // room for the title above the track
-
-void FrameTrack(GameObject* camera, const race_scene::BuiltTrack& track) {
-  const Vec2 centre = (track.min + track.max) * 0.5f;
-  const Vec2 size = track.max - track.min;
-  camera->transform().SetPosition({centre.x, centre.y + kHudMargin / 2, -10});
-  auto* view = camera->GetComponent<Camera>();
-  view->orthographic = true;
-  view->orthographicSize =
-      std::max(size.y / 2 + kFrameMargin + kHudMargin / 2, (size.x / 2 + kFrameMargin) / kAspect);
-}
+constexpr float kKerbs = 0.35f;  // the kerbs and the wall beyond the asphalt, world units
 
 }  // namespace
 
@@ -62,16 +53,28 @@ void BuildRaceScene(const TrackData& track) {
 
   const race_scene::BuiltTrack built = race_scene::BuildTrack(track, path);
   race_scene::BuildScenery(built.root, track, path);
-  FrameTrack(scene.camera, built);
+  // No HUD element over the asphalt: the camera frames the track clear of the title band and of
+  // the corners of the humans taking part, for whatever the window's shape.
+  auto* framing = scene.camera->AddComponent<HudSafeCamera>();
+  framing->area = {path.points(), track.width / 2 + kKerbs};
+  auto* places = scene.camera->AddComponent<RacePlaces>();
+  places->race = race;
+  if (GameObject* result = scene.match->GameOverPanel.get())
+    race->ResultBoard = race_scene::BuildResultBoard(result, *scene.match);
 
   const bool elimination = PlayerPrefs::GetInt(party_keys::kGameMode, 0) == 1;
-  race_scene::BuildRaceTitle(scene.canvas, track.title, elimination);
+  const race_scene::RaceTitle title =
+      race_scene::BuildRaceTitle(scene.canvas, track.title, elimination);
+  places->ClockText = title.clock;
+  framing->hud.emplace_back(title.band->GetComponent<RectTransform>());
 
   ParticipantMakers cars;
   cars.human = [&](GameObject& parent, int slot, const PlayerCorner& corner) {
     RaceCar* car =
         race_scene::BuildHumanCar(&parent, slot, built.starts[size_t(slot)], track.car, *race);
     car->LapsText = race_scene::AddLapsLabel(corner, slot);
+    places->PlaceText[size_t(slot)] = race_scene::AddPlaceLabel(corner, slot);
+    framing->hud.emplace_back(corner.root->GetComponent<RectTransform>());
     if (Application::autopilot()) {
       auto* pilot = car->gameObject().AddComponent<AutopilotStick>();
       pilot->Path = built.path;

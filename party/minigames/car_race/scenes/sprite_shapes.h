@@ -20,8 +20,8 @@ inline constexpr int kKerb = 2;
 inline constexpr int kPaint = 3;  // finish line, pads
 inline constexpr int kDecor = 4;
 inline constexpr int kCarShadow = 8;
+inline constexpr int kCarFlash = 9;  // a white halo under the car: its colour stays visible
 inline constexpr int kCar = 10;
-inline constexpr int kCarFlash = 13;
 inline constexpr int kExplosion = 20;
 }  // namespace order
 

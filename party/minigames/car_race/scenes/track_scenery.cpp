@@ -18,7 +18,8 @@ constexpr Color kPad = Color::Rgb8(255, 150, 40);
 constexpr Color kArrow = Color::Rgb8(255, 240, 160);
 constexpr Color kTree = Color::Rgb8(60, 150, 70);
 constexpr Color kTreeTop = Color::Rgb8(95, 185, 90);
-constexpr Color kPost = Color::Rgb8(120, 120, 130);
+constexpr Color kPost = Color::Rgb8(90, 90, 104);
+constexpr Color kHorn = Color::Rgb8(250, 200, 40);
 constexpr Color kKerbColours[] = {party_colors::kRed, party_colors::kBlue, party_colors::kGreen,
                                   party_colors::kYellow};
 
@@ -98,9 +99,18 @@ void BuildHornPosts(GameObject* root, const TrackData& track, const TrackPath& p
   for (Vec2 near : track.horns) {
     const float s = AlongNear(path, near);
     const Vec2 at = path.PointAt(s) + path.NormalAt(s) * (track.width / 2 + 0.45f);
-    AddSprite(root, "HornPost", at, 0, {0.5f, 0.5f}, kPost, Sprite::Circle(), order::kDecor);
-    AddSprite(root, "Horn", at, 0, {0.36f, 0.36f}, Color::White(), Sprite::Icon("speaker"),
+    // A post with a yellow horn turned to the track and a sound ring: street furniture, not a
+    // button of the interface.
+    const float facing = DirectionDegrees(-path.NormalAt(s));
+    GameObject* post = GameObject::Create("HornPost", root);
+    post->transform().SetPosition({at, 0});
+    post->transform().SetEulerAngles({0, 0, facing});
+    AddSprite(post, "Base", {0, 0}, 0, {0.34f, 0.34f}, kPost, Sprite::Rounded(0.25f),
+              order::kDecor);
+    AddSprite(post, "Horn", {0.2f, 0}, 90, {0.36f, 0.34f}, kHorn, Sprite::Triangle(),
               order::kDecor + 1);
+    AddSprite(post, "Sound", {0.05f, 0}, 0, {0.7f, 0.7f}, kHorn.WithAlpha(0.5f), Sprite::Ring(0.1f),
+              order::kDecor);
   }
 }
 

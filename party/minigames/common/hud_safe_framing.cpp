@@ -1,0 +1,132 @@
+#include "party/minigames/common/hud_safe_framing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/game_object.h"
+#include "platform/graphics/camera.h"
+#include "platform/screen/screen.h"
+#include "platform/ui/graphic.h"
+
+namespace sg {
+
+namespace {
+
+constexpr float kZoomStep = 1.015f;  // each try shows 1.5 % more
+constexpr int kMaxZoomSteps = 120;   // up to about six times the size
+// Nudges tried in each direction, as fractions of the area's half size.
+constexpr float kNudges[] = {0, 0.05f, -0.05f, 0.1f, -0.1f, 0.15f, -0.15f, 0.2f, -0.2f};
+
+bool DiscTouchesRect(Vec2 c, float r, const ScreenRect& rect) {
+  const float dx = std::max({rect.min.x - c.x, 0.0f, c.x - rect.max.x});
+  const float dy = std::max({rect.min.y - c.y, 0.0f, c.y - rect.max.y});
+  return dx * dx + dy * dy < r * r;
+}
+
+struct Bounds {
+  Vec2 min, max;
+};
+
+Bounds BoundsOf(const PlayArea& area) {
+  Bounds b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (Vec2 p : area.points) {
+    b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+    b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+  }
+  b.min = b.min - Vec2{area.radius, area.radius};
+  b.max = b.max + Vec2{area.radius, area.radius};
+  return b;
+}
+
+}  // namespace
+
+bool PlayAreaUnderHud(const PlayArea& area, const TopDownFraming& framing, Vec2 screen,
+                      const std::vector<ScreenRect>& hud, float marginPixels) {
+  if (hud.empty() || screen.y <= 0)
+    return false;
+  const float perUnit = screen.y / (2 * framing.orthographicSize);
+  const Vec2 half = screen * 0.5f;
+  const float r = area.radius * perUnit + marginPixels;
+  for (Vec2 p : area.points) {
+    const Vec2 s = (p - framing.centre) * perUnit + half;
+    for (const ScreenRect& rect : hud) {
+      if (DiscTouchesRect(s, r, rect))
+        return true;
+    }
+  }
+  return false;
+}
+
+TopDownFraming FrameClearOfHud(const PlayArea& area, Vec2 screen,
+                               const std::vector<ScreenRect>& hud, float marginPixels) {
+  const Bounds b = BoundsOf(area);
+  const Vec2 centre = (b.min + b.max) * 0.5f;
+  const Vec2 size = b.max - b.min;
+  const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
+  // The whole area on the screen, with the margin on every side.
+  const float perUnitGuess = screen.y / std::max(size.y, size.x / aspect);
+  const float marginUnits = perUnitGuess > 0 ? marginPixels / perUnitGuess : 0;
+  const float fit = std::max(size.y / 2, size.x / 2 / aspect) + marginUnits;
+  TopDownFraming best{centre, fit * std::pow(kZoomStep, float(kMaxZoomSteps))};
+  for (const float nudgeX : kNudges) {
+    for (const float nudge : kNudges) {
+      TopDownFraming f{{centre.x + nudgeX * size.x / 2, centre.y + nudge * size.y / 2}, fit};
+      // A nudged area must still fit on the screen.
+      f.orthographicSize =
+          fit + std::max(std::abs(nudge) * size.y / 2, std::abs(nudgeX) * size.x / 2 / aspect);
+      for (int step = 0; step <= kMaxZoomSteps && f.orthographicSize < best.orthographicSize;
+           ++step) {
+        if (!PlayAreaUnderHud(area, f, screen, hud, marginPixels)) {
+          best = f;
+          break;
+        }
+        f.orthographicSize *= kZoomStep;
+      }
+    }
+  }
+  return best;
+}
+
+std::vector<ScreenRect> HudSafeCamera::HudRects() const {
+  std::vector<ScreenRect> rects;
+  for (const Ref<RectTransform>& root : hud) {
+    if (!root || !root->gameObject().activeInHierarchy())
+      continue;
+    ScreenRect r = root->screenRect();
+    for (Graphic* g : root->gameObject().GetComponentsInChildren<Graphic>()) {
+      if (const auto* rt = g->gameObject().GetComponent<RectTransform>()) {
+        const ScreenRect c = rt->screenRect();
+        r.min = {std::min(r.min.x, c.min.x), std::min(r.min.y, c.min.y)};
+        r.max = {std::max(r.max.x, c.max.x), std::max(r.max.y, c.max.y)};
+      }
+    }
+    rects.push_back(r);
+  }
+  return rects;
+}
+
+void HudSafeCamera::Reframe() {
+  Camera* camera = gameObject().GetComponent<Camera>();
+  if (camera == nullptr || area.points.empty())
+    return;
+  const Vec2 screen{float(Screen::width()), float(Screen::height())};
+  const TopDownFraming f = FrameClearOfHud(area, screen, HudRects(), marginPixels);
+  const float z = transform().position().z;
+  transform().SetPosition({f.centre.x, f.centre.y, z});
+  camera->orthographic = true;
+  camera->orthographicSize = f.orthographicSize;
+}
+
+void HudSafeCamera::LateUpdate() {
+  const Vec2 screen{float(Screen::width()), float(Screen::height())};
+  std::vector<bool> active;
+  for (const Ref<RectTransform>& root : hud)
+    active.push_back(root && root->gameObject().activeInHierarchy());
+  if (screen == framedFor_ && active == framedActive_)
+    return;
+  framedFor_ = screen;
+  framedActive_ = std::move(active);
+  Reframe();
+}
+
+}  // namespace sg
