@@ -124,12 +124,12 @@ TEST_F(SumoRulesTest, ABotPressDoesNothingEither) {
 TEST_F(SumoRulesTest, AHazardIsGoneAfterItsFirstTouch) {
   StartSumo({.playerNumers = 2});
   RunToStart();
-  GameObject* ice = nullptr;
+  Ref<GameObject> ice;
   for (GameObject* block : GameObject::FindGameObjectsWithTag(sumo_tags::kHazard)) {
     if (block->transform().position().xy() == Vec2{0, 2.6f})
       ice = block;
   }
-  ASSERT_NE(ice, nullptr) << "the block on the top axis";
+  ASSERT_TRUE(ice) << "the block on the top axis";
   const size_t blocks = GameObject::FindGameObjectsWithTag(sumo_tags::kHazard).size();
   Place(1, {3.5f, -3});    // out of the way
   Place(0, {0, 1.2f}, 0);  // below the block, facing it
