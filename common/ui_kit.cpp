@@ -161,10 +161,10 @@ Joystick* MakeJoystick(GameObject* parent, std::string name, const Box& box, int
 
 Modal MakeModal(GameObject* parent, std::string name, Vec2 cardSize, Color shade, Color card) {
   Image* layer = MakeImage(parent, std::move(name), Box::Fill(), shade, Sprite::Rect());
-  layer->gameObject().AddComponent<ModalPanel>();
+  auto* panel = layer->gameObject().AddComponent<ModalPanel>();
   Image* front = MakeImage(&layer->gameObject(), "Card", Box::Centre({0, 0}, cardSize), card,
                            Sprite::Rounded(0.08f));
-  return {&layer->gameObject(), &front->gameObject()};
+  return {&layer->gameObject(), &front->gameObject(), panel};
 }
 
 GameObject* MakeMainCamera(Color background) {

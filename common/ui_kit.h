@@ -10,6 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/joystick.h"
+#include "platform/ui/modal_panel.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
@@ -62,6 +63,7 @@ Color Shade(Color color, float amount);
 struct Modal {
   GameObject* layer;
   GameObject* card;
+  ModalPanel* panel;  // on `layer`
 };
 Modal MakeModal(GameObject* parent, std::string name, Vec2 cardSize, Color shade, Color card);
 // The object named "Main Camera", tagged "MainCamera", with a camera.

@@ -92,8 +92,11 @@ void AudioDevice::Retain(const ClipPtr& clip) {
 }
 
 void AudioDevice::ReleaseUnusedClips() {
+  std::array<const AudioClip*, Mixer::kMaxVoices> inUse;
+  const int count = voices_.ClipsInUse(inUse);
+  const auto inUseEnd = inUse.begin() + count;
   for (RetainedClip& retained : retained_) {
-    if (voices_.PlaysClip(retained.clip.get())) {
+    if (std::find(inUse.begin(), inUseEnd, retained.clip.get()) != inUseEnd) {
       retained.lastUsed = clock_;
     }
   }

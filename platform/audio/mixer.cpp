@@ -125,6 +125,16 @@ bool Mixer::PlaysClip(const AudioClip* clip) const {
          });
 }
 
+int Mixer::ClipsInUse(std::array<const AudioClip*, kMaxVoices>& out) const {
+  int count = 0;
+  for (const Slot& slot : slots_) {
+    const AudioClip* clip = slot.voice.Clip();
+    if (clip != nullptr && std::find(out.begin(), out.begin() + count, clip) == out.begin() + count)
+      out[size_t(count++)] = clip;
+  }
+  return count;
+}
+
 void Mixer::SetMasterVolume(float volume) {
   masterTarget_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
 }

@@ -43,6 +43,9 @@ class Mixer {
   int PlayingCount() const;
   // Whether any voice, even one fading out after `Stop`, still reads `clip`.
   bool PlaysClip(const AudioClip* clip) const;
+  // The clips `PlaysClip` is true for, each once, in `out`; returns how many. One pass for
+  // callers that would otherwise ask about many clips.
+  int ClipsInUse(std::array<const AudioClip*, kMaxVoices>& out) const;
 
   // Linear gain in 0..1 applied to the whole mix; 0 is exact silence.
   void SetMasterVolume(float volume);

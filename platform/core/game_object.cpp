@@ -67,6 +67,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  lookups_.clear();
   world_->OnComponentAttached(*raw);
   return raw;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -86,6 +87,19 @@ class GameObject final : public Object {
   Component* AttachComponent(std::unique_ptr<Component> component);
   template <class T, class Visit>
   static bool VisitDepthFirst(const GameObject& root, bool includeInactive, Visit&& visit);
+  template <class T>
+  T* FindComponent(Component*& found) const;
+
+  // What GetComponent last found for each type asked, so that asking again skips the
+  // dynamic_cast walk over the list (games ask for the same few types every frame). Cleared
+  // whenever a component joins or leaves the list; an entry whose component has been destroyed
+  // since is looked up again, so results are always those of the walk.
+  struct TypeLookup {
+    const std::type_info* type;
+    Component* component;  // null: no live component of the type
+    void* cast;            // `component` as the asked type
+  };
+  mutable std::vector<TypeLookup> lookups_;
 
   World* world_;
   std::string name_;
@@ -120,14 +134,35 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
+T* GameObject::FindComponent(Component*& found) const {
   for (const auto& c : components_) {
     if (c->isDestroyed())
       continue;
-    if (auto* t = dynamic_cast<T*>(c.get()))
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      found = c.get();
       return t;
+    }
   }
+  found = nullptr;
   return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  const std::type_info* type = &typeid(T);
+  for (TypeLookup& lookup : lookups_) {
+    if (lookup.type != type)
+      continue;
+    if (lookup.component == nullptr || !lookup.component->isDestroyed())
+      return static_cast<T*>(lookup.cast);
+    T* t = FindComponent<T>(lookup.component);
+    lookup.cast = t;
+    return t;
+  }
+  Component* found = nullptr;
+  T* t = FindComponent<T>(found);
+  lookups_.push_back({type, found, t});
+  return t;
 }
 
 template <class T>

@@ -106,17 +106,27 @@ void World::RunPendingStarts() {
   if (!startsPending_)
     return;
   startsPending_ = false;
+  // Only a Start can make another component startable within the pass, so when none can start
+  // now the walk over every component would do nothing.
+  std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+  if (std::none_of(unstarted_.begin(), unstarted_.end(),
+                   [](const Component* c) { return CanStart(*c); }))
+    return;
   const std::vector<Component*> order = OrderedComponents();
   for (Component* c : order) {
-    if (c->started_ || !c->awoken_ || c->isDestroyed() || c->destroyPending_)
-      continue;
-    GameObject& go = c->gameObject();
-    if (!c->enabled_ || go.isDestroyPending() || !go.activeInHierarchy())
+    if (!CanStart(*c))
       continue;
     c->started_ = true;
     phasesDirty_ = true;
     c->Start();
   }
+}
+
+bool World::CanStart(const Component& c) {
+  if (c.started_ || !c.awoken_ || c.isDestroyed() || c.destroyPending_)
+    return false;
+  const GameObject& go = c.gameObject();
+  return c.enabled_ && !go.isDestroyPending() && go.activeInHierarchy();
 }
 
 uint8_t World::PhaseBit(int phase) {
@@ -228,6 +238,7 @@ void World::RunPhase(Phase phase) {
 }
 
 void World::OnComponentAttached(Component& component) {
+  unstarted_.push_back(&component);
   orderDirty_ = true;
   phasesDirty_ = true;
   startsPending_ = true;
@@ -448,6 +459,7 @@ void World::ProcessDestroys(double gameTime) {
         if (it->get() == c) {
           componentGraveyard_.push_back(std::move(*it));
           list.erase(it);
+          c->gameObject().lookups_.clear();
           break;
         }
       }
@@ -466,6 +478,7 @@ void World::ProcessDestroys(double gameTime) {
 void World::ReleaseGraveyard() {
   // Component destructors may destroy further objects (never expected, but keep it safe).
   while (!graveyard_.empty() || !componentGraveyard_.empty()) {
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_ || c->isDestroyed(); });
     auto objects = std::move(graveyard_);
     auto components = std::move(componentGraveyard_);
     graveyard_.clear();

@@ -100,6 +100,7 @@ class World {
   const std::vector<Component*>& OrderedComponents();
   static uint8_t PhaseBit(int phase);
   static bool IsLive(const Component& component, uint8_t phaseBit);
+  static bool CanStart(const Component& component);
   void RebuildPhaseLists();
   void CheckPhaseLists(int phase);
   // A component that may have become live while a pass runs.
@@ -121,6 +122,10 @@ class World {
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Component*> ordered_;
   bool orderDirty_ = true;
+  // Every attached component not yet started, and some that have started or been destroyed
+  // since (pruned by the start pass and before memory is released): a start pass with none of
+  // these able to start has nothing to do.
+  std::vector<Component*> unstarted_;
   std::vector<Component*> phaseLists_[3];
   bool phasesDirty_ = true;
   int runningPhase_ = -1;

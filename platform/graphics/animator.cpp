@@ -301,6 +301,18 @@ void Animator::Write(Channel& c, Vec3 from, Vec3 to, float weight) {
     return;
   Transform& t = go->transform();
   if (c.property == ClipProperty::kRotation) {
+    if (weight >= 1) {
+      from = to;
+      weight = 1;
+    } else if (weight <= 0) {
+      to = from;
+      weight = 0;
+    }
+    if (c.hasWritten && weight == c.madeWeight && from == c.madeFrom && to == c.madeTo)
+      return;
+    c.madeFrom = from;
+    c.madeTo = to;
+    c.madeWeight = weight;
     const Quat q = weight >= 1   ? Quat::Euler(to)
                    : weight <= 0 ? Quat::Euler(from)
                                  : Quat::Slerp(Quat::Euler(from), Quat::Euler(to), weight);

@@ -90,6 +90,11 @@ class Animator : public Component {
     Vec3 written;  // last value written (rotations: the quaternion's x, y, z; w in writtenW)
     float writtenW = 1;
     bool hasWritten = false;
+    // What the last rotation written was made from (both ends and the weight, with the end
+    // that does not count copied from the one that does): the same inputs make the same
+    // quaternion, so the Euler conversions are skipped for joints that hold still.
+    Vec3 madeFrom, madeTo;
+    float madeWeight = -1;
   };
   const AnimatorState* StateAt(int index) const;
   void Enter(int index, float elapsed, float fadeSeconds);

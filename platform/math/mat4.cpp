@@ -30,7 +30,16 @@ Mat4 Mat4::Rotate(Quat q) {
 }
 
 Mat4 Mat4::TRS(Vec3 t, Quat q, Vec3 s) {
-  return Translate(t) * Rotate(q) * Scale(s);
+  // Translate(t) * Rotate(q) * Scale(s) written out: the rotation's columns scaled, the
+  // translation in the last column. Adding 0 keeps the results those of the two products
+  // (which turn a -0 into +0).
+  const Vec3 cx = q * Vec3{1, 0, 0}, cy = q * Vec3{0, 1, 0}, cz = q * Vec3{0, 0, 1};
+  Mat4 r;
+  r.m[0][0] = cx.x * s.x + 0.0f, r.m[0][1] = cx.y * s.x + 0.0f, r.m[0][2] = cx.z * s.x + 0.0f;
+  r.m[1][0] = cy.x * s.y + 0.0f, r.m[1][1] = cy.y * s.y + 0.0f, r.m[1][2] = cy.z * s.y + 0.0f;
+  r.m[2][0] = cz.x * s.z + 0.0f, r.m[2][1] = cz.y * s.z + 0.0f, r.m[2][2] = cz.z * s.z + 0.0f;
+  r.m[3][0] = t.x + 0.0f, r.m[3][1] = t.y + 0.0f, r.m[3][2] = t.z + 0.0f;
+  return r;
 }
 
 Mat4 Mat4::Perspective(float fovYDeg, float aspect, float nearZ, float farZ) {

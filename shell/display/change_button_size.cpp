@@ -1,6 +1,7 @@
 #include "shell/display/change_button_size.h"
 
 #include "platform/core/transform.h"
+#include "platform/time/time.h"
 
 namespace sg {
 
@@ -9,6 +10,9 @@ void ChangeButtonSize::Start() {
 }
 
 void ChangeButtonSize::Update() {
+  // One step per frame (tuned to 60 fps); a frame in which no time passed (a redraw) takes none.
+  if (Time::unscaledDeltaTime() <= 0)
+    return;
   const float x = transform().localScale().x;
   if (x <= 0.9f)
     num = 1;

@@ -73,7 +73,7 @@ void BuildPausePanel(GameObject* canvas) {
   Button* resume = ui::MakeButton(modal.card, "Resume", Box::Centre({0, 80}, {560, 150}),
                                   "继续 Resume", theme::kMint, 54, "play");
   resume->Bind(pause, "Resume");
-  modal.layer->GetComponent<ModalPanel>()->closeButton = resume;
+  modal.panel->closeButton = resume;
   ui::MakeButton(modal.card, "RestartLevel", Box::Centre({0, -100}, {560, 130}), "重新开始 Restart",
                  theme::kAccent, 48)
       ->Bind(pause, "RestartLevel");

@@ -82,7 +82,7 @@ MatchPause* BuildPausePanel(GameObject* canvas, PartyMatch& match) {
       ->bold = true;
   Button* resume = ActionButton(card, "Resume", ui::Box::Centre({0, 60}, {560, 140}), "继续 Resume",
                                 "Resume", theme::kMint, pause, "Resume", 52, "play");
-  modal.layer->GetComponent<ModalPanel>()->closeButton = resume;
+  modal.panel->closeButton = resume;
 
   GameObject* free = ui::MakeRect(card, "FreeButtons", ui::Box::Centre({0, -150}, {1000, 140}));
   ActionButton(free, "RestartMatch", ui::Box::Centre({-250, 0}, {440, 130}), "重新开始 Restart",
@@ -103,7 +103,7 @@ MatchPause* BuildPausePanel(GameObject* canvas, PartyMatch& match) {
         "End this match and go to the table?\nIt scores no points.", 50, theme::kInk);
   ActionButton(confirm.card, "ToTable", ui::Box::Centre({-240, -130}, {420, 140}), "是 Yes", "Yes",
                theme::kMint, pause, "ToTable", 52);
-  confirm.layer->GetComponent<ModalPanel>()->closeButton =
+  confirm.panel->closeButton =
       ActionButton(confirm.card, "CancelTable", ui::Box::Centre({240, -130}, {420, 140}), "否 No",
                    "No", theme::kPink, pause, "CancelTable", 52);
   pause->ConfirmTable = confirm.layer;

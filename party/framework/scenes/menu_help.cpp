@@ -67,7 +67,7 @@ void BuildHelp(GameObject* canvas, HelpPanel& help) {
                   "Sumo: hold Action to charge\n"
                   "Gamepads join in connection order · the mouse is a touch · Esc goes back",
                   30, theme::kInk);
-  modal.layer->GetComponent<ModalPanel>()->closeButton =
+  modal.panel->closeButton =
       party_ui::ActionButton(card, "CloseHelp", ui::Box::Centre({0, -385}, {360, 90}), "知道了 OK",
                              "OK", theme::kMint, &help, "CloseHelp", 42);
   help.panel = layer;

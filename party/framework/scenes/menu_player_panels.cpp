@@ -80,7 +80,7 @@ void BuildBotsQuestion(GameObject* canvas, MenuController& menu) {
                          "Yes", theme::kMint, &menu, "NeedBotYes", 56);
   party_ui::ActionButton(card, "NeedBotNo", ui::Box::Centre({230, -130}, {400, 160}), "否 No", "No",
                          theme::kPink, &menu, "NeedBotNo", 56);
-  modal.layer->GetComponent<ModalPanel>()->closeButton =
+  modal.panel->closeButton =
       party_ui::ActionButton(card, "BackFromBots", ui::Box::At({1, 1}, {-60, -60}, {90, 90}), "×",
                              "×", theme::kGrey, &menu, "BackFromBots", 48);
   menu.BotsCam = layer;

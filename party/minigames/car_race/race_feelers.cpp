@@ -14,9 +14,16 @@ namespace {
 constexpr float kFeelerAngle = 30 * kDeg2Rad;
 constexpr float kTurnPerFeeler = 3;
 
-Vec2 Rotate(Vec2 v, float radians) {
-  const float c = std::cos(radians), s = std::sin(radians);
-  return {v.x * c - v.y * s, v.x * s + v.y * c};
+// The feelers' two fixed turns, worked out once: every bot senses every frame.
+struct Turn {
+  float c, s;
+  explicit Turn(float radians) : c(std::cos(radians)), s(std::sin(radians)) {}
+};
+const Turn kLeftTurn{kFeelerAngle};
+const Turn kRightTurn{-kFeelerAngle};
+
+Vec2 Rotate(Vec2 v, const Turn& turn) {
+  return {v.x * turn.c - v.y * turn.s, v.x * turn.s + v.y * turn.c};
 }
 
 bool SeesCar(Vec2 from, Vec2 direction, float length, uint32_t mask) {
@@ -30,11 +37,11 @@ RaceFeelers::Result RaceFeelers::Sense(Vec2 position, Vec2 forward, Vec2 left, V
                                        float sideOffset, float length, uint32_t layerMask) {
   const Vec2 origin = position + forward * sensorPos.x + left * sensorPos.y;
   Result r;
-  if (SeesCar(origin + left * sideOffset, Rotate(forward, kFeelerAngle), length, layerMask)) {
+  if (SeesCar(origin + left * sideOffset, Rotate(forward, kLeftTurn), length, layerMask)) {
     r.avoiding = true;
     r.multiplier = kTurnPerFeeler;
   }
-  if (SeesCar(origin - left * sideOffset, Rotate(forward, -kFeelerAngle), length, layerMask)) {
+  if (SeesCar(origin - left * sideOffset, Rotate(forward, kRightTurn), length, layerMask)) {
     r.avoiding = true;
     r.multiplier += kTurnPerFeeler;
   }

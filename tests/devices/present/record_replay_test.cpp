@@ -109,8 +109,10 @@ TEST_F(RecordReplayTest, ARecordedWindowRunReplaysHeadlessToTheSameScenesAndStor
   std::smatch seconds;
   ASSERT_TRUE(std::regex_search(script, seconds, std::regex("replay with --seconds ([0-9.e+-]+)")));
 
+  std::smatch seed;  // the window run drew its own seed; the recording names it
+  ASSERT_TRUE(std::regex_search(script, seed, std::regex("recording, seed ([0-9]+)")));
   const DriverRun replay =
-      ::sg::testing::RunDriver({"--scene", "GameMain", "--host", "silent", "--seed", "1",
+      ::sg::testing::RunDriver({"--scene", "GameMain", "--host", "silent", "--seed", seed[1].str(),
                                 "--data-dir", (dir / "replay-data").string(), "--seconds",
                                 seconds[1].str(), "--script", recording.string()});
   ASSERT_EQ(replay.exitCode, 0) << replay.errors;

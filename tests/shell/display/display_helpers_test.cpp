@@ -30,6 +30,8 @@ class DisplayHelpersTest : public testing::EngineFixture {
 TEST_F(DisplayHelpersTest, ChangeButtonSizePulsesBetweenNinetyAndOneHundredPercent) {
   GameObject* button = GameObject::Create("button");
   button->AddComponent<ChangeButtonSize>();
+  Frame();  // the engine's first frame has no elapsed time: the pulse waits for one that has
+  EXPECT_EQ(ScaleX(*button), 1.0f);
   std::vector<float> scales;
   for (int i = 0; i < 60; ++i) {
     Frame();
