@@ -10,6 +10,8 @@
 #include "party/framework/scenes/party_stand_in.h"
 #include "party/framework/tournament/party_mini_games.h"
 #include "party/framework/tournament/scenes/tournament_table_scene.h"
+#include "party/minigames/bomber/bomber_registration.h"
+#include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
 #include "shell/scene_names.h"
@@ -45,6 +47,8 @@ void AddPartyMiniGames(std::vector<SceneDefinition>& list) {
 void RegisterPartyMiniGames() {
   RegisterCarRace();
   RegisterSumo();
+  RegisterBumperCars();
+  RegisterBomber();
 }
 
 std::vector<SceneDefinition> AppBuildList() {

@@ -100,7 +100,7 @@ TEST_F(TournamentDriverTest, ABigTournamentPlaysFiveGamesInThePickedOrder) {
       "1.2 click PickGhost\n"
       "1.3 click PickTanks\n"
       "1.4 click PickNinja\n"
-      "1.5 click PickBomber\n";
+      "1.5 click PickBank\n";
   double at = 2;
   for (int game = 1; game <= 5; ++game) {
     script += std::to_string(at) + " click ContinueTournament\n";
@@ -116,7 +116,7 @@ TEST_F(TournamentDriverTest, ABigTournamentPlaysFiveGamesInThePickedOrder) {
   EXPECT_EQ(scenes[3], "Ghost");
   EXPECT_EQ(scenes[5].rfind("TankMap", 0), 0u) << scenes[5];
   EXPECT_EQ(scenes[7], "Ninja");
-  EXPECT_EQ(scenes[9], "BomberGame");
+  EXPECT_EQ(scenes[9], "BankGame");
   for (int table : {2, 4, 6, 8, 10})
     EXPECT_EQ(scenes[table], "TournamentScene");
   EXPECT_EQ(scenes[11], "menu");

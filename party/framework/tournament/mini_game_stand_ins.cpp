@@ -73,8 +73,6 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
           Color::Rgb8(40, 110, 170), One("SeaBattle")),
       Row(M::kGhost, "抓鬼", "Ghost", K::kElimination, "GhostGame", "GhostGameButton",
           theme::kViolet, One("Ghost")),
-      Row(M::kBumperCars, "碰碰车", "Bumper Cars", K::kElimination, "TanBall", "BumperGameButton",
-          theme::kPink, One("Bumpercar")),
       Row(M::kColorDash, "颜色冲刺", "Color Dash", K::kScore, "Colors", "ColorGameButton",
           theme::kMint, One("ColorDash")),
       Row(M::kButtonBox, "按钮大战", "Button Box", K::kScore, "Mora", "BoxGameButton",
@@ -85,8 +83,6 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
           "ChickenGameButton", Color::Rgb8(230, 170, 30), One("ChikkenGame")),
       Row(M::kBank, "金库", "Bank", K::kScore, "BankGame", "BankGameButton",
           Color::Rgb8(60, 150, 110), One("BankGame")),
-      Row(M::kBomber, "炸弹人", "Bomber", K::kElimination, "BombGame", "BombGameButton",
-          Color::Rgb8(120, 90, 180), One("BomberGame")),
       deathmatch,
       flag,
   };

@@ -1,0 +1,96 @@
+// Whole bots-only bomber matches, headless (one human under the autopilot, three bots, in a
+// tournament so every place is scored). Reports simulated seconds per wall second, the share of
+// the frame time inside Box2D's own step, the matches' length and the wins of each colour over
+// the seeds of the run.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <array>
+#include <chrono>
+
+#include "app/build_list/build_list.h"
+#include "party/framework/party_match.h"
+#include "party/framework/party_slots.h"
+#include "platform/core/game_object.h"
+#include "platform/engine/engine.h"
+#include "platform/physics2d/physics2d_world.h"
+#include "platform/prefs/pref_store.h"
+
+namespace sg {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kTimeLimit = 300;  // simulated seconds
+constexpr int kSeeds = 20;
+
+struct MatchCost {
+  double simulated = 0;
+  double wall = 0;
+  double box2d = 0;
+  int winner = -1;  // slot, -1 for a draw
+};
+
+MatchCost RunMatch(uint64_t seed) {
+  EngineConfig config;
+  config.scenes = AppBuildList();
+  config.seed = seed;
+  Engine engine(std::move(config));
+  engine.autopilot = true;
+  PlayerPrefs::SetInt("PlayerNumers", 1);
+  PlayerPrefs::SetInt("IsCups", 1);
+  engine.LoadSceneNow(engine.BuildIndexOf("BomberGame"));
+  engine.RunFrame(0);
+  auto* match = GameObject::Find("Main Camera")->GetComponent<PartyMatch>();
+  Physics2DWorld& physics = engine.System<Physics2DWorld>();
+
+  MatchCost cost;
+  while (!match->IsGameOver && cost.simulated < kTimeLimit) {
+    const double fixedBefore = engine.time().fixedTime;
+    const auto start = std::chrono::steady_clock::now();
+    engine.RunFrame(kFrame);
+    cost.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cost.simulated += kFrame;
+    if (engine.time().fixedTime > fixedBefore)
+      cost.box2d += physics.world().GetProfile().step / 1000.0;
+  }
+  for (int slot = 0; slot < PartySlots::kCount; ++slot) {
+    if (match->IsWinner(slot))
+      cost.winner = slot;
+  }
+  return cost;
+}
+
+void BM_WholeBomberMatch(benchmark::State& state) {
+  MatchCost total;
+  std::array<int, 5> wins{};  // red, blue, green, yellow, draws
+  double longest = 0;
+  uint64_t seed = 1;
+  for (auto _ : state) {
+    double wall = 0;
+    for (int i = 0; i < kSeeds; ++i) {
+      const MatchCost cost = RunMatch(seed++);
+      wall += cost.wall;
+      total.simulated += cost.simulated;
+      total.wall += cost.wall;
+      total.box2d += cost.box2d;
+      longest = std::max(longest, cost.simulated);
+      ++wins[size_t(cost.winner < 0 ? 4 : cost.winner)];
+    }
+    state.SetIterationTime(wall);
+  }
+  const double matches = double(state.iterations()) * kSeeds;
+  state.counters["match_s"] = total.simulated / matches;
+  state.counters["longest_s"] = longest;
+  state.counters["sim_s_per_wall_s"] = total.simulated / total.wall;
+  state.counters["box2d_share_pct"] = 100 * total.box2d / total.wall;
+  state.counters["wins_red"] = wins[0];
+  state.counters["wins_blue"] = wins[1];
+  state.counters["wins_green"] = wins[2];
+  state.counters["wins_yellow"] = wins[3];
+  state.counters["draws"] = wins[4];
+}
+
+BENCHMARK(BM_WholeBomberMatch)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace sg

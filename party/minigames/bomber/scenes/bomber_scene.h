@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sg {
+
+// "BomberGame": the bomber's match scene.
+void BuildBomberScene();
+
+}  // namespace sg
