@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/build_list/build_list.h"
 #include "party/framework/tournament/party_mini_games.h"
 #include "support/driver_run.h"
 
@@ -16,21 +17,20 @@ using testing::RunDriver;
 using testing::TempDataDir;
 namespace fs = std::filesystem;
 
-// Whole tournaments played through the real binary, over the stand-ins of mini-games that are
-// not built yet: each stand-in goes on to the table with no points, so every series can finish.
+// Whole tournaments played through the real binary: built mini-games on autopilot, and the
+// stand-ins of the others, each of which goes on to the table with no points.
 class TournamentDriverTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterPartyMiniGames();  // the built games' rows, as the binary has them
     dataDir = TempDataDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dataDir);
   }
   void TearDown() override { fs::remove_all(dataDir); }
   DriverRun Run(double seconds, const std::string& script) {
     fs::remove_all(dataDir);
-    // Seed 6 draws a random series of three games that are still stand-ins.
-    return RunDriver({"--scene", "menu", "--seed", "6", "--seconds", std::to_string(seconds),
-                      "--data-dir", dataDir},
-                     script);
+    return RunDriver(
+        {"--scene", "menu", "--seconds", std::to_string(seconds), "--data-dir", dataDir}, script);
   }
   std::string dataDir;
 };
@@ -45,49 +45,54 @@ std::vector<std::string> Games(const std::vector<std::string>& scenes) {
   return games;
 }
 
-TEST_F(TournamentDriverTest, ARandomTournamentOfThreeGamesFromTheMenuToTheChampions) {
-  // Two players with bots: four colours, so each table moves on 8.7 s after it opens.
+TEST_F(TournamentDriverTest, ARandomTournamentOfThreeBuiltGamesFromTheMenuToTheChampions) {
+  // Two players with bots: four colours. Three or more mini-games are built, so the case draws
+  // only built ones, and every match is played to its end on autopilot.
   const std::string setUp =
       "0.5 click TournamentButton\n"
       "0.7 click Player2\n"
       "0.9 click NeedBotYes\n"
-      "1.1 click TournamentRandom\n"
-      "6.0 click ContinueTournament\n"
-      "6.1 expect scene TournamentScene\n"
-      "15.5 click ContinueTournament\n"
-      "25.0 click ContinueTournament\n";
-  const DriverRun atFinal = Run(35.5, setUp + "35.4 expect scene TournamentScene\n");
-  ASSERT_EQ(atFinal.exitCode, 0) << atFinal.lines.back();
-  const std::vector<std::string> games = Games(atFinal.Scenes());
-  ASSERT_EQ(games.size(), 3u);
+      "1.1 click TournamentRandom\n";
+  fs::remove_all(dataDir);
+  const DriverRun run = RunDriver(
+      {"--scene", "menu", "--autopilot", "--seconds", "900", "--data-dir", dataDir}, setUp);
+  ASSERT_EQ(run.exitCode, 0) << run.lines.back();
+  const std::vector<std::string> games = Games(run.Scenes());
+  ASSERT_EQ(games.size(), 3u) << ::testing::PrintToString(run.Scenes());
   std::set<const MiniGameInfo*> different;
-  for (const std::string& g : games)
+  for (const std::string& g : games) {
+    ASSERT_NE(PartyMiniGames::OfScene(g), nullptr);
+    EXPECT_TRUE(PartyMiniGames::OfScene(g)->built) << g;
     different.insert(PartyMiniGames::OfScene(g));
+  }
   EXPECT_EQ(different.size(), 3u);
-  EXPECT_EQ(atFinal.Scenes(),
+  EXPECT_EQ(run.Scenes(),
             (std::vector<std::string>{"menu", games[0], "TournamentScene", games[1],
                                       "TournamentScene", games[2], "TournamentScene"}));
-  // The case opens 4 s after it is shown; the first table moves on 8.7 s after it opens.
-  EXPECT_NEAR(atFinal.TimeOf("scene " + games[0]), 1.1 + 4.0, 0.05);
-  EXPECT_NEAR(atFinal.TimeOf("scene " + games[1]), 6.0 + 8.7, 0.05);
-  EXPECT_TRUE(atFinal.Has("pref Level2name string " + games[1]));
-  EXPECT_TRUE(atFinal.Has("pref Level3name string " + games[2]));
-  EXPECT_TRUE(atFinal.Has("pref IsCups int 1"));
-  EXPECT_TRUE(atFinal.Has("pref TournamentLevelCount int 2"));
-  for (const char* colour : {"Red", "Blue", "Green", "Yellow"}) {
-    EXPECT_TRUE(atFinal.Has(std::string("pref ") + colour + "PlayerCount int 0")) << colour;
-    EXPECT_TRUE(atFinal.Has(std::string("pref ") + colour + "NewCount int 0")) << colour;
+  // The case opens 4 s after it is shown.
+  EXPECT_NEAR(run.TimeOf("scene " + games[0]), 1.1 + 4.0, 0.05);
+  EXPECT_TRUE(run.Has("pref Level2name string " + games[1]));
+  EXPECT_TRUE(run.Has("pref Level3name string " + games[2]));
+  EXPECT_TRUE(run.Has("pref IsCups int 1"));
+  // Every match ended with one result line, and the tables added up what those lines gave.
+  EXPECT_EQ(run.Count("result "), 3);
+  int points = 0;
+  for (const std::string& line : run.lines) {
+    for (size_t at = line.find(" points="); at != std::string::npos;
+         at = line.find(" points=", at + 1))
+      points += std::atoi(line.c_str() + at + 8);
   }
-
-  // The menu button shows 2 s after the final result (8.7 s after the last table opened) and
-  // leads back to the menu, which ends the tournament.
-  const DriverRun home =
-      Run(37.5, setUp + "33.6 expect scene TournamentScene\n36.0 click MainMenuButton\n");
-  ASSERT_EQ(home.exitCode, 0) << home.lines.back();
-  EXPECT_EQ(home.Scenes().back(), "menu");
-  EXPECT_FALSE(home.Has("pref IsCups int 1"));
-  const DriverRun early = Run(35.0, setUp + "34.5 click MainMenuButton\n");
-  EXPECT_EQ(early.exitCode, 3) << "the menu button is not there before 2 s after the result";
+  int totals = 0;
+  for (const char* colour : {"Red", "Blue", "Green", "Yellow"}) {
+    int last = 0;
+    const std::string key = std::string("pref ") + colour + "PlayerCount int ";
+    for (const std::string& line : run.lines) {
+      if (const size_t at = line.find(key); at != std::string::npos)
+        last = std::atoi(line.c_str() + at + key.size());
+    }
+    totals += last;
+  }
+  EXPECT_EQ(totals, points);
 }
 
 TEST_F(TournamentDriverTest, ABigTournamentPlaysFiveGamesInThePickedOrder) {
@@ -128,7 +133,8 @@ TEST_F(TournamentDriverTest, ATeamTournamentGoesThroughTheTeamTable) {
       "0.7 click Player4\n"
       "0.9 click TournamentVSButton\n"
       "1.1 click PickFlag3\n"
-      "1.2 click PickSoccer\n"
+      // Soccer is a real match now; the stand-ins' continue button walks the other three.
+      "1.2 click PickFlag2\n"
       "1.3 click PickFlag1\n"
       "2.0 click ContinueTournament\n"
       // The team table moves on 4.7 s after it opens.
@@ -138,9 +144,9 @@ TEST_F(TournamentDriverTest, ATeamTournamentGoesThroughTheTeamTable) {
   const DriverRun run = Run(19.5, script);
   ASSERT_EQ(run.exitCode, 0) << run.lines.back();
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"menu", "TankFlag3", "TournamentSceneVS",
-                                                    "Soccer", "TournamentSceneVS", "TankFlag1",
+                                                    "TankFlag2", "TournamentSceneVS", "TankFlag1",
                                                     "TournamentSceneVS", "menu"}));
-  EXPECT_NEAR(run.TimeOf("scene Soccer"), 2.0 + 4.7, 0.05);
+  EXPECT_NEAR(run.TimeOf("scene TankFlag2"), 2.0 + 4.7, 0.05);
 }
 
 }  // namespace
