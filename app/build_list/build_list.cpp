@@ -14,6 +14,7 @@
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
+#include "party/minigames/sumo/sumo_registration.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -46,6 +47,7 @@ void AddPartyMiniGames(std::vector<SceneDefinition>& list) {
 
 void RegisterPartyMiniGames() {
   RegisterCarRace();
+  RegisterSumo();
   RegisterBumperCars();
   RegisterBomber();
   RegisterSoccer();

@@ -110,7 +110,7 @@ TEST_F(CatalogueTest, AStandInOutsideATournamentLeadsBackToThePartyMenu) {
   const struct {
     const char* scene;
     std::string panelShown;  // which of the menu's panels show afterwards
-  } cases[] = {{"Sumo", "100000"}, {"TankMap4", "000100"}, {"RunMap2", "001000"}};
+  } cases[] = {{"SeaBattle", "100000"}, {"TankMap4", "000100"}, {"RunMap2", "001000"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     MenuController::isOpenMap = 0;

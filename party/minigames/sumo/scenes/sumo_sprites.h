@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "platform/graphics/sprite.h"
+#include "platform/math/color.h"
+#include "platform/math/vec.h"
+
+namespace sg {
+
+class GameObject;
+class SpriteRenderer;
+
+namespace sumo_scene {
+
+// Drawing order of the sumo world, bottom to top.
+namespace order {
+inline constexpr int kWater = 0;
+inline constexpr int kRipple = 1;
+inline constexpr int kPlatform = 2;
+inline constexpr int kPlatformPaint = 3;
+inline constexpr int kIce = 5;
+inline constexpr int kShadow = 7;
+inline constexpr int kWrestler = 10;
+inline constexpr int kSplash = 20;
+}  // namespace order
+
+// A child of `parent` at `position` (local), turned by `degrees`, `size` world units across.
+SpriteRenderer* AddSprite(GameObject* parent, std::string name, Vec2 position, float degrees,
+                          Vec2 size, Color color, Sprite sprite, int sortingOrder);
+
+}  // namespace sumo_scene
+}  // namespace sg
