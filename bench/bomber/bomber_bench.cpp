@@ -3,61 +3,23 @@
 // the frame time inside Box2D's own step, the matches' length and the wins of each colour over
 // the seeds of the run.
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
 #include <array>
-#include <chrono>
 
-#include "app/build_list/build_list.h"
-#include "party/framework/party_match.h"
+#include "bench/support/whole_party_match.h"
 #include "party/framework/party_slots.h"
-#include "platform/core/game_object.h"
-#include "platform/engine/engine.h"
-#include "platform/physics2d/physics2d_world.h"
-#include "platform/prefs/pref_store.h"
 
 namespace sg {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr double kTimeLimit = 300;  // simulated seconds
 constexpr int kSeeds = 20;
 
-struct MatchCost {
-  double simulated = 0;
-  double wall = 0;
-  double box2d = 0;
-  int winner = -1;  // slot, -1 for a draw
-};
+using bench::MatchCost;
 
 MatchCost RunMatch(uint64_t seed) {
-  EngineConfig config;
-  config.scenes = AppBuildList();
-  config.seed = seed;
-  Engine engine(std::move(config));
-  engine.autopilot = true;
-  PlayerPrefs::SetInt("PlayerNumers", 1);
-  PlayerPrefs::SetInt("IsCups", 1);
-  engine.LoadSceneNow(engine.BuildIndexOf("BomberGame"));
-  engine.RunFrame(0);
-  auto* match = GameObject::Find("Main Camera")->GetComponent<PartyMatch>();
-  Physics2DWorld& physics = engine.System<Physics2DWorld>();
-
-  MatchCost cost;
-  while (!match->IsGameOver && cost.simulated < kTimeLimit) {
-    const double fixedBefore = engine.time().fixedTime;
-    const auto start = std::chrono::steady_clock::now();
-    engine.RunFrame(kFrame);
-    cost.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    cost.simulated += kFrame;
-    if (engine.time().fixedTime > fixedBefore)
-      cost.box2d += physics.world().GetProfile().step / 1000.0;
-  }
-  for (int slot = 0; slot < PartySlots::kCount; ++slot) {
-    if (match->IsWinner(slot))
-      cost.winner = slot;
-  }
-  return cost;
+  return bench::RunWholeMatch(
+      {.scene = "BomberGame", .seed = seed, .inTournament = true, .timeLimit = kTimeLimit});
 }
 
 void BM_WholeBomberMatch(benchmark::State& state) {

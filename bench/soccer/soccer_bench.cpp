@@ -2,58 +2,21 @@
 // footballers under the autopilot): simulated seconds per wall second and the share of the frame
 // time inside Box2D's own step (b2World's step profile, summed over the fixed steps).
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
-#include <chrono>
 #include <memory>
 
-#include "app/build_list/build_list.h"
-#include "party/framework/party_match.h"
-#include "platform/core/game_object.h"
-#include "platform/engine/engine.h"
-#include "platform/physics2d/physics2d_world.h"
-#include "platform/prefs/pref_store.h"
-#include "platform/random/random.h"
+#include "bench/support/whole_party_match.h"
 
 namespace sg {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr double kTimeLimit = 200;  // simulated seconds; a match lasts at most 121.2
 
-struct MatchCost {
-  double simulated = 0;
-  double wall = 0;
-  double box2d = 0;
-  int steps = 0;
-};
+using bench::MatchCost;
 
 MatchCost RunMatch(int players, uint64_t seed) {
-  EngineConfig config;
-  config.scenes = AppBuildList();
-  Engine engine(std::move(config));
-  engine.autopilot = true;
-  Random::InitState(seed);
-  PlayerPrefs::SetInt("PlayerNumers", players);
-  PlayerPrefs::DeleteKey("IsCups");
-  engine.LoadSceneNow(engine.BuildIndexOf("Soccer"));
-  engine.RunFrame(0);
-  auto* match = GameObject::Find("Main Camera")->GetComponent<PartyMatch>();
-  Physics2DWorld& physics = engine.System<Physics2DWorld>();
-
-  MatchCost cost;
-  while (!match->IsGameOver && cost.simulated < kTimeLimit) {
-    const double fixedBefore = engine.time().fixedTime;
-    const auto start = std::chrono::steady_clock::now();
-    engine.RunFrame(kFrame);
-    cost.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    cost.simulated += kFrame;
-    if (engine.time().fixedTime > fixedBefore) {
-      cost.box2d += physics.world().GetProfile().step / 1000.0;
-      ++cost.steps;
-    }
-  }
-  return cost;
+  return bench::RunWholeMatch(
+      {.scene = "Soccer", .seed = seed, .players = players, .timeLimit = kTimeLimit});
 }
 
 void BM_WholeSoccerMatch(benchmark::State& state) {
