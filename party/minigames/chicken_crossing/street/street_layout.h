@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/math/color.h"
+#include "platform/math/vec.h"
+
+namespace sg {
+
+// One traffic lane: a horizontal road lane at `y`, its cars driving towards +x (direction 1) or
+// -x (-1), and its spawner's timing (seconds).
+struct LaneData {
+  float y = 0;
+  int direction = 1;
+  float speed = 3;  // units per second
+  float startWait = 0;
+  float minWait = 1.5f;
+  float maxWait = 3;
+  float waveWait = 0.3f;
+};
+
+// A street scene of the crossing games: a walled play area with homes (pens or banks) on its
+// top and bottom edges, roads of horizontal lanes between them and the middle, where the
+// things to pick up lie. The layouts are point-symmetric about the centre (red and yellow, blue
+// and green swap places with their lanes), so every colour has the same way to go and the same
+// traffic to cross.
+struct StreetLayout {
+  Vec2 halfSize;         // of the play area the walls enclose
+  float roadReach = 12;  // the roads run this far either side, off every screen
+  float laneWidth = 0.9f;
+  std::vector<LaneData> lanes;  // bottom to top
+  std::array<Vec2, 4> homes;    // home centres by colour slot
+  Vec2 homeSize;
+  std::vector<Vec2> pickUps;  // chickens (crossing) or bag spawn points (bank)
+  Color grass, road, verge, yard;
+};
+
+// The chicken crossing's street: four lanes, two on each side of the yard of 28 chickens.
+const StreetLayout& CrossingLayout();
+
+}  // namespace sg
