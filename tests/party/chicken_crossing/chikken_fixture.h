@@ -85,14 +85,19 @@ class StreetFixture : public EngineFixture {
     const Prefab car = street_scene::CarPrefabs(speed, 40)[1];
     return car.Instantiate({at, 0}, Quat::Euler(0, 0, direction > 0 ? -90.0f : 90.0f));
   }
-  // Puts `slot` on the pick-up nearest to `near` and steps until it holds it.
-  void PickUpNear(int slot, Vec2 near) {
+  // The pick-up still lying in the street nearest to `near`.
+  GameObject* Nearest(Vec2 near) {
     GameObject* best = nullptr;
     for (GameObject* c : Live(chikken_tags::kChikken)) {
       if (best == nullptr ||
           Vec2::Distance(PositionOf(c), near) < Vec2::Distance(PositionOf(best), near))
         best = c;
     }
+    return best;
+  }
+  // Puts `slot` on the pick-up nearest to `near` and steps until it holds it.
+  void PickUpNear(int slot, Vec2 near) {
+    GameObject* best = Nearest(near);
     ASSERT_NE(best, nullptr);
     MoveTo(slot, PositionOf(best));
     for (int i = 0; i < 6 && !Walker(slot)->IsHaveChikken; ++i)

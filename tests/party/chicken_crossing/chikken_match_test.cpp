@@ -95,10 +95,10 @@ TEST_F(ChikkenMatchTest, ACarKnocksAWalkerDownForOneAndAHalfSecondsAndTakesItsCh
 
 TEST_F(ChikkenMatchTest, AWalkerCarriesOneChickenAtATime) {
   StartQuiet();
-  PickUpNear(0, {-5.2f, -0.32f});
+  PickUpNear(0, {-6, -0.42f});
   GameObject* first = Walker(0)->carried.get();
   const size_t yard = Live(chikken_tags::kChikken).size();
-  MoveTo(0, {-4.4f, -0.32f});  // onto the next chicken
+  MoveTo(0, PositionOf(Nearest({-6, -0.42f})));  // onto the next chicken of the row
   Frames(6);
   EXPECT_EQ(Live(chikken_tags::kChikken).size(), yard) << "walked through, not taken";
   EXPECT_EQ(Walker(0)->carried.get(), first);
@@ -107,8 +107,10 @@ TEST_F(ChikkenMatchTest, AWalkerCarriesOneChickenAtATime) {
 TEST_F(ChikkenMatchTest, TwoWalkersReachingOneChickenInOneStepOnlyOneTakesIt) {
   StartQuiet();
   const size_t yard = Live(chikken_tags::kChikken).size();
-  MoveTo(0, {-0.4f - 0.12f, -0.32f});
-  MoveTo(1, {-0.4f + 0.12f, -0.32f});
+  // On the road side of a chicken of the top row, clear of its neighbours.
+  const Vec2 chikken = PositionOf(Nearest({-2.95f, 0.5f}));
+  MoveTo(0, chikken + Vec2{-0.15f, 0.25f});
+  MoveTo(1, chikken + Vec2{0.15f, 0.25f});
   Frames(4);
   EXPECT_EQ(Live(chikken_tags::kChikken).size(), yard - 1);
   EXPECT_NE(Walker(0)->IsHaveChikken, Walker(1)->IsHaveChikken);

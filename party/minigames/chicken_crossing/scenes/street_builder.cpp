@@ -8,8 +8,10 @@
 #include "party/minigames/chicken_crossing/scenes/car_prefabs.h"
 #include "party/minigames/chicken_crossing/scenes/street_sprites.h"
 #include "party/minigames/chicken_crossing/street/street_layout.h"
+#include "party/minigames/chicken_crossing/street_car_script.h"
 #include "platform/core/game_object.h"
 #include "platform/physics2d/box_collider2d.h"
+#include "platform/random/random.h"
 
 namespace sg::street_scene {
 
@@ -48,6 +50,26 @@ void BuildLane(GameObject* root, const StreetLayout& s, const LaneData& lane, si
                 Sprite::Rect(), order::kMarking);
     }
   }
+}
+
+// Puts the cars on the lane that its spawner would have sent in the time a car needs to drive
+// it, so the traffic is the same from the first frame on (with an empty road, the first walkers
+// to cross on the side where the cars come in late had an easier start). Returns the wait
+// before the spawner's next car.
+float FillLane(CarSpawner& spawner, float speed, float range) {
+  const auto gap = [&] {
+    return Random::Range(spawner.MinValue, spawner.MaxValue) + spawner.waveWait;
+  };
+  const float next = gap();
+  const float since = Random::Range(0.0f, next);  // since the last car left the entry
+  const Transform& entry = spawner.gameObject().transform();
+  for (float driven = speed * since; driven < range; driven += speed * gap()) {
+    const Prefab& car = spawner.Car[size_t(Random::Range(0, int(spawner.Car.size())))];
+    GameObject* placed = car.Instantiate(entry.position() + entry.up() * driven, entry.rotation());
+    if (auto* drive = placed != nullptr ? placed->GetComponent<StreetCarScript>() : nullptr)
+      drive->Range = range - driven;
+  }
+  return next - since;
 }
 
 }  // namespace
@@ -99,10 +121,10 @@ BuiltStreet BuildStreet(const StreetLayout& s) {
     source->transform().SetLocalEulerAngles({0, 0, lane.direction > 0 ? -90.0f : 90.0f});
     auto* spawner = source->AddComponent<CarSpawner>();
     spawner->Car = CarPrefabs(lane.speed, 2 * s.roadReach);
-    spawner->startWait = lane.startWait;
     spawner->MinValue = lane.minWait;
     spawner->MaxValue = lane.maxWait;
     spawner->waveWait = lane.waveWait;
+    spawner->startWait = FillLane(*spawner, lane.speed, 2 * s.roadReach);
     built.spawners.push_back(spawner);
   }
   return built;
