@@ -21,11 +21,11 @@ struct CarLook {
 };
 
 // No player colour among them: a car is never mistaken for a walker.
-constexpr CarLook kCars[] = {
+const CarLook kCars[] = {
     {"Compact", 1.1f, 0.62f, Color::Rgb8(244, 244, 240), false},
-    {"Saloon", 1.35f, 0.68f, Color::Rgb8(150, 96, 186), false},
+    {"Saloon", 1.35f, 0.68f, kSaloon, false},
     {"Van", 1.6f, 0.72f, Color::Rgb8(176, 182, 194), false},
-    {"Lorry", 2.2f, 0.76f, Color::Rgb8(64, 66, 78), true},
+    {"Lorry", 2.2f, 0.76f, kLorry, true},
 };
 
 Prefab CarPrefab(const CarLook& look, float speed, float range) {
