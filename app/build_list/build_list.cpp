@@ -10,6 +10,7 @@
 #include "party/framework/scenes/party_stand_in.h"
 #include "party/framework/tournament/party_mini_games.h"
 #include "party/framework/tournament/scenes/tournament_table_scene.h"
+#include "party/minigames/bank/bank_registration.h"
 #include "party/minigames/bomber/bomber_registration.h"
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
@@ -53,6 +54,7 @@ void RegisterPartyMiniGames() {
   RegisterBomber();
   RegisterSoccer();
   RegisterChickenCrossing();
+  RegisterBank();
 }
 
 std::vector<SceneDefinition> AppBuildList() {

@@ -54,10 +54,15 @@ void BM_WholeChickenCrossingMatch(benchmark::State& state) {
   WholeMatches(state, "ChikkenGame");
 }
 
+void BM_WholeBankMatch(benchmark::State& state) {
+  WholeMatches(state, "BankGame");
+}
+
 BENCHMARK(BM_WholeChickenCrossingMatch)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeBankMatch)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sg

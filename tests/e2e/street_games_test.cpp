@@ -94,7 +94,8 @@ TEST_P(StreetGameDriverTest, ATournamentMatchReachesTheTableWithItsPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, StreetGameDriverTest,
-                         ::testing::Values(StreetGame{"ChikkenGame", 60}),
+                         ::testing::Values(StreetGame{"ChikkenGame", 60},
+                                           StreetGame{"BankGame", 85}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

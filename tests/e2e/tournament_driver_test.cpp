@@ -106,14 +106,16 @@ TEST_F(TournamentDriverTest, ABigTournamentPlaysFiveGamesInThePickedOrder) {
       "1.3 click PickTanks\n"
       "1.4 click PickNinja\n"
       "1.5 click PickBank\n";
+  // The first four are stand-ins, each sent on to its table by a click; the bank, built, plays
+  // its 85 s match (from about 39.2 s: its table opens near 128.5 s).
   double at = 2;
-  for (int game = 1; game <= 5; ++game) {
+  for (int game = 1; game <= 4; ++game) {
     script += std::to_string(at) + " click ContinueTournament\n";
     at += 9.5;
   }
-  // The last table opens at 40 s; its menu button shows 8.7 + 2 s later.
-  script += "50.9 click MainMenuButton\n";
-  const DriverRun run = Run(51.5, script);
+  // The last table's menu button shows 8.7 + 2 s after it opens.
+  script += "139.6 click MainMenuButton\n";
+  const DriverRun run = Run(140.2, script);
   ASSERT_EQ(run.exitCode, 0) << run.lines.back();
   const std::vector<std::string> scenes = run.Scenes();
   ASSERT_EQ(scenes.size(), 12u);

@@ -77,8 +77,6 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
           Color::Rgb8(200, 80, 80), One("BoxGame")),
       Row(M::kNinja, "忍者", "Ninja", K::kElimination, "NinjaGame", "NinjaGameButton",
           Color::Rgb8(70, 70, 90), One("Ninja")),
-      Row(M::kBank, "金库", "Bank", K::kScore, "BankGame", "BankGameButton",
-          Color::Rgb8(60, 150, 110), One("BankGame")),
       deathmatch,
       flag,
   };

@@ -11,6 +11,7 @@
 #include "devices/present/picture_checks.h"
 #include "devices/present/scene_layout.h"
 #include "party/framework/party_slots.h"
+#include "party/minigames/bank/street/bank_street.h"
 #include "party/minigames/chicken_crossing/scenes/street_sprites.h"
 #include "party/minigames/chicken_crossing/street/street_layout.h"
 #include "platform/driver/app_runner.h"
@@ -105,9 +106,13 @@ TEST_P(StreetScreenshotTest, EveryColourInThePlayAreaAndTheHudBesideIt) {
 const StreetLayout& Crossing() {
   return CrossingLayout();
 }
+const StreetLayout& Bank() {
+  return BankStreet();
+}
 
 INSTANTIATE_TEST_SUITE_P(Games, StreetScreenshotTest,
-                         ::testing::Values(Street{"ChikkenGame", Crossing}),
+                         ::testing::Values(Street{"ChikkenGame", Crossing},
+                                           Street{"BankGame", Bank}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace

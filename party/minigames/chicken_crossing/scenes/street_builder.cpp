@@ -113,8 +113,10 @@ BuiltStreet BuildStreet(const StreetLayout& s) {
   AddWall(root, "WallLeft", {-h.x - kWall / 2, 0}, {kWall, 2 * h.y});
   AddWall(root, "WallRight", {h.x + kWall / 2, 0}, {kWall, 2 * h.y});
 
+  const int flip = s.drawDirections && Random::value() < 0.5f ? -1 : 1;
   for (size_t i = 0; i < s.lanes.size(); ++i) {
-    const LaneData& lane = s.lanes[i];
+    LaneData lane = s.lanes[i];
+    lane.direction *= flip;
     GameObject* source = GameObject::Create("CarSpawner" + std::to_string(i), root);
     source->transform().SetLocalPosition({-float(lane.direction) * s.roadReach, lane.y, 0});
     // The spawner's up runs along the lane.

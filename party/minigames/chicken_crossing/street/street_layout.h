@@ -35,6 +35,10 @@ struct StreetLayout {
   std::array<Vec2, 4> homes;    // home centres by colour slot
   Vec2 homeSize;
   std::vector<Vec2> pickUps;  // chickens (crossing) or bag spawn points (bank)
+  // Each scene draws whether all lanes run the other way round. Where waiting for cars decides
+  // much (the bank's careful walkers), a lane's direction favours the homes of one diagonal;
+  // drawn per match, no colour keeps that edge.
+  bool drawDirections = false;
   Color grass, road, verge, yard;
 };
 
