@@ -3,6 +3,8 @@
 // 85 s end.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <set>
 
 #include "party/chicken_crossing/chikken_fixture.h"
@@ -12,6 +14,7 @@
 #include "party/minigames/bank/street/bank_street.h"
 #include "party/minigames/chicken_crossing/hit_controller.h"
 #include "platform/physics2d/box_collider2d.h"
+#include "platform/random/random.h"
 
 namespace sg::testing {
 namespace {
@@ -195,6 +198,28 @@ TEST_F(BankMatchTest, BotsOnlyMatchesDepositAndEndOnTheClock) {
   for (int n : match().ColorCount)
     total += n;
   EXPECT_GT(total, 8) << "bots carry bags home";
+}
+
+// Each match draws which way the traffic runs; either way the lane at y and the one at -y run
+// opposite ways, so the homes of both diagonals meet the same traffic.
+TEST_F(BankMatchTest, EachMatchDrawsTheTrafficsWayAndKeepsItPointSymmetric) {
+  std::set<int> ways;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    Random::InitState(seed);
+    StartMatch(kScene, 4, 0, false);
+    std::map<float, float> heading;  // lane height -> the way its cars drive along x
+    for (CarSpawner* spawner : GameObject::FindObjectsOfType<CarSpawner>()) {
+      const Transform& t = spawner->gameObject().transform();
+      heading[t.position().y] = t.up().x;
+    }
+    ASSERT_EQ(heading.size(), BankStreet().lanes.size());
+    for (const LaneData& lane : BankStreet().lanes) {
+      EXPECT_NEAR(heading[lane.y], -heading[-lane.y], 1e-4f) << lane.y;
+      EXPECT_NEAR(std::abs(heading[lane.y]), 1, 1e-4f);
+    }
+    ways.insert(heading[BankStreet().lanes.front().y] > 0 ? 1 : -1);
+  }
+  EXPECT_EQ(ways.size(), 2u) << "both ways come up";
 }
 
 }  // namespace
