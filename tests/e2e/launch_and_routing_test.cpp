@@ -130,6 +130,22 @@ TEST_F(DriverTest, ACorruptStoreIsSetAsideAndTheAppStillReachesTheHub) {
   EXPECT_TRUE(fs::exists(fs::path(dataDir) / "prefs.sqlite3.corrupt"));
 }
 
+// `await` presses a button as soon as it shows, and the actions after it wait for it; a run
+// that ends first fails and names the line.
+TEST_F(DriverTest, AwaitPressesAButtonWhenItShowsAndHoldsTheActionsAfterIt) {
+  const DriverRun run =
+      Run({"--host", "silent", "--seconds", "4"}, "0 await Party\n0 expect scene GameMain\n");
+  EXPECT_EQ(run.exitCode, 0) << run.lines.back();
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"Loading", "GameMain", "MainMenu"}));
+  EXPECT_NEAR(run.TimeOf("scene MainMenu "), run.TimeOf("scene GameMain ") + 1.0 / 60, 0.002);
+
+  const DriverRun never = Run({"--host", "silent", "--seconds", "1"}, "0.2 await Party\n");
+  EXPECT_EQ(never.exitCode, 3);
+  EXPECT_TRUE(
+      never.Has("error script line 1: no button named Party became active before the "
+                "run ended"));
+}
+
 TEST_F(DriverTest, ScriptsFailLoudly) {
   EXPECT_EQ(Run({"--seconds", "1"}, "0.5 expect scene GameMain\n").exitCode, 3);
   EXPECT_EQ(Run({"--seconds", "1"}, "0.5 click NoSuchButton\n").exitCode, 3);
