@@ -14,6 +14,7 @@
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
+#include "party/minigames/stickman_run/stickman_run_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/shell_scenes.h"
@@ -51,6 +52,7 @@ void RegisterPartyMiniGames() {
   RegisterBumperCars();
   RegisterBomber();
   RegisterSoccer();
+  RegisterStickmanRun();
 }
 
 std::vector<SceneDefinition> AppBuildList() {
