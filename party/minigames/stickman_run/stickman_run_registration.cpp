@@ -19,6 +19,8 @@ MiniGameInfo StickmanRunRow() {
   row.handler = "StickmanRun";
   row.mapPanel = 2;
   row.mapButton = "RunMap";
+  row.controlsChinese = "火柴人跑酷: 动作键翻转重力";
+  row.controlsEnglish = "Stickman Run: action flips gravity";
   for (const CourseData& course : RunCourses()) {
     // A course's title reads "入门 · Warm-up": both languages, then the English alone.
     const size_t dot = course.title.find(" · ");
