@@ -19,8 +19,12 @@ class RunnerPose : public Component {
   std::array<Transform*, 2> legs{};
   std::array<Transform*, 2> arms{};
   float strideSeconds = 0.4f;
+  float strideOffset = 0;  // where in the stride it starts, so runners do not step in time
 
   void Update() override;
+
+ private:
+  float stride_ = 0;  // seconds into the running stride
 };
 
 }  // namespace sg

@@ -80,6 +80,7 @@ void AddFigure(GameObject* runner, PlayerScript& script, Animator* anim, Color c
   auto* pose = runner->AddComponent<RunnerPose>();
   pose->anim = anim;
   pose->strideSeconds = kStrideSeconds;
+  pose->strideOffset = kStrideSeconds * 0.27f * float(PartySlots::SlotOfName(runner->name()));
   for (int i = 0; i < 2; ++i) {
     pose->legs[size_t(i)] =
         Limb(figure, i == 0 ? "LegFront" : "LegBack", {0, -0.13f}, 0.32f, colour);
@@ -147,9 +148,9 @@ void MakeCornerButton(const PlayerCorner& corner, int slot, PlayerScript& runner
   if (Transform* name = corner.root->transform().Find("ColourName"))
     name->gameObject().GetComponent<RectTransform>()->anchoredPosition = {side * along, -22};
   Text* flip =
-      party_ui::Label(corner.root, "FlipLabel", ui::Box::Fill(), "翻", "FLIP", 40, theme::kPaper);
+      party_ui::Label(corner.root, "FlipLabel", ui::Box::Fill(), "翻", "FLIP", 60, theme::kPaper);
   flip->bold = true;
-  flip->outlineColor = PartySlots::Colour(slot);
+  flip->outlineColor = theme::kInk;
   flip->raycastTarget = false;
 
   auto* button = corner.root->AddComponent<Button>();
