@@ -87,5 +87,15 @@ TEST_F(StickmanRunDriverTest, ATournamentRaceScoresEveryRunnerAndLoadsTheTable) 
   }
 }
 
+// Four players who never press: they run into the first block, the camera leaves them behind and
+// the race ends all the same, long before the course would.
+TEST_F(StickmanRunDriverTest, ARaceOfIdlePlayersStillEnds) {
+  const DriverRun run =
+      Run({"--scene", "SampleScene", "--seconds", "20"}, "0 pref set PlayerNumers int 4\n", true);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_EQ(run.Count("result "), 1);
+  EXPECT_LT(run.TimeOf("result "), 12);
+}
+
 }  // namespace
 }  // namespace sg
