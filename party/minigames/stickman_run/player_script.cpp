@@ -100,9 +100,10 @@ void PlayerScript::AiPlayerJump() {
 void PlayerScript::Flip() {
   if (out_ || !rb)
     return;
-  Vec3 scale = MyScale->localScale();
+  Transform& scaled = MyScale != nullptr ? *MyScale : transform();
+  Vec3 scale = scaled.localScale();
   scale.y = -scale.y;
-  MyScale->SetLocalScale(scale);
+  scaled.SetLocalScale(scale);
   if (NumCount == 1) {
     rb->SetGravityScale(kGravityScale);
     if (Source && Jump2)
@@ -143,7 +144,7 @@ void PlayerScript::PlaceAfterImage() {
   GameObject* copy = AfterImage.Instantiate(MySR->transform().position(), Quat::Identity());
   if (copy == nullptr)
     return;
-  copy->transform().SetLocalScale(MyScale->localScale());
+  copy->transform().SetLocalScale(ownScale());
   for (SpriteRenderer* sprite : copy->GetComponentsInChildren<SpriteRenderer>(true))
     sprite->color = MyColor;
 }
@@ -166,7 +167,7 @@ void PlayerScript::OnCollisionEnter2D(const Collision2D& collision) {
       GameObject* puff =
           Dust.Instantiate(Vec3{collision.contacts[0].point, 0}, transform().rotation());
       if (puff != nullptr)
-        puff->transform().SetLocalScale(MyScale->localScale());
+        puff->transform().SetLocalScale(ownScale());
     }
   } else if (IsDeadly(other)) {
     Die(&other, true);
@@ -250,9 +251,13 @@ void PlayerScript::Finish() {
   Destroy(&gameObject());
 }
 
+Vec3 PlayerScript::ownScale() const {
+  return MyScale != nullptr ? MyScale->localScale() : transform().localScale();
+}
+
 Vec2 PlayerScript::upAxis() const {
   const Vec2 up = transform().up().xy();
-  return MyScale && MyScale->localScale().y < 0 ? up * -1.0f : up;
+  return ownScale().y < 0 ? up * -1.0f : up;
 }
 
 Vec2 PlayerScript::LocalPoint(float ahead, float up) const {

@@ -101,6 +101,7 @@ class PlayerScript : public PartyParticipant {
   void BotFlip();
   void PlaceAfterImage();
   Vec2 LocalPoint(float ahead, float up) const;
+  Vec3 ownScale() const;
 
   bool out_ = false;
   double holdUntil_ = 0;
