@@ -104,7 +104,7 @@ TEST_F(TournamentDriverTest, ABigTournamentPlaysFiveGamesInThePickedOrder) {
       "1.1 click PickSeaBattle\n"
       "1.2 click PickGhost\n"
       "1.3 click PickTanks\n"
-      "1.4 click PickNinja\n"
+      "1.4 click PickChickenCrossing\n"
       "1.5 click PickBank\n";
   double at = 2;
   for (int game = 1; game <= 5; ++game) {
@@ -120,7 +120,7 @@ TEST_F(TournamentDriverTest, ABigTournamentPlaysFiveGamesInThePickedOrder) {
   EXPECT_EQ(scenes[1], "SeaBattle");
   EXPECT_EQ(scenes[3], "Ghost");
   EXPECT_EQ(scenes[5].rfind("TankMap", 0), 0u) << scenes[5];
-  EXPECT_EQ(scenes[7], "Ninja");
+  EXPECT_EQ(scenes[7], "ChikkenGame");
   EXPECT_EQ(scenes[9], "BankGame");
   for (int table : {2, 4, 6, 8, 10})
     EXPECT_EQ(scenes[table], "TournamentScene");
