@@ -31,6 +31,11 @@ void DefineLayers() {
       const bool own = slot == other;
       Physics::IgnoreLayerCollision(kStarLayer0 + slot, kTeamLayer0 + other, own);
       Physics::IgnoreLayerCollision(kStarLayer0 + slot, kWeaponLayer0 + other, own);
+      // A ninja's parts and swords pass through each other: only other ninjas can hurt it, and
+      // its limbs jostling its own body would cost the physics more than all the fighting.
+      Physics::IgnoreLayerCollision(kTeamLayer0 + slot, kTeamLayer0 + other, own);
+      Physics::IgnoreLayerCollision(kTeamLayer0 + slot, kWeaponLayer0 + other, own);
+      Physics::IgnoreLayerCollision(kWeaponLayer0 + slot, kWeaponLayer0 + other, own);
       Physics::IgnoreLayerCollision(kStarLayer0 + slot, kStarLayer0 + other, own);
     }
   }
