@@ -15,6 +15,8 @@ MiniGameInfo NinjaRow() {
   row.color = Color::Rgb8(70, 70, 90);
   row.tile = "NinjaGame";
   row.handler = "NinjaGameButton";
+  row.controlsChinese = "忍者: 斜推一次唤醒忍者, 推动头部";
+  row.controlsEnglish = "Ninja: push diagonally once to wake it, then steer its head";
   row.maps = {{"Ninja", "", "", BuildNinjaScene}};
   row.built = true;
   return row;
