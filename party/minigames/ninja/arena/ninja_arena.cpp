@@ -16,10 +16,10 @@ constexpr std::array<Ledge, 3> kLedges = {{
 // All four at one height, each pair mirroring the other: red and blue over the side ledges,
 // green and yellow nearer the middle.
 constexpr std::array<Vec2, 4> kStarts = {{
-    {-5.0f, 4.2f},
-    {5.0f, 4.2f},
-    {-1.9f, 4.2f},
-    {1.9f, 4.2f},
+    {-5.0f, 6.3f},
+    {5.0f, 6.3f},
+    {-1.9f, 6.3f},
+    {1.9f, 6.3f},
 }};
 
 // Above each ledge, low on both sides and in the middle of the floor.

@@ -33,15 +33,15 @@ using figure::Joint;
 
 // What a weapon's hit takes off, by part: the head most, the hands' forearms least.
 constexpr std::array<float, figure::kJointCount> kPartDamage = {
-    4,     // hips
-    4,     // torso
-    3,     // head (it leads every push, so it meets the most blades)
-    2,     // upper arms
-    1.5f,  // forearms
-    2,    1.5f,
-    2,     // thighs
-    1.5f,  // shins
-    2,    1.5f,
+    5,  // hips
+    5,  // torso
+    4,  // head (it leads every push, so it meets the most blades)
+    3,  // upper arms
+    2,  // forearms
+    3, 2,
+    3,  // thighs
+    2,  // shins
+    3, 2,
 };
 
 constexpr float kMass = 20;  // kilograms, the whole ninja

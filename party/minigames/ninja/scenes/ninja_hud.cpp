@@ -9,10 +9,11 @@
 namespace sg::ninja_scene {
 
 namespace {
-constexpr Vec2 kBar{300, 34};
+constexpr Vec2 kBar{280, 34};
 constexpr float kTop = -46;  // below the screen's top edge
-// Slot order red, blue, green, yellow: left pair and right pair around the clock.
-constexpr float kX[] = {-240, 240, -580, 580};
+// Slot order red, blue, green, yellow: left pair and right pair around the clock, the outer
+// ones clear of the top corners' sticks.
+constexpr float kX[] = {-235, 235, -545, 545};
 }  // namespace
 
 NinjaHud BuildHud(GameObject* canvas) {
