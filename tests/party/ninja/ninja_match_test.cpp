@@ -17,6 +17,7 @@
 #include "party/minigames/ninja/ninja_tags.h"
 #include "party/minigames/ninja/rocket_box.h"
 #include "platform/core/game_object.h"
+#include "platform/input/input.h"
 #include "platform/physics3d/collider.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/time/time.h"
@@ -238,6 +239,41 @@ TEST_F(NinjaMatchTest, OnlyTheColoursTakingPartShowAHealthBarAndItFollowsTheHeal
   red->TakeHit(90);
   EXPECT_FLOAT_EQ(red->HealthBar->transform().localScale().x, 0) << "clamped at 0";
   EXPECT_FLOAT_EQ(red->HealthBar->transform().localScale().y, 1) << "only x changes";
+}
+
+// Each human wakes and pushes with its own keyboard set (two keys at once for the diagonal) or
+// its gamepad, and only that human; nobody can before the start at 1.2 s.
+TEST_F(NinjaMatchTest, EachHumanWakesWithItsOwnKeysOrGamepadAfterTheStart) {
+  struct Case {
+    int slot;
+    bool gamepad;
+  };
+  const Case cases[] = {{0, false}, {1, false}, {2, false}, {3, false}, {1, true}};
+  for (const Case& c : cases) {
+    StartMatch(4, 0, false);
+    const KeyboardSet& keys = kKeyboardSets[c.slot];
+    auto press = [&](bool down) {
+      if (c.gamepad) {
+        engine().input().SetGamepadAxes(c.slot, down ? Vec2{0.7f, 0.7f} : Vec2{});
+      } else if (down) {
+        engine().input().KeyDown(keys.up);
+        engine().input().KeyDown(keys.right);
+      } else {
+        engine().input().KeyUp(keys.up);
+        engine().input().KeyUp(keys.right);
+      }
+    };
+    press(true);
+    RunTo(kStart - 0.1);
+    EXPECT_FALSE(Ninja(c.slot)->isReady) << "slot " << c.slot << " before the start";
+    const Vec3 head = Ninja(c.slot)->Head->transform().position();
+    RunTo(kStart + 0.6);
+    press(false);
+    for (int slot = 0; slot < 4; ++slot)
+      EXPECT_EQ(Ninja(slot)->isReady, slot == c.slot) << "slot " << slot << ", case " << c.slot;
+    const Vec3 moved = Ninja(c.slot)->Head->transform().position() - head;
+    EXPECT_GT(moved.x, 0.2f) << "pushed right, slot " << c.slot;
+  }
 }
 
 }  // namespace
