@@ -19,6 +19,7 @@
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/physics3d/collider.h"
+#include "platform/physics3d/rigidbody.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/time/time.h"
 #include "support/engine_fixture.h"
@@ -138,6 +139,21 @@ TEST_F(NinjaMatchTest, ABoxExpiresWithAPuffAndFreesItsPoint) {
   for (const Ref<GameObject>& p : game().Points)
     free = free || p->name() == point;
   EXPECT_TRUE(free || game().PointName == point) << "free, or taken again by the next box";
+}
+
+TEST_F(NinjaMatchTest, AHeadThatTouchesABoxOpensIt) {
+  StartMatch(4, 0, false);
+  RunTo(kStart + kBoxEvery + 0.05);
+  ASSERT_EQ(Boxes().size(), 1u);
+  // Blue has floated still since the start, so its body sleeps: a box moved onto it would not
+  // wake it. A head that moves into a box is what opens one in play.
+  Ninja(1)->rb->WakeUp();
+  Boxes().front()->transform().SetPosition(Ninja(1)->Head->transform().position());
+  RunSeconds(0.1);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(game().RocketBoxCount, 0);
+  EXPECT_NE(GameObject::Find("BoxSpark(Clone)"), nullptr);
+  EXPECT_GT(Count("Shurikan"), 0) << "the stars are out";
 }
 
 TEST_F(NinjaMatchTest, TwoHeadsOnOneBoxInOneStepOpenItOnce) {
