@@ -21,6 +21,7 @@ bool IsTeamWeapon(std::string_view tag) {
 }
 
 void DefineLayers() {
+  LayerMask::Define(kBoxLayer, "NinjaBox");
   for (int slot = 0; slot < 4; ++slot) {
     LayerMask::Define(kTeamLayer0 + slot, kTeam[size_t(slot)]);
     LayerMask::Define(kStarLayer0 + slot, kStarLayer[size_t(slot)]);

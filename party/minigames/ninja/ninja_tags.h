@@ -19,6 +19,7 @@ inline constexpr std::array<const char*, 4> kTeam = {"RedTeam", "BlueTeam", "Gre
 // three only (and at their bodies, not their swords); its weapons on another; its throwing
 // stars on a third, which passes through its own ninja (a burst starts inside the ninja that
 // opened the box) and through the stars of the same burst.
+inline constexpr int kBoxLayer = 23;      // what bots see besides the other ninjas
 inline constexpr int kWeaponLayer0 = 16;  // + slot
 inline constexpr int kTeamLayer0 = 24;    // + slot
 inline constexpr int kStarLayer0 = 28;    // + slot

@@ -134,6 +134,24 @@ TEST_F(NinjaScriptTest, ABotPushesItsHeadFromItselfTowardsItsTarget) {
   }
 }
 
+TEST_F(NinjaScriptTest, ABotGoesForABoxNearerThanAnyNinja) {
+  Physics::SetGravity({0, 0, 0});
+  BlueTarget({-4, 10, 0});
+  GameObject* box = GameObject::Create("Point1");
+  box->SetTag(ninja_tags::kBox);
+  box->SetLayer(ninja_tags::kBoxLayer);
+  box->transform().SetPosition({2.5f, 10, 0});
+  auto* trigger = box->AddComponent<BoxCollider>();
+  trigger->SetIsTrigger(true);
+  trigger->SetSize({0.8f, 0.8f, 1});
+  NinjaScript* bot = Ninja({0, 9, 0}, true);
+  bot->IsSMove = true;
+  const Vec3 start = HeadAt(*bot);
+  RunSeconds(0.3);
+  EXPECT_EQ(bot->Puck.get(), box);
+  EXPECT_GT(HeadAt(*bot).x, start.x + 0.2f) << "towards the box, away from the blue part";
+}
+
 TEST_F(NinjaScriptTest, ABotWithNothingInSightPushesInARandomDirectionThatChanges) {
   Physics::SetGravity({0, 0, 0});
   NinjaScript* bot = Ninja({0, 10, 0}, true);

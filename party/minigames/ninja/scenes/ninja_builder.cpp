@@ -105,8 +105,9 @@ GameObject* Sword(GameObject& hand, float rootScale, int slot) {
   return sword;
 }
 
-uint32_t OtherTeams(int slot) {
-  uint32_t mask = 0;
+// What a bot goes for: the other colours' bodies and the boxes.
+uint32_t Targets(int slot) {
+  uint32_t mask = LayerMask::Bit(ninja_tags::kBoxLayer);
   for (int other = 0; other < PartySlots::kCount; ++other) {
     if (other != slot)
       mask |= LayerMask::Bit(ninja_tags::kTeamLayer0 + other);
@@ -189,7 +190,8 @@ NinjaScript* BuildNinja(GameObject& parent, int slot, NinjaGameController& contr
   GameObject* sensor = GameObject::Create("CheckTarget", ninja->Head.get());
   auto* finder = sensor->AddComponent<TargetFinder3D>();
   finder->checkRadius = kSensorRadius;
-  finder->CheckLayers = OtherTeams(slot);
+  finder->CheckLayers = Targets(slot);
+  finder->triggers = QueryTriggerInteraction::kCollide;  // the boxes are triggers
   ninja->CheckTarget = finder;
 
   auto* opener = ninja->Head->AddComponent<ChildScript>();

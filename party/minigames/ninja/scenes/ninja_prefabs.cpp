@@ -70,6 +70,7 @@ Prefab BoxPrefab(NinjaGameController& controller) {
   const Ref<NinjaGameController> owner(&controller);
   return Prefab("RocketBox", [owner](GameObject& root) {
     root.SetTag(ninja_tags::kBox);
+    root.SetLayer(ninja_tags::kBoxLayer);
     auto* trigger = root.AddComponent<BoxCollider>();
     trigger->SetSize({kBoxSize, kBoxSize, 1.0f});
     trigger->SetIsTrigger(true);
