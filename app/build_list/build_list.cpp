@@ -13,6 +13,7 @@
 #include "party/minigames/bomber/bomber_registration.h"
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
+#include "party/minigames/ninja/ninja_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
 #include "party/minigames/stickman_run/stickman_run_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
@@ -53,6 +54,7 @@ void RegisterPartyMiniGames() {
   RegisterBomber();
   RegisterSoccer();
   RegisterStickmanRun();
+  RegisterNinja();
 }
 
 std::vector<SceneDefinition> AppBuildList() {

@@ -227,8 +227,8 @@ TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
   EXPECT_NE(FindUnder(*FindUnder(*list, "SeaBattle"), "NotBuilt"), nullptr);
 
   const std::set<std::string> built = {
-      "RaceMap1", "RaceMap2",  "RaceMap3",   "RaceMap4",    "RaceMap5", "RaceMap6", "Sumo",
-      "Ghost",    "Bumpercar", "BomberGame", "SampleScene", "RunMap2",  "RunMap3",  "RunMap4"};
+      "RaceMap1",  "RaceMap2",   "RaceMap3",    "RaceMap4", "RaceMap5", "RaceMap6", "Sumo", "Ghost",
+      "Bumpercar", "BomberGame", "SampleScene", "RunMap2",  "RunMap3",  "RunMap4",  "Ninja"};
   for (uint64_t seed = 1; seed <= 50; ++seed) {
     Random::InitState(seed);
     for (const std::string& scene : DrawRandomSeries(3))
