@@ -104,6 +104,8 @@ class ActionReader {
     }
     if (v == "pref")
       return ReadPref();
+    if (v == "quit")
+      return End();
     if (v == "expect") {
       std::string what;
       if (!Word(what) || what != "scene")
@@ -294,6 +296,8 @@ std::string ApplyAction(Engine& engine, const ScriptAction& a) {
       input.PointerMove(a.id, point);
     else
       input.PointerUp(a.id, point);
+  } else if (a.verb == "quit") {
+    engine.quitRequested = true;
   } else if (a.verb == "screen") {
     engine.screen().width = a.id;
     engine.screen().height = int(a.y);

@@ -27,6 +27,7 @@ class Engine;
 //   host CALLBACK [TEXT]          deliver a host callback before the next frame
 //   pref set KEY int|float|string VALUE | pref del KEY
 //   expect scene NAME             fail unless NAME is the active scene
+//   quit                          end the run after this frame
 // Screen points are in pixels, origin at the bottom-left. Everything is checked when the script
 // is read (numbers, key names, players, phases), so a bad line never starts a run.
 struct ScriptAction {

@@ -139,6 +139,12 @@ TEST_F(DriverTest, AwaitPressesAButtonWhenItShowsAndHoldsTheActionsAfterIt) {
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"Loading", "GameMain", "MainMenu"}));
   EXPECT_NEAR(run.TimeOf("scene MainMenu "), run.TimeOf("scene GameMain ") + 1.0 / 60, 0.002);
 
+  // quit ends the run at the end of its frame.
+  const DriverRun quit = Run({"--host", "silent", "--seconds", "30"}, "0 await Party\n0 quit\n");
+  EXPECT_EQ(quit.exitCode, 0);
+  EXPECT_GT(quit.TimeOf("end"), 3.0);
+  EXPECT_LT(quit.TimeOf("end"), 3.1);
+
   const DriverRun never = Run({"--host", "silent", "--seconds", "1"}, "0.2 await Party\n");
   EXPECT_EQ(never.exitCode, 3);
   EXPECT_TRUE(
