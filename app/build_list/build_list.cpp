@@ -13,6 +13,7 @@
 #include "party/minigames/bomber/bomber_registration.h"
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
+#include "party/minigames/color_dash/color_dash_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
 #include "shell/scene_names.h"
@@ -51,6 +52,7 @@ void RegisterPartyMiniGames() {
   RegisterBumperCars();
   RegisterBomber();
   RegisterSoccer();
+  RegisterColorDash();
 }
 
 std::vector<SceneDefinition> AppBuildList() {
