@@ -14,6 +14,7 @@
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
 #include "party/minigames/color_dash/color_dash_registration.h"
+#include "party/minigames/ghost/ghost_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
 #include "shell/scene_names.h"
@@ -53,6 +54,7 @@ void RegisterPartyMiniGames() {
   RegisterBomber();
   RegisterSoccer();
   RegisterColorDash();
+  RegisterGhost();
 }
 
 std::vector<SceneDefinition> AppBuildList() {

@@ -102,7 +102,7 @@ TEST_F(TournamentDriverTest, ABigTournamentPlaysFiveGamesInThePickedOrder) {
       "0.7 click Player1\n"
       "0.9 click TournamentBigButton\n"
       "1.1 click PickSeaBattle\n"
-      "1.2 click PickGhost\n"
+      "1.2 click PickButtonBox\n"
       "1.3 click PickTanks\n"
       "1.4 click PickNinja\n"
       "1.5 click PickBank\n";
@@ -118,7 +118,7 @@ TEST_F(TournamentDriverTest, ABigTournamentPlaysFiveGamesInThePickedOrder) {
   const std::vector<std::string> scenes = run.Scenes();
   ASSERT_EQ(scenes.size(), 12u);
   EXPECT_EQ(scenes[1], "SeaBattle");
-  EXPECT_EQ(scenes[3], "Ghost");
+  EXPECT_EQ(scenes[3], "BoxGame");
   EXPECT_EQ(scenes[5].rfind("TankMap", 0), 0u) << scenes[5];
   EXPECT_EQ(scenes[7], "Ninja");
   EXPECT_EQ(scenes[9], "BankGame");

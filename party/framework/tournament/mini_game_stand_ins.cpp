@@ -69,8 +69,6 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
                    2, "RunMap"),
       Row(M::kSeaBattle, "海战", "Sea Battle", K::kScore, "SeaBattle", "SeaBattleGameButton",
           Color::Rgb8(40, 110, 170), One("SeaBattle")),
-      Row(M::kGhost, "抓鬼", "Ghost", K::kElimination, "GhostGame", "GhostGameButton",
-          theme::kViolet, One("Ghost")),
       Row(M::kButtonBox, "按钮大战", "Button Box", K::kScore, "Mora", "BoxGameButton",
           Color::Rgb8(200, 80, 80), One("BoxGame")),
       Row(M::kNinja, "忍者", "Ninja", K::kElimination, "NinjaGame", "NinjaGameButton",

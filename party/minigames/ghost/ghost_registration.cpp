@@ -1,0 +1,28 @@
+#include "party/minigames/ghost/ghost_registration.h"
+
+#include "common/theme.h"
+#include "party/minigames/ghost/scenes/ghost_scene.h"
+
+namespace sg {
+
+MiniGameInfo GhostRow() {
+  MiniGameInfo row;
+  row.id = MiniGame::kGhost;
+  row.chinese = "抓鬼";
+  row.english = "Ghost";
+  row.kind = MatchKind::kElimination;
+  row.table = TableKind::kFourColours;
+  row.icon = "GhostGameButton";
+  row.color = theme::kViolet;
+  row.tile = "GhostGame";
+  row.handler = "GhostGameButton";
+  row.maps = {{"Ghost", "", "", BuildGhostScene}};
+  row.built = true;
+  return row;
+}
+
+void RegisterGhost() {
+  PartyMiniGames::Register(GhostRow());
+}
+
+}  // namespace sg
