@@ -18,6 +18,8 @@ MiniGameInfo ColorDashRow() {
   row.handler = "ColorGameButton";
   row.maps = {{"ColorDash", "", "", BuildColorDashScene}};
   row.built = true;
+  row.controlsChinese = "颜色冲刺: 走过地块涂色, 碰颜色箱得分";
+  row.controlsEnglish = "Color Dash: walk to paint, bank at a paint box";
   return row;
 }
 

@@ -18,6 +18,8 @@ MiniGameInfo GhostRow() {
   row.handler = "GhostGameButton";
   row.maps = {{"Ghost", "", "", BuildGhostScene}};
   row.built = true;
+  row.controlsChinese = "抓鬼: 躲开鬼, 被抓后变成鬼继续抓人";
+  row.controlsEnglish = "Ghost: flee; once caught, hunt as a ghost";
   return row;
 }
 
