@@ -41,6 +41,10 @@ void ColorGameController::Start() {
       }
     }
     ShowScores();
+    if (Text* label = clock.get()) {
+      label->color = label->color.WithAlpha(0);
+      label->outlineColor = label->outlineColor.WithAlpha(0);
+    }
     if (previousEnd)
       previousEnd(result);
   };

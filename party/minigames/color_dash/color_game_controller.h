@@ -51,6 +51,9 @@ class ColorGameController : public Component {
   Prefab RocketBox;
   ClipPtr SpawnSound;
   Ref<AudioSource> Source;
+  // The clock label, faded out on the result screen, whose title takes its place (it keeps its
+  // place in the HUD, so the camera does not reframe).
+  Ref<Text> clock;
 
   void Start() override;
   void FixedUpdate() override;

@@ -27,6 +27,7 @@ std::vector<Ref<RectTransform>> BuildColorHud(GameObject* canvas, ColorGameContr
   Text* clock = party_ui::BuildClockLabel(canvas, *controller.match,
                                           ui::Box::At({0.5f, 1}, {0, -52}, {300, 84}));
   clock->outlineColor = theme::kInk;
+  controller.clock = clock;
   hud.emplace_back(clock->gameObject().GetComponent<RectTransform>());
   for (int slot = 0; slot < PartySlots::kCount; ++slot) {
     const bool right = slot % 2 == 1;
