@@ -24,6 +24,9 @@ class GhostGameController : public Component {
   std::array<Ref<GameObject>, 4> Player;     // the figures by colour slot
   std::array<Ref<GameObject>, 4> Joystick;   // their sticks
   std::array<Ref<GameObject>, 4> AIPlayer;   // bot figures of slots 1, 2 and 3
+  // Each colour's badge beside the yard, with its children "Free" and "Caught"; hidden for the
+  // colours not in the match.
+  std::array<Ref<GameObject>, 4> Status;
 
   void Start() override;
 
@@ -39,6 +42,7 @@ class GhostGameController : public Component {
 
  private:
   void LetTheGhostIn();
+  void ShowCaught(std::string_view name);
   void StopGhosts();
   std::vector<Ref<GameObject>> comeBack_;
 };

@@ -1,6 +1,6 @@
 // The ghost game as the player sees it, from the real binary's headless --screenshot: every
 // figure's colour in the yard at the start with the first ghost among them, the stick beside
-// the yard rather than over it, and ghosts of the caught figures' colours later on.
+// the yard rather than over it, and so are the colours' badges.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -56,7 +56,11 @@ TEST(GhostScreenshotTest, EveryFigureTheGhostAndTheStickBesideTheYard) {
   }
   EXPECT_GT(CountNear(start, yard, kSceneGhost, 8), 300) << "the first ghost, growing";
   EXPECT_GT(CountNear(start, yard, kYardGround, 4), 20000) << "the yard";
-  EXPECT_LT(CountNear(start, stick, kYardGround, 4), 20) << "the yard under the stick";
+  for (const char* element : {"Canvas/PlayerJoystick1", "Canvas/RedStatus", "Canvas/BlueStatus",
+                              "Canvas/GreenStatus", "Canvas/YellowStatus"}) {
+    EXPECT_LT(CountNear(start, layout.Rect(element), kYardGround, 4), 20)
+        << "the yard under " << element;
+  }
 }
 
 }  // namespace

@@ -131,6 +131,11 @@ TEST_F(GhostMatchTest, AHumanCaughtInAOnePlayerMatchSteersTheRedGhost) {
   ASSERT_EQ(Figure(0), nullptr) << "caught";
   EXPECT_EQ(match().Names, std::vector<std::string>{"PlayerRed"});
   EXPECT_EQ(Graves(), 1);
+  // Red's badge beside the yard says so.
+  Transform& badge = game().Status[0]->transform();
+  EXPECT_FALSE(badge.Find("Free")->gameObject().activeSelf());
+  EXPECT_TRUE(badge.Find("Caught")->gameObject().activeSelf());
+  EXPECT_TRUE(game().Status[1]->transform().Find("Free")->gameObject().activeSelf());
   ASSERT_EQ(Named("RedHumanGhost(Clone)"), 1);
   GhostAiPlayer* redGhost = GameObject::Find("RedHumanGhost(Clone)")->GetComponent<GhostAiPlayer>();
   EXPECT_FALSE(redGhost->botControlled());
@@ -168,6 +173,9 @@ TEST_F(GhostMatchTest, AFigureTouchedByTwoGhostsInOneStepIsCaughtOnce) {
 TEST_F(GhostMatchTest, TheLastTwoCaughtInOneStepIsADraw) {
   StartMatch(2, 0, true);
   ASSERT_EQ(Figure(2), nullptr) << "two humans without bots: red and blue only";
+  EXPECT_TRUE(game().Status[1]->activeSelf());
+  EXPECT_FALSE(game().Status[2]->activeSelf()) << "no badge for a colour not in the match";
+  EXPECT_FALSE(game().Status[3]->activeSelf());
   RunTo(1.3);
   ParkSceneGhost();
   GrownGhost(2, false, PositionOf(Figure(0)) + Vec2{0.7f, 0});

@@ -12,6 +12,7 @@
 #include "party/minigames/ghost/ghost_ai_player.h"
 #include "party/minigames/ghost/ghost_game_controller.h"
 #include "party/minigames/ghost/scenes/ghost_builders.h"
+#include "party/minigames/ghost/scenes/ghost_hud.h"
 #include "platform/core/game_object.h"
 #include "platform/engine/application.h"
 #include "platform/graphics/camera.h"
@@ -56,6 +57,7 @@ void BuildGhostScene() {
   framing->area = YardArea(yard);
   scene.camera->GetComponent<Camera>()->orthographic = true;
   scene.camera->transform().SetPosition({0, 0, -10});
+  framing->hud = ghost_scene::BuildGhostHud(scene.canvas, *game);
 
   // The first ghost exists before the figures, which flee it; it learns the templates once the
   // corners (and so the humans' sticks) exist.
