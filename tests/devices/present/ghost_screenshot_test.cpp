@@ -1,6 +1,6 @@
 // The ghost game as the player sees it, from the real binary's headless --screenshot: every
-// figure's colour in the yard at the start with the first ghost among them, the stick beside
-// the yard rather than over it, and so are the colours' badges.
+// figure's colour in the yard at the start with the first ghost among them, and the stick and
+// the colours' badges beside the yard rather than over it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>

@@ -227,5 +227,16 @@ TEST_F(GhostMatchTest, ABotsOnlyMatchEndsAndThenTheGhostsStandStillAndCatchNobod
   EXPECT_EQ(match().Names.size(), 3u);
 }
 
+// Four humans who never touch their controls: the first ghost alone catches three of them, so
+// the match still ends.
+TEST_F(GhostMatchTest, FourIdleHumansStillMeetTheirEnd) {
+  StartMatch(4, 0, false);
+  while (!match().IsGameOver && Time::timeAsDouble() - start < 60)
+    Frame();
+  ASSERT_TRUE(match().IsGameOver);
+  EXPECT_EQ(match().Names.size(), 3u);
+  EXPECT_EQ(game().Ghosts().size(), 4u) << "the first and three steered ghosts that never moved";
+}
+
 }  // namespace
 }  // namespace sg::testing
