@@ -15,7 +15,9 @@
 #include "party/minigames/car_race/car_race_registration.h"
 #include "party/minigames/color_dash/color_dash_registration.h"
 #include "party/minigames/ghost/ghost_registration.h"
+#include "party/minigames/ninja/ninja_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
+#include "party/minigames/stickman_run/stickman_run_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/shell_scenes.h"
@@ -55,6 +57,8 @@ void RegisterPartyMiniGames() {
   RegisterSoccer();
   RegisterColorDash();
   RegisterGhost();
+  RegisterStickmanRun();
+  RegisterNinja();
 }
 
 std::vector<SceneDefinition> AppBuildList() {
