@@ -15,6 +15,8 @@
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
 #include "party/minigames/chicken_crossing/chicken_crossing_registration.h"
+#include "party/minigames/color_dash/color_dash_registration.h"
+#include "party/minigames/ghost/ghost_registration.h"
 #include "party/minigames/ninja/ninja_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
 #include "party/minigames/stickman_run/stickman_run_registration.h"
@@ -57,6 +59,8 @@ void RegisterPartyMiniGames() {
   RegisterSoccer();
   RegisterChickenCrossing();
   RegisterBank();
+  RegisterColorDash();
+  RegisterGhost();
   RegisterStickmanRun();
   RegisterNinja();
 }
