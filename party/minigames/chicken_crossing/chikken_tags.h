@@ -9,7 +9,7 @@ inline constexpr const char* kCar = "car";
 inline constexpr const char* kScene = "ChikkenGame";
 
 // The layer of what can be picked up: the bots' target finders look only there.
-inline constexpr int kPickUpLayerIndex = 23;
+inline constexpr int kPickUpLayerIndex = 22;
 inline constexpr const char* kPickUpLayer = "PickUp";
 // Carried items sit on "Ignore Raycast" so a bot's own load never hides a car from its feelers.
 inline constexpr int kIgnoreRaycastLayer = 2;
