@@ -4,6 +4,7 @@
 
 #include "common/sounds/game_clips.h"
 #include "games/human_race/human_race_game.h"
+#include "games/stairs_shooter/stairs_shooter_game.h"
 #include "party/framework/party_registration.h"
 #include "party/framework/scenes/intro_scene.h"
 #include "party/framework/scenes/menu_scene.h"
@@ -63,8 +64,11 @@ std::vector<SceneDefinition> AppBuildList() {
   // Human race.
   for (SceneDefinition& scene : HumanRaceScenes())
     list.push_back(std::move(scene));
-  // Stairs shooter, fans, crowd, arena brawler, rugby.
-  AddStandIns(list, {"chiji", "LXZZ", "Gameplay", "MainMenu"}, kPortrait);
+  // Stairs shooter.
+  for (SceneDefinition& scene : StairsShooterScenes())
+    list.push_back(std::move(scene));
+  // Fans, crowd, arena brawler, rugby.
+  AddStandIns(list, {"LXZZ", "Gameplay", "MainMenu"}, kPortrait);
   AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium", "InGame"}, kPortrait);
   // Party collection.
   list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
@@ -80,6 +84,7 @@ void RegisterGames() {
   GameClips::Register();
   RegisterPartyGames();
   RegisterHumanRace();
+  RegisterStairsShooter();
   RegisterPartyMiniGames();
 }
 
