@@ -145,9 +145,14 @@ void GameEngine::OnPlayerCompletedShots() {
       service->CallShowAds();
     return;
   }
+  // A later bullet of a volley whose enemy already died reports again while the climb it
+  // started runs: the climb goes on, and the status keeps saying so.
+  Character* player = Character::player;
+  if (player && player->movement && player->movement->isClimbing)
+    return;
   PlayerStatusHandler::Set(Status::standing);
-  if (Character::player && Character::player->movement)
-    Character::player->movement->ClimbStairs();
+  if (player && player->movement)
+    player->movement->ClimbStairs();
   // A living enemy, boss or not, climbs its own next flight at the same time. (The climber
   // turns round on the last step of the enemy's flight: an enemy that stayed on its landing
   // would stand behind the climber's back, out of reach of every volley.)
