@@ -75,13 +75,13 @@ GameObject* BuildMainMenu(GameObject* canvas) {
   gui->coinText = CoinCounter(&card->gameObject(), "Coins", Box::At({0.5f, 0}, {0, 45}, {260, 60}),
                               50, theme::kInk);
 
-  Button* play = ui::MakeButton(menu, "Play", Box::At({0.5f, 0}, {0, 520}, {560, 170}), "开始",
+  Button* play = ui::MakeButton(menu, "Play", Box::At({0.5f, 0}, {0, 400}, {560, 170}), "开始",
                                 kGreen, 80, "play");
   Bind(play, gui, "OnPlayButtonClick");
   Button* shop =
-      ui::MakeButton(menu, "Shop", Box::At({0.5f, 0}, {-150, 330}, {270, 130}), "枪店", kBlue, 56);
+      ui::MakeButton(menu, "Shop", Box::At({0.5f, 0}, {-150, 220}, {270, 130}), "枪店", kBlue, 56);
   Bind(shop, gui, "OnShopButtonClick");
-  Button* rate = ui::MakeButton(menu, "Rate", Box::At({0.5f, 0}, {150, 330}, {270, 130}), "评分",
+  Button* rate = ui::MakeButton(menu, "Rate", Box::At({0.5f, 0}, {150, 220}, {270, 130}), "评分",
                                 theme::kViolet, 56, "star");
   Bind(rate, gui, "OnRateButtonClick");
   Button* back = ui::MakeButton(menu, "BackToHub", Box::At({0, 1}, {110, -110}, {150, 130}), "",
@@ -90,7 +90,7 @@ GameObject* BuildMainMenu(GameObject* canvas) {
   Button* close = ui::MakeButton(menu, "Close", Box::At({1, 1}, {-110, -110}, {150, 130}), "",
                                  theme::kPink, 40, "close");
   Bind(close, gui, "OnCloseBtnClick");
-  Label(menu, "Hint", Box::At({0.5f, 0}, {0, 170}, {900, 60}), "点击屏幕开火，打中头部伤害加倍", 40,
+  Label(menu, "Hint", Box::At({0.5f, 0}, {0, 90}, {900, 60}), "点击屏幕开火，打中头部伤害加倍", 40,
         theme::kPaper)
       ->outlineColor = Color::Rgb8(0, 0, 0, 150);
   return menu;
