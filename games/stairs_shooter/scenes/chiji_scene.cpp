@@ -17,11 +17,13 @@
 #include "games/stairs_shooter/game_events_collection.h"
 #include "games/stairs_shooter/game_over_gui.h"
 #include "games/stairs_shooter/headshot_manager.h"
+#include "games/stairs_shooter/particle_stair_color.h"
 #include "games/stairs_shooter/player_status_handler.h"
 #include "games/stairs_shooter/props_manager.h"
 #include "games/stairs_shooter/scenes/chiji_ui.h"
 #include "games/stairs_shooter/scenes/effect_templates.h"
 #include "games/stairs_shooter/scenes/figure_looks.h"
+#include "games/stairs_shooter/scenes/prop_templates.h"
 #include "games/stairs_shooter/scenes/stair_templates.h"
 #include "games/stairs_shooter/screen_flasher.h"
 #include "games/stairs_shooter/sounds_manager.h"
@@ -35,6 +37,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/light.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/particle_system.h"
 #include "platform/physics2d/box_collider2d.h"
 #include "platform/screen/screen.h"
 #include "shell/service.h"
@@ -87,6 +90,23 @@ void AddBackdrop() {
   }
 }
 
+// Dust drifting through the view in the level's colour, so the air has depth too.
+void AddDust(GameObject& camera) {
+  GameObject* dust = GameObject::Create("Dust", &camera);
+  dust->transform().SetLocalPosition({0, -2, 16});
+  auto* particles = dust->AddComponent<ParticleSystem>();
+  particles->looping = true;
+  particles->duration = 5;
+  particles->rateOverTime = 5;
+  particles->startLifetime = 5;
+  particles->startSpeed = 0.3f;
+  particles->startSize = 0.12f;
+  particles->shape = ParticleShape::kSphere;
+  particles->shapeRadius = 6;
+  particles->simulateInWorldSpace = false;
+  dust->AddComponent<ParticleStairColor>()->particle = particles;
+}
+
 void AddSounds(GameObject& managers) {
   auto* sounds = managers.AddComponent<SoundsManager>();
   sounds->gameSounds = {GameClips::Get(clip_names::kLandLight),
@@ -119,6 +139,7 @@ void BuildChijiScene() {
   cameraObject->AddComponent<CameraFollow>()->followSpeed = 2;
   cameraObject->AddComponent<CameraManager>()->horizontalResolution = 1500;
   AddBounds(*cameraObject);
+  AddDust(*cameraObject);
 
   GameObject* sun = GameObject::Create("Sun");
   sun->transform().SetEulerAngles({40, 35, 0});
@@ -129,12 +150,11 @@ void BuildChijiScene() {
   managers->AddComponent<PlayerStatusHandler>();
   auto* states = managers->AddComponent<casual::GameStateManager>();
   managers->AddComponent<casual::ScreenManager>();
-  auto* spawner = managers->AddComponent<StairsSpawner>();
-  (void)spawner;
+  managers->AddComponent<StairsSpawner>();
   auto* staircase = managers->AddComponent<StairsManager>();
   staircase->stairsTemplates = stairs_scene::StairTemplates();
   staircase->levelColors = kLevelColors;
-  managers->AddComponent<PropsManager>();
+  managers->AddComponent<PropsManager>()->PropsList = stairs_scene::PropTemplates();
   auto* figures = managers->AddComponent<CharacterManager>();
   figures->CharactersGraphics = stairs_scene::EnemyLooks();
   figures->walkparticleTemplate = stairs_scene::WalkPuffTemplate();
@@ -147,7 +167,7 @@ void BuildChijiScene() {
   managers->AddComponent<CharacterHitsManager>();
   managers->AddComponent<ScreenFlasher>();
   managers->AddComponent<ExpLevelManager>();
-  auto* events = managers->AddComponent<GameEventsCollection>();
+  managers->AddComponent<GameEventsCollection>();
   AddSounds(*managers);
   auto* engine = managers->AddComponent<GameEngine>();
   engine->coin = stairs_scene::CoinTemplate();
@@ -158,12 +178,11 @@ void BuildChijiScene() {
 
   stairs_scene::BuildChijiUi(*managers, service);
 
-  states->onGameStarted = [events] {
+  states->onGameStarted = [] {
     if (casual::ScreenManager::instance)
       casual::ScreenManager::instance->Show(kInGameScreen);
     if (GameEventsCollection::instance)
       GameEventsCollection::instance->StartGame();
-    (void)events;
   };
   states->onGameOverShown = [] {
     if (GameOverGUI::instance)

@@ -7,6 +7,7 @@
 #include "common/click_sound.h"
 #include "common/theme.h"
 #include "common/ui_kit.h"
+#include "games/stairs_shooter/aim_canvas.h"
 #include "games/stairs_shooter/boss_manager.h"
 #include "games/stairs_shooter/boss_sign.h"
 #include "games/stairs_shooter/character_hits_manager.h"
@@ -289,6 +290,16 @@ void BuildChijiUi(GameObject& managers, Service* service) {
   banner->outlineColor = Color::Rgb8(120, 20, 20, 230);
   banner->gameObject().SetActive(false);
   headshots->headshotText = banner;
+
+  // The aim gauge over the gun, anchored at the bottom-left corner and moved to the gun.
+  Image* gauge = ui::MakeImage(canvas, "AimGauge", Box::At({0, 0}, {0, 0}, {150, 150}),
+                               Color{1, 1, 1, 0.55f}, Sprite::Ring(0.22f));
+  gauge->raycastTarget = false;
+  gauge->fillMethod = FillMethod::kRadial360;
+  gauge->fillAmount = 0;
+  auto* aim = managers.AddComponent<stairs::AimCanvas>();
+  aim->aimImage = gauge;
+  aim->yOffset = 0.6f;
 
   GameObject* numbers = ui::MakeRect(canvas, "DamageNumbers", Box::Fill());
   auto* hits = managers.GetComponent<stairs::CharacterHitsManager>();
