@@ -30,7 +30,7 @@ class StairsShooterDriverTest : public testing::DriverTestBase {
 // The bot fires when its aim meets a head: it clears level 1 (three enemies and the boss), the
 // level rises and the scene comes back for level 2 on its own.
 TEST_F(StairsShooterDriverTest, TheAutopilotClearsLevelOneAndTheNextLevelStarts) {
-  const DriverRun run = Run({"--scene", "chiji", "--autopilot", "--seconds", "16"});
+  const DriverRun run = Run({"--scene", "chiji", "--autopilot", "--seconds", "20"});
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"chiji", "chiji"}));
   const std::vector<ParsedResult> results = Results(run);

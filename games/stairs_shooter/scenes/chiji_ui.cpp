@@ -123,7 +123,7 @@ GameObject* BuildInGame(GameObject* canvas, GameObject& managers) {
   Image* track = ui::MakeImage(level, "BossTrack", Box::At({0, 0.5f}, {400, 0}, {380, 26}),
                                Color::Rgb8(255, 255, 255, 70), Sprite::Rounded(0.5f));
   track->raycastTarget = false;
-  Image* fill = ui::MakeImage(&track->gameObject(), "BossProgress", Box::Fill(), theme::kAccent,
+  Image* fill = ui::MakeImage(&track->gameObject(), "BossProgress", Box::Fill(), theme::kGold,
                               Sprite::Rounded(0.5f));
   fill->raycastTarget = false;
   fill->fillMethod = FillMethod::kHorizontal;
