@@ -45,7 +45,8 @@ void PlayerGun::Update() {
   if (isAiming()) {
     if (!tilting)
       sweep_ = StartCoroutine(Sweep());
-    if (TapThisFrame())
+    // Paused (the pause and tutorial screens stop time), a key press fires nothing.
+    if (Time::timeScale() > 0 && TapThisFrame())
       Shot();
   }
   const Prefab inUse = LinkedGunInUse();

@@ -6,6 +6,7 @@
 #include "games/stairs_shooter/cj_character_movement.h"
 #include "games/stairs_shooter/game_engine.h"
 #include "games/stairs_shooter/game_events_collection.h"
+#include "games/stairs_shooter/in_game_gui.h"
 #include "games/stairs_shooter/player_gun.h"
 #include "games/stairs_shooter/stairs_keys.h"
 #include "shell/routing.h"
@@ -41,6 +42,24 @@ TEST_F(LoopTest, TheStatusFollowsTheCycleOfOneEnemy) {
   const size_t flying = stairs::BulletsManager::instance->bullets.size();
   stairs::PlayerGun::instance->RequestShot();
   EXPECT_EQ(stairs::BulletsManager::instance->bullets.size(), flying);
+}
+
+// Space fires while aiming, but not while the pause screen has stopped the game.
+TEST_F(LoopTest, SpaceFiresUnlessTheGameIsPaused) {
+  OpenChiji();
+  Play();
+  stairs::InGameGUI::instance->OnPauseButtonClick();
+  Frame();
+  engine().input().KeyDown("Space");
+  Frame();
+  engine().input().KeyUp("Space");
+  Frame();
+  EXPECT_EQ(status(), Status::aiming);
+  casual::ScreenManager::instance->Hide(stairs::kPauseScreen);
+  Frame();
+  engine().input().KeyDown("Space");
+  Frame();
+  EXPECT_EQ(status(), Status::shooting);
 }
 
 TEST_F(LoopTest, TheGunSweepsToFortyFiveDegreesAwayFromTheMiddle) {
