@@ -94,6 +94,11 @@ void Character::ChooseCharacter(const Prefab& newObj) {
   clone->transform().SetLocalPosition(local);
   Graphics = clone;
   graphicsProperty = clone->GetComponentInChildren<CharacterGraphics>();
+  if (gunHolder && graphicsProperty) {
+    Vec3 at = gunHolder->transform().localPosition();
+    at.y = graphicsProperty->gunHeight;
+    gunHolder->transform().SetLocalPosition(at);
+  }
   ApplyFacing();
 }
 

@@ -26,6 +26,8 @@ class Character : public Component {
   Ref<CJCharacterMovement> movement;
   // The gun's mount, mirrored with the figure's facing (set in the scene).
   Ref<GameObject> gunMount;
+  // What carries the gun at the look's chest height (set in the scene).
+  Ref<GameObject> gunHolder;
 
   Character();
   void Awake() override;

@@ -24,6 +24,7 @@ class CharacterGraphics : public Component {
   Ref<Animator> animator;
   Ref<figure::Ragdoll> ragdoll;
   Ref<GameObject> figureRoot;  // turned to face left or right
+  float gunHeight = 0.55f;     // where this look holds its gun, above its soles
 };
 
 }  // namespace sg::stairs

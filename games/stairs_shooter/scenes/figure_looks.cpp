@@ -54,6 +54,7 @@ void BuildLook(GameObject& root, const LookData& data, bool hittable) {
   graphics->animator = parts.animator;
   graphics->figureRoot = parts.root;
   graphics->ragdoll = figure::AddRagdoll(parts, data.silhouette);
+  graphics->gunHeight = data.height * kGunHeight;
   if (!hittable)
     return;
   // The pieces bullets tell apart stay upright whichever way the figure turns.
@@ -142,7 +143,9 @@ Prefab EnemyTemplate() {
     root.AddComponent<stairs::CharactersSpawnEffect>()->currentChar = character;
     character->Graphics = EnemyLooks().front().Instantiate(&root);
     auto* shooter = root.AddComponent<stairs::EnemyShooter>();
-    GameObject* gun = BuildEnemyGun(*GunHolder(root, "GunHolder", 1.0f));
+    GameObject* holder = GunHolder(root, "GunHolder", 1.0f);
+    character->gunHolder = holder;
+    GameObject* gun = BuildEnemyGun(*holder);
     shooter->EnemyGun = gun;
     GameObject* mirror =
         gun->transform().Find("Mirror") ? &gun->transform().Find("Mirror")->gameObject() : nullptr;

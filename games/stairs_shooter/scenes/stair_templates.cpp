@@ -15,7 +15,13 @@ namespace {
 
 using stairs::Stairs;
 
-constexpr float kBottom = -0.35f;  // each flight reaches a little below its own origin
+// Every step is a block reaching this far below the tread of the step before it, so a flight
+// is a slab with a saw-tooth underside and the climber has headroom under the next flight.
+constexpr float kThickness = 0.45f;
+
+float BottomUnder(float tread) {
+  return tread - kStepHeight - kThickness;
+}
 constexpr float kFrontZ = -0.5f;
 
 float StepX(int i) {
@@ -59,16 +65,17 @@ void BuildFlight(GameObject& root, Extra extra) {
   // the front edge so that every step reads against the next.
   for (int i = 0; i < kStepCount; ++i) {
     const float top = float(i + 1) * kStepHeight;
-    stair->spriteRend.emplace_back(
-        Block(root, "Step" + std::to_string(i) + "Block", {StepX(i), (top + kBottom) / 2, zc},
-              {kStepWidth, top - kBottom, kDepth}, Material::Create("Stair", Color::White())));
+    stair->spriteRend.emplace_back(Block(
+        root, "Step" + std::to_string(i) + "Block", {StepX(i), (top + BottomUnder(top)) / 2, zc},
+        {kStepWidth, top - BottomUnder(top), kDepth}, Material::Create("Stair", Color::White())));
     Block(root, "Nosing" + std::to_string(i), {StepX(i), top - 0.02f, kFrontZ - 0.01f},
           {kStepWidth, 0.05f, 0.04f}, nosing)
         ->castShadows = false;
     stair->steps.emplace_back(Marker(root, "Step" + std::to_string(i), {StepX(i), top, 0}));
   }
-  stair->spriteRend.emplace_back(Block(root, "Landing", {LandingX(), (TopY() + kBottom) / 2, zc},
-                                       {kStepWidth, TopY() - kBottom, kDepth},
+  stair->spriteRend.emplace_back(Block(root, "Landing",
+                                       {LandingX(), (TopY() + BottomUnder(TopY())) / 2, zc},
+                                       {kStepWidth, TopY() - BottomUnder(TopY()), kDepth},
                                        Material::Create("Stair", Color::White())));
   Block(root, "LandingNosing", {LandingX(), TopY() - 0.02f, kFrontZ - 0.01f},
         {kStepWidth, 0.05f, 0.04f}, nosing)
@@ -100,20 +107,21 @@ void BuildFlight(GameObject& root, Extra extra) {
     look->mesh = PrimitiveMesh::kBox;
     look->SetSharedMaterial(metal);
   } else if (extra == Extra::kPillar) {
-    Block(root, "Pillar", {LandingX(), kBottom - 0.6f, zc + 0.3f}, {0.22f, 1.2f, 0.22f}, metal);
+    Block(root, "Pillar", {LandingX(), BottomUnder(TopY()) - 0.6f, zc + 0.3f}, {0.22f, 1.2f, 0.22f},
+          metal);
   }
 
-  // The solid outline: a saw-tooth over the treads and the landing, down to the flight's
-  // bottom. Off until the loop needs it.
+  // The solid outline: a saw-tooth over the treads and the landing, a straight slope beneath.
+  // Off until the loop needs it.
   std::vector<Vec2> outline;
-  outline.push_back({StepX(0) - kStepWidth / 2, kBottom});
+  outline.push_back({StepX(0) - kStepWidth / 2, BottomUnder(kStepHeight)});
   for (int i = 0; i < kStepCount; ++i) {
     const float top = float(i + 1) * kStepHeight;
     outline.push_back({StepX(i) - kStepWidth / 2, top});
     outline.push_back({StepX(i) + kStepWidth / 2, top});
   }
   outline.push_back({LandingX() + kStepWidth / 2, TopY()});
-  outline.push_back({LandingX() + kStepWidth / 2, kBottom});
+  outline.push_back({LandingX() + kStepWidth / 2, BottomUnder(TopY())});
   GameObject* solid = GameObject::Create("Outline", &root);
   auto* collider = solid->AddComponent<PolygonCollider2D>();
   collider->SetPoints(outline);
