@@ -90,7 +90,7 @@ Routine CJCharacterMovement::Climb() {
     }
   }
   if (currentChar && !dead())
-    currentChar->PlayClip("Idle");
+    currentChar->PlayClip(isPlayer ? "Idle" : "Aim");
   ++currentStair;
   if (isPlayer && GameEngine::instance)
     GameEngine::instance->OnPlayerFinishedClimbing();

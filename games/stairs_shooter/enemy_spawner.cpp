@@ -36,6 +36,8 @@ void EnemySpawner::SpawnEnemy() {
     enemy->BecomeBoss();
   else
     enemy->BecomeNormal();
+  // Enemies stand with their guns up, ready to answer a miss.
+  enemy->PlayClip("Aim", 0);
 }
 
 GameObject* EnemySpawner::SpawnNormalEnemy() {

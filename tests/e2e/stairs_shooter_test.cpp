@@ -82,5 +82,28 @@ TEST_F(StairsShooterDriverTest, TheGameOverVideoAddsThirtyCoins) {
   EXPECT_TRUE(run.Has("pref SPECIALPOINTS int 30"));
 }
 
+// Guns bought and chosen in one launch are there in the next: the store keeps the bought list
+// and the gun in use, and the coins the purchase took.
+TEST_F(StairsShooterDriverTest, AGunBoughtInOneLaunchIsStillOwnedAndCarriedInTheNext) {
+  const std::vector<std::string> args = {"--scene", "chiji", "--seconds", "3"};
+  const DriverRun buy = DriverTestBase::Run(args,
+                                            "0 pref set SPECIALPOINTS int 200\n0.5 click Shop\n"
+                                            "0.8 click Next\n1.0 click Next\n1.2 click Unlock\n"
+                                            "1.5 click UseGun\n");
+  ASSERT_EQ(buy.exitCode, 0) << buy.lines.back();
+  EXPECT_TRUE(buy.Has("pref BOUGHTITEMS string Uzi,"));
+  EXPECT_TRUE(buy.Has("pref SHOPITEMTOUSE string Uzi"));
+  EXPECT_TRUE(buy.Has("pref SPECIALPOINTS int 50"));
+  // The next launch opens the shop on the gun in use: unlocked, so "use" is offered, not
+  // "unlock", and buying again is impossible.
+  const DriverRun next =
+      DriverTestBase::Run(args, "0.5 click Shop\n1.0 click Unlock\n1.2 click UseGun\n");
+  EXPECT_NE(next.exitCode, 0) << "the unlock button is hidden for an owned gun";
+  const DriverRun again = DriverTestBase::Run(args, "0.5 click Shop\n1.0 click UseGun\n");
+  ASSERT_EQ(again.exitCode, 0) << again.lines.back();
+  EXPECT_TRUE(again.Has("pref BOUGHTITEMS string Uzi,"));
+  EXPECT_TRUE(again.Has("pref SPECIALPOINTS int 50"));
+}
+
 }  // namespace
 }  // namespace sg
