@@ -53,6 +53,15 @@ TEST_F(ShopLedgerTest, ANameIsRecordedOnceAndOnlyExactEntriesUnlock) {
   EXPECT_FALSE(ShopLedger::IsUnlocked({"Uzi", 10, false}));
 }
 
+// A damaged list (empty entries, no final comma) still reads entry by entry, and the next
+// purchase is appended as a whole entry.
+TEST_F(ShopLedgerTest, ADamagedListStillReadsEntryByEntry) {
+  PlayerPrefs::SetString("BOUGHTITEMS", ",,Uzi,,Revolver");
+  EXPECT_EQ(ShopLedger::BoughtNames(), (std::vector<std::string>{"Uzi", "Revolver"}));
+  EXPECT_TRUE(ShopLedger::IsBought("Revolver"));
+  EXPECT_FALSE(ShopLedger::IsBought("Revolver,"));
+}
+
 TEST_F(ShopLedgerTest, TheItemInUseDefaultsToTheFirstOfTheRow) {
   const std::vector<ShopItemInfo> row = {{"Pistol", 0, true}, {"Uzi", 10, false}};
   EXPECT_EQ(ShopLedger::ItemInUse(row), "Pistol");
