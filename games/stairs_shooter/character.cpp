@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/graphics/animator.h"
 #include "platform/input/input.h"
+#include "platform/time/time.h"
 
 namespace sg::stairs {
 
@@ -134,6 +135,35 @@ void Character::ApplyFacing() {
     scale.x = (facingRight_ ? 1.0f : -1.0f) * std::fabs(scale.x);
     mount.SetLocalScale(scale);
   }
+}
+
+void Character::Flinch() {
+  if (isDead() || !Graphics)
+    return;
+  StartCoroutine(Stagger());
+}
+
+Routine Character::Stagger() {
+  const Ref<GameObject> look = Graphics;
+  // Away from the climber: an enemy left of the middle is pushed further left.
+  const float away = isRightOriented() ? 1.0f : -1.0f;
+  PlayClip("Dizzy", 0.05f);
+  for (float t = 0; t < 0.3f && look; t += Time::deltaTime()) {
+    const float push = 0.12f * (1 - t / 0.3f);
+    Vec3 at = look->transform().localPosition();
+    at.x = away * push;
+    look->transform().SetLocalPosition(at);
+    co_await NextFrame();
+  }
+  if (look) {
+    Vec3 at = look->transform().localPosition();
+    at.x = 0;
+    look->transform().SetLocalPosition(at);
+  }
+  co_await WaitForSeconds(0.3f);
+  // A retreating boss is climbing by now: its climb says what it plays.
+  if (!isDead() && !(movement && movement->isClimbing))
+    PlayClip("Aim", 0.15f);
 }
 
 void Character::PlayClip(std::string_view clip, float fade) {

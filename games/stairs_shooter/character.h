@@ -3,6 +3,7 @@
 #include "platform/core/component.h"
 #include "platform/core/prefab.h"
 #include "platform/core/ref.h"
+#include "platform/time/routine.h"
 
 namespace sg::stairs {
 
@@ -46,10 +47,13 @@ class Character : public Component {
   void FlipCharacter();
   bool facingRight() const { return facingRight_; }
   void SetFacingRight(bool right);
+  // A hit that does not kill: the look is knocked back a little and staggers, then aims again.
+  void Flinch();
   // Plays a clip of the shared figure by name, unless it is already playing.
   void PlayClip(std::string_view clip, float fade = 0.1f);
 
  private:
+  Routine Stagger();
   CJCharacterMovement* GetComponentOf() const;
   void ApplyFacing();
   bool facingRight_ = true;

@@ -29,6 +29,8 @@ void CharacterHitsManager::DamageEnemy(int damage) {
   if (enemy->isDead()) {
     KillCharacter(*enemy);
     enemy->RemoveTagsFromPieces();
+  } else {
+    enemy->Flinch();
   }
 }
 
