@@ -14,6 +14,8 @@
 #include "party/minigames/bomber/bomber_registration.h"
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
+#include "party/minigames/color_dash/color_dash_registration.h"
+#include "party/minigames/ghost/ghost_registration.h"
 #include "party/minigames/ninja/ninja_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
 #include "party/minigames/stickman_run/stickman_run_registration.h"
@@ -54,6 +56,8 @@ void RegisterPartyMiniGames() {
   RegisterBumperCars();
   RegisterBomber();
   RegisterSoccer();
+  RegisterColorDash();
+  RegisterGhost();
   RegisterStickmanRun();
   RegisterNinja();
 }

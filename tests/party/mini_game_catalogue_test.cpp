@@ -203,7 +203,7 @@ TEST_F(CatalogueTest, AGamesMatchRulesStartFromItsRow) {
 // A game's registration is all it takes: its row marked built brings its own scene into the
 // build list, takes "not built" off its tile and, with three built, makes the draws its own.
 TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
-  for (MiniGame id : {MiniGame::kSumo, MiniGame::kGhost}) {
+  for (MiniGame id : {MiniGame::kSumo, MiniGame::kButtonBox}) {
     MiniGameInfo row = PartyMiniGames::Info(id);
     row.built = true;
     for (MiniGameMap& map : row.maps)
@@ -216,7 +216,7 @@ TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
   config.seed = 7;
   config.scenes = AppBuildList();
   engine_ = std::make_unique<Engine>(std::move(config));
-  Open("Ghost");
+  Open("BoxGame");
   EXPECT_NE(GameObject::Find("RealGame"), nullptr);
   EXPECT_FALSE(StandIn::IsActive());
 
@@ -227,8 +227,9 @@ TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
   EXPECT_NE(FindUnder(*FindUnder(*list, "SeaBattle"), "NotBuilt"), nullptr);
 
   const std::set<std::string> built = {
-      "RaceMap1",  "RaceMap2",   "RaceMap3",    "RaceMap4", "RaceMap5", "RaceMap6", "Sumo", "Ghost",
-      "Bumpercar", "BomberGame", "SampleScene", "RunMap2",  "RunMap3",  "RunMap4",  "Ninja"};
+      "RaceMap1", "RaceMap2", "RaceMap3",  "RaceMap4",   "RaceMap5",    "RaceMap6",
+      "Sumo",     "Ghost",    "Bumpercar", "BomberGame", "SampleScene", "RunMap2",
+      "RunMap3",  "RunMap4",  "Ninja",     "ColorDash",  "BoxGame"};
   for (uint64_t seed = 1; seed <= 50; ++seed) {
     Random::InitState(seed);
     for (const std::string& scene : DrawRandomSeries(3))
