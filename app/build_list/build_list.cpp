@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/sounds/game_clips.h"
+#include "games/fans/fans_game.h"
 #include "games/human_race/human_race_game.h"
 #include "party/framework/party_registration.h"
 #include "party/framework/scenes/intro_scene.h"
@@ -63,8 +64,13 @@ std::vector<SceneDefinition> AppBuildList() {
   // Human race.
   for (SceneDefinition& scene : HumanRaceScenes())
     list.push_back(std::move(scene));
-  // Stairs shooter, fans, crowd, arena brawler, rugby.
-  AddStandIns(list, {"chiji", "LXZZ", "Gameplay", "MainMenu"}, kPortrait);
+  // Stairs shooter.
+  AddStandIns(list, {"chiji"}, kPortrait);
+  // Fans.
+  for (SceneDefinition& scene : FansScenes())
+    list.push_back(std::move(scene));
+  // Crowd, arena brawler, rugby.
+  AddStandIns(list, {"Gameplay", "MainMenu"}, kPortrait);
   AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium", "InGame"}, kPortrait);
   // Party collection.
   list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
@@ -80,6 +86,7 @@ void RegisterGames() {
   GameClips::Register();
   RegisterPartyGames();
   RegisterHumanRace();
+  RegisterFans();
   RegisterPartyMiniGames();
 }
 
