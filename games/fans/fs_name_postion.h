@@ -14,8 +14,8 @@ class BoxCollider;
 class FSNamePostion : public Component {
  public:
   std::string name;
-  Ref<BoxCollider> arrow;      // the "OnActorArrow" box (its top is the holder's height)
-  Ref<GameObject> grownPart;   // the part that grows: the box rises with it
+  Ref<BoxCollider> arrow;     // the "OnActorArrow" box (its top is the holder's height)
+  Ref<GameObject> grownPart;  // the part that grows: the box rises with it
 
   void LateUpdate() override;
 };

@@ -61,7 +61,8 @@ bool KillEvent::Meet(ControlScript& eater, ControlScript& victim, const Collider
 void KillEvent::EatComputer(ControlScript& eater, ControlScript& victim,
                             const Collider& victimPart) {
   GameObject& part = eater.touchingPart ? *eater.touchingPart : gameObject();
-  for (FollowTheCollidedPlayer* fan : GameObject::FindObjectsOfType<FollowTheCollidedPlayer>(true)) {
+  for (FollowTheCollidedPlayer* fan :
+       GameObject::FindObjectsOfType<FollowTheCollidedPlayer>(true)) {
     if (fan->isDestroyPending() || fan->mainTexture() != victim.mainTexture || !victim.mainTexture)
       continue;
     fan->JoinCharacter(eater, part);
@@ -73,7 +74,8 @@ void KillEvent::EatComputer(ControlScript& eater, ControlScript& victim,
 }
 
 void KillEvent::EatPlayer(ControlScript& victim, const Collider& victimPart) {
-  for (FollowTheCollidedPlayer* fan : GameObject::FindObjectsOfType<FollowTheCollidedPlayer>(true)) {
+  for (FollowTheCollidedPlayer* fan :
+       GameObject::FindObjectsOfType<FollowTheCollidedPlayer>(true)) {
     if (fan->isDestroyPending())
       continue;
     if (victim.mainTexture && fan->mainTexture() == victim.mainTexture)

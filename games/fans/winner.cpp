@@ -96,8 +96,8 @@ std::vector<ResultEntry> Winner::Outcome() {
     entry.name = FSGlobal::ShownName(**it);
     entry.score = fans;
     // Equal counts share a place.
-    entry.place = entries.empty() || entries.back().score != fans ? survivors + 1
-                                                                  : entries.back().place;
+    entry.place =
+        entries.empty() || entries.back().score != fans ? survivors + 1 : entries.back().place;
     entries.push_back(entry);
     ++survivors;
   }

@@ -1,7 +1,7 @@
 #include "games/fans/field/field_layout.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 
@@ -32,10 +32,10 @@ std::vector<Entrant> Entrants() {
     Color colour;
   };
   const Look looks[] = {
-      {"Player", "", Color::Rgb8(255, 205, 40)},     {"AI1", "小红", Color::Rgb8(230, 60, 60)},
-      {"AI2", "阿蓝", Color::Rgb8(50, 110, 230)},    {"AI3", "绿豆", Color::Rgb8(60, 180, 80)},
-      {"AI4", "紫薯", Color::Rgb8(150, 80, 210)},    {"AI5", "橙子", Color::Rgb8(250, 130, 30)},
-      {"AI6", "粉粉", Color::Rgb8(240, 100, 170)},   {"AI7", "小青", Color::Rgb8(40, 190, 200)},
+      {"Player", "", Color::Rgb8(255, 205, 40)},   {"AI1", "小红", Color::Rgb8(230, 60, 60)},
+      {"AI2", "阿蓝", Color::Rgb8(50, 110, 230)},  {"AI3", "绿豆", Color::Rgb8(60, 180, 80)},
+      {"AI4", "紫薯", Color::Rgb8(150, 80, 210)},  {"AI5", "橙子", Color::Rgb8(250, 130, 30)},
+      {"AI6", "粉粉", Color::Rgb8(240, 100, 170)}, {"AI7", "小青", Color::Rgb8(40, 190, 200)},
   };
   std::vector<Entrant> out;
   const int n = int(std::size(looks));

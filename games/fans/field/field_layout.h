@@ -21,8 +21,8 @@ struct Entrant {
 // The field: a square lawn with a low fence, eight characters on a circle around the middle
 // (the player nearest the camera) and fans scattered over the rest.
 struct FieldLayout {
-  float halfSize = 34;      // the lawn spans -halfSize..halfSize in x and z
-  float surface = -3.72f;   // the lawn's height: fans stand on it
+  float halfSize = 34;     // the lawn spans -halfSize..halfSize in x and z
+  float surface = -3.72f;  // the lawn's height: fans stand on it
   std::vector<Entrant> entrants;
   std::vector<Vec2> fans;  // (x, z) of every fan
 };

@@ -4,6 +4,7 @@
 
 #include "common/figure/figure_builder.h"
 #include "games/fans/control_script.h"
+#include "games/fans/fans_burst.h"
 #include "games/fans/fans_keys.h"
 #include "games/fans/fans_runner_pose.h"
 #include "games/fans/field/formation.h"
@@ -12,7 +13,6 @@
 #include "games/fans/kill_event.h"
 #include "platform/graphics/animator.h"
 #include "platform/graphics/mesh_renderer.h"
-#include "platform/graphics/particle_system.h"
 #include "platform/nav/nav_mesh_agent.h"
 #include "platform/physics3d/box_collider.h"
 #include "platform/physics3d/capsule_collider.h"
@@ -64,17 +64,20 @@ void AddWalker(GameObject* root, ControlScript* control) {
 
 Prefab BurstPrefab() {
   return Prefab("Burst", [](GameObject& root) {
-    auto* burst = root.AddComponent<ParticleSystem>();
-    burst->looping = false;
-    burst->useUnscaledTime = true;  // the eaten player's burst plays over the frozen end
-    burst->startColor = Color::Rgb8(255, 230, 120);
-    burst->startSpeed = 6;
-    burst->startSize = 0.35f;
-    burst->startLifetime = 0.8f;
-    burst->gravityModifier = 0.5f;
-    burst->bursts.push_back({0, 40});
-    burst->sprite = Sprite::Star();
-    Destroy(&root, 3);
+    root.AddComponent<FansBurst>();
+    const auto gold = Material::Create("BurstGold", Color::Rgb8(255, 220, 90));
+    gold->emission = 0.6f;
+    const auto white = Material::Create("BurstWhite", Color::Rgb8(255, 250, 240));
+    white->emission = 0.6f;
+    for (int i = 0; i < 12; ++i) {
+      GameObject* piece = GameObject::Create("Piece", &root);
+      piece->transform().SetLocalPosition({0, 0.8f, 0});
+      piece->transform().SetLocalScale(Vec3::One() * 0.3f);
+      auto* renderer = piece->AddComponent<MeshRenderer>();
+      renderer->mesh = i % 2 ? PrimitiveMesh::kSphere : PrimitiveMesh::kBox;
+      renderer->SetSharedMaterial(i % 2 ? gold : white);
+      renderer->castShadows = false;
+    }
   });
 }
 

@@ -17,6 +17,7 @@
 #include "games/fans/time_behaviour.h"
 #include "games/fans/video_reward_scripts.h"
 #include "games/fans/winner.h"
+#include "platform/graphics/camera.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/modal_panel.h"
 #include "shell/service.h"
@@ -40,8 +41,9 @@ Text* Label(GameObject* parent, std::string name, const Box& box, std::string te
 // The strip across the top: the clock in the middle, the eaten count on the left, the three
 // leaders on the right. It sits above the field, whose view starts below it.
 TimeBehaviour* BuildTopBar(GameObject* canvas, FSGlobal& global, TapToStart& start) {
-  Image* bar = ui::MakeImage(canvas, "TopBar", Box::At({0.5f, 1}, {0, -kTopBar / 2}, {1080, kTopBar}),
-                             theme::kInk.WithAlpha(0.55f), Sprite::Rect());
+  Image* bar =
+      ui::MakeImage(canvas, "TopBar", Box::At({0.5f, 1}, {0, -kTopBar / 2}, {1080, kTopBar}),
+                    theme::kInk.WithAlpha(0.55f), Sprite::Rect());
   bar->raycastTarget = false;
   GameObject* top = &bar->gameObject();
 
@@ -50,7 +52,8 @@ TimeBehaviour* BuildTopBar(GameObject* canvas, FSGlobal& global, TapToStart& sta
   clock->bold = true;
   auto* time = clock->gameObject().AddComponent<TimeBehaviour>();
   time->TimeText = clock;
-  Text* eaten = Label(top, "Elimination", Box::At({0, 0.5f}, {190, 20}, {340, 80}), "击 败 : 0", 46);
+  Text* eaten =
+      Label(top, "Elimination", Box::At({0, 0.5f}, {190, 20}, {340, 80}), "击 败 : 0", 46);
   eaten->gameObject().AddComponent<EliminationTextBehaviour>();
   const char* names[] = {"First", "Second", "Third"};
   Ref<Text>* lines[] = {&global.FSFirstText, &global.secondText, &global.thirdtext};
@@ -72,8 +75,8 @@ TimeBehaviour* BuildTopBar(GameObject* canvas, FSGlobal& global, TapToStart& sta
 }
 
 void EndButtons(GameObject* card, GameObject* screen, float y, GameObject** retryOut) {
-  Button* again = ui::MakeButton(card, "Retry", Box::At({0.5f, 0}, {-170, y}, {300, 130}), "再来一局",
-                                 theme::kMint, 48, "restart");
+  Button* again = ui::MakeButton(card, "Retry", Box::At({0.5f, 0}, {-170, y}, {300, 130}),
+                                 "再来一局", theme::kMint, 48, "restart");
   again->Bind(screen->AddComponent<retry>(), "retryy");
   Button* home = ui::MakeButton(card, "Home", Box::At({0.5f, 0}, {170, y}, {300, 130}), "返回",
                                 theme::kGrey, 48, "home");
@@ -84,13 +87,13 @@ void EndButtons(GameObject* card, GameObject* screen, float y, GameObject** retr
 }
 
 GameObject* BuildTimeUpScreen(GameObject* canvas, Service& service, TimeBehaviour& time) {
-  const ui::Modal modal = ui::MakeModal(canvas, "WinImage", {900, 1250},
-                                        theme::kShade, theme::kPaper);
+  const ui::Modal modal =
+      ui::MakeModal(canvas, "WinImage", {900, 1250}, theme::kShade, theme::kPaper);
   auto* winner = modal.layer->AddComponent<Winner>();
   winner->isW = true;
   winner->service = &service;
-  Text* title = Label(modal.card, "TimeUp", Box::At({0.5f, 1}, {0, -90}, {800, 110}), "时间到!",
-                      84, theme::kInk);
+  Text* title = Label(modal.card, "TimeUp", Box::At({0.5f, 1}, {0, -90}, {800, 110}), "时间到!", 84,
+                      theme::kInk);
   title->outlineColor = Color::Clear();
   title->bold = true;
   time.WinImage = modal.layer;
@@ -98,8 +101,9 @@ GameObject* BuildTimeUpScreen(GameObject* canvas, Service& service, TimeBehaviou
   GameObject* table = ui::MakeRect(modal.card, "Rank", Box::At({0.5f, 1}, {0, -620}, {800, 820}));
   for (int j = 0; j < kRankRows; ++j) {
     const float y = 370 - 100 * float(j);
-    Image* row = ui::MakeImage(table, "Row" + std::to_string(j), Box::Centre({0, y}, {780, 88}),
-                               j == 0 ? theme::kGold.WithAlpha(0.35f) : theme::kInk.WithAlpha(0.06f));
+    Image* row =
+        ui::MakeImage(table, "Row" + std::to_string(j), Box::Centre({0, y}, {780, 88}),
+                      j == 0 ? theme::kGold.WithAlpha(0.35f) : theme::kInk.WithAlpha(0.06f));
     row->raycastTarget = false;
     ui::MakeText(&row->gameObject(), "Place", Box::At({0, 0.5f}, {60, 0}, {80, 80}),
                  std::to_string(j + 1), 46, theme::kInk);
@@ -179,22 +183,24 @@ void BuildStartScreen(GameObject* canvas, TapToStart& start) {
 
 }  // namespace
 
-void BuildCharacterLabels(const std::vector<LabelledCharacter>& characters) {
+void BuildCharacterLabels(const std::vector<LabelledCharacter>& characters, Camera& camera) {
   GameObject* canvas = ui::MakeCanvas("Labels", {1080, 1920}, -1);
   for (const LabelledCharacter& c : characters) {
-    GameObject* marker =
-        ui::MakeRect(canvas, "Label " + c.holder->gameObject().transform().parent()->gameObject().name(),
-                     Box::Centre({0, 0}, {10, 10}));
+    GameObject* marker = ui::MakeRect(
+        canvas, "Label " + c.holder->gameObject().transform().parent()->gameObject().name(),
+        Box::Centre({0, 0}, {10, 10}));
     auto* place = marker->AddComponent<OffScreenMarker>();
     place->target = &c.holder->gameObject();
+    // Given, not looked up: finding the main camera walks the whole scene, fans included.
+    place->camera = &camera;
     place->worldOffset = {0, 0.25f, 0};
     place->margin = {0.06f, 0.16f};
     Text* name = Label(marker, "Name", Box::Centre({0, 30}, {360, 60}), c.holder->name,
                        c.player ? 46 : 36, c.player ? theme::kGold : theme::kPaper);
     name->bold = c.player;
     place->onScreenDecor = &name->gameObject();
-    Image* arrow = ui::MakeImage(marker, "Arrow", Box::Centre({0, 0}, {70, 70}), c.colour,
-                                 Sprite::Arrow());
+    Image* arrow =
+        ui::MakeImage(marker, "Arrow", Box::Centre({0, 0}, {70, 70}), c.colour, Sprite::Arrow());
     arrow->raycastTarget = false;
     arrow->outlineColor = theme::kPaper;
     arrow->outlineWidth = 5;
@@ -221,8 +227,8 @@ Hud BuildHud(FSGlobal& global, Service& service, AiManager& aiManager) {
   start->mjoystick = &hud.joystick->gameObject();
   hud.joystick->gameObject().SetActive(false);
 
-  Text* sizeUp = Label(canvas, "SizeUp", Box::Centre({0, 420}, {700, 150}), "变大啦!", 96,
-                       theme::kGold);
+  Text* sizeUp =
+      Label(canvas, "SizeUp", Box::Centre({0, 420}, {700, 150}), "变大啦!", 96, theme::kGold);
   sizeUp->bold = true;
   sizeUp->color.a = 0;
   hud.sizeUp = &sizeUp->gameObject();

@@ -7,6 +7,7 @@
 
 namespace sg {
 class AiManager;
+class Camera;
 class FSGlobal;
 class FSNamePostion;
 class KillEvent;
@@ -35,7 +36,7 @@ struct Hud {
 };
 
 // The labels and off-screen arrows of every character, on a canvas under the screens.
-void BuildCharacterLabels(const std::vector<LabelledCharacter>& characters);
+void BuildCharacterLabels(const std::vector<LabelledCharacter>& characters, Camera& camera);
 
 // The start screen, the match's HUD (clock, eaten count, the three leaders, the stick), the
 // size-up flash and both end screens, wired to the match's components.

@@ -26,6 +26,8 @@ namespace {
 // The camera looks down on the player from its height and distance (LCameraFollow keeps them).
 constexpr float kCameraPitch = 40;
 constexpr float kFieldOfView = 34;
+// The HUD's top strip (250 of the 1920 reference units) is not part of the view of the field.
+constexpr float kViewTop = 1 - 250.0f / 1920.0f;
 }  // namespace
 
 void BuildLXZZScene(int fanCount) {
@@ -37,6 +39,7 @@ void BuildLXZZScene(int fanCount) {
   auto* camera = cameraObject->GetComponent<Camera>();
   camera->orthographic = false;
   camera->fieldOfView = kFieldOfView;
+  camera->viewportMax = {1, kViewTop};
   cameraObject->transform().SetEulerAngles({kCameraPitch, 0, 0});
   auto* service = cameraObject->AddComponent<Service>();
   auto* global = cameraObject->AddComponent<FSGlobal>();
@@ -51,8 +54,8 @@ void BuildLXZZScene(int fanCount) {
   std::vector<KillEvent*> kills;
   GameObject* player = nullptr;
   for (const fans_field::Entrant& entrant : field.entrants) {
-    const fans_scene::CharacterParts parts = fans_scene::BuildCharacter(
-        characters, entrant, field, burst, Application::autopilot());
+    const fans_scene::CharacterParts parts =
+        fans_scene::BuildCharacter(characters, entrant, field, burst, Application::autopilot());
     global->OurPlayers.emplace_back(parts.root);
     labelled.push_back({parts.nameHolder, entrant.colour, entrant.player});
     kills.push_back(parts.root->GetComponentInChildren<KillEvent>());
@@ -77,7 +80,7 @@ void BuildLXZZScene(int fanCount) {
     aiManager->playAiGroup.push_back(character);
   aiManager->SetEnabled(false);
 
-  fans_scene::BuildCharacterLabels(labelled);
+  fans_scene::BuildCharacterLabels(labelled, *camera);
   const fans_scene::Hud hud = fans_scene::BuildHud(*global, *service, *aiManager);
   follow->SizeUp = hud.sizeUp;
   if (player != nullptr)
