@@ -30,7 +30,7 @@ ControlScript* CharacterOf(const Collider& collider) {
 }
 }  // namespace
 
-void FollowTheCollidedPlayer::Awake() {
+void FollowTheCollidedPlayer::Start() {
   StartCoroutine(Hop());
 }
 
@@ -75,12 +75,10 @@ void FollowTheCollidedPlayer::JoinCharacter(ControlScript& character, GameObject
   follow = true;
   if (box)
     box->SetEnabled(false);
-  SetEnabled(true);
 }
 
 void FollowTheCollidedPlayer::StopFollowing() {
   follow = false;
-  SetEnabled(false);
 }
 
 void FollowTheCollidedPlayer::Dye(const MaterialPtr& material) {

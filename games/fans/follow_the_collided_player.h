@@ -16,8 +16,7 @@ class MeshRenderer;
 
 // A fan: it hops where it stands until a character touches it, then trails that character in
 // its formation slot, in its colour. A following fan cannot be collected by anyone else; it
-// changes character only when its character is eaten. The component is switched off while the
-// fan is free (it still hears contacts and hops), so hundreds of waiting fans cost no steps.
+// changes character only when its character is eaten.
 class FollowTheCollidedPlayer : public Component {
  public:
   Ref<GameObject> target;  // the character it follows
@@ -34,7 +33,7 @@ class FollowTheCollidedPlayer : public Component {
   static constexpr float kRestHeight = -3.72f;
   static constexpr float kHopHeight = -2;
 
-  void Awake() override;
+  void Start() override;
   void OnTriggerEnter(Collider& other) override;
   void FixedUpdate() override;
 

@@ -8,6 +8,7 @@
 #include "platform/graphics/animator.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/physics3d/box_collider.h"
+#include "platform/tween/tween.h"
 
 namespace sg::fans_scene {
 
@@ -26,6 +27,9 @@ Prefab FanPrefab() {
     box->SetCenter({0, kFanHeight / 2, 0});
 
     GameObject* hopper = GameObject::Create("Hop", &root);
+    // Its tweener from the start: adding one at the first hop would reorder the scene's
+    // component lists, for every fan in turn.
+    hopper->AddComponent<Tweener>();
     // Fans face the camera, each turned a little its own way.
     hopper->transform().SetLocalEulerAngles({0, 180, 0});
     figure::FigureLook look;
@@ -35,7 +39,7 @@ Prefab FanPrefab() {
     const figure::FigureParts parts = figure::BuildFigure(*hopper, look, "Idle");
     // The hop is the fan's whole motion: the pose stays as built, and hundreds of fans cost no
     // animation.
-    parts.animator->SetEnabled(false);
+    Destroy(parts.animator);
 
     auto* fan = root.AddComponent<FollowTheCollidedPlayer>();
     fan->hopper = hopper;
@@ -51,7 +55,6 @@ Prefab FanPrefab() {
           fan->dyed.emplace_back(renderer);
       }
     }
-    fan->SetEnabled(false);
   });
 }
 
