@@ -7,6 +7,7 @@
 #include "common/ui_kit.h"
 #include "games/fans/ai_manager.h"
 #include "games/fans/elimination_text_behaviour.h"
+#include "games/fans/fans_arrow_spread.h"
 #include "games/fans/fs_global.h"
 #include "games/fans/fs_name_postion.h"
 #include "games/fans/fs_track_label.h"
@@ -30,6 +31,7 @@ using ui::Box;
 
 constexpr int kRankRows = 8;
 constexpr float kTopBar = 250;
+constexpr float kViewTop = 1 - kTopBar / 1920;
 
 Text* Label(GameObject* parent, std::string name, const Box& box, std::string text, float size,
             Color colour = theme::kPaper, TextAnchor align = TextAnchor::kMiddleCenter) {
@@ -184,7 +186,11 @@ void BuildStartScreen(GameObject* canvas, TapToStart& start) {
 }  // namespace
 
 void BuildCharacterLabels(const std::vector<LabelledCharacter>& characters, Camera& camera) {
-  GameObject* canvas = ui::MakeCanvas("Labels", {1080, 1920}, -1);
+  GameObject* labels = ui::MakeCanvas("Labels", {1080, 1920}, -1);
+  // The markers place themselves in the camera's view, which ends below the HUD's top strip.
+  GameObject* canvas = ui::MakeRect(labels, "View", Box::Fill());
+  canvas->GetComponent<RectTransform>()->anchorMax = {1, kViewTop};
+  std::vector<Ref<OffScreenMarker>> markers;
   for (const LabelledCharacter& c : characters) {
     GameObject* marker = ui::MakeRect(
         canvas, "Label " + c.holder->gameObject().transform().parent()->gameObject().name(),
@@ -205,12 +211,21 @@ void BuildCharacterLabels(const std::vector<LabelledCharacter>& characters, Came
     arrow->outlineColor = theme::kPaper;
     arrow->outlineWidth = 5;
     place->arrow = arrow->gameObject().GetComponent<RectTransform>();
+    if (!c.player)
+      markers.emplace_back(place);
     auto* track = marker->AddComponent<FSTrackLabel>();
     track->holder = c.holder;
     track->label = name;
     if (c.player)
       marker->AddComponent<OurPlayerName>()->label = name;
   }
+  // Last in the canvas, so that it runs after every marker has placed itself.
+  auto* spread = GameObject::Create("ArrowSpread", canvas)->AddComponent<FansArrowSpread>();
+  spread->markers = std::move(markers);
+  spread->gap = 90;
+  // The stick: 360 units wide at the bottom middle, its top 480 units up.
+  spread->keepOutMin = {0.5f - 220.0f / 1080, 0};
+  spread->keepOutMax = {0.5f + 220.0f / 1080, 520 / (1920 * kViewTop)};
 }
 
 Hud BuildHud(FSGlobal& global, Service& service, AiManager& aiManager) {
