@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "games/fans/elimination_text_behaviour.h"
+#include "games/fans/field/field_layout.h"
+#include "games/fans/winner.h"
+#include "platform/random/random.h"
+#include "tests/games/fans/fans_match.h"
+
+namespace sg {
+namespace {
+
+using testing::FansMatchTest;
+
+// Bots-only matches (the player under the autopilot) over twenty seeds: every match ends with
+// one end screen, and no start slot wins far more than its share (2.5 of 20). Wins are counted
+// per start slot; a shared first place counts for each.
+TEST_F(FansMatchTest, BotMatchesOverTwentySeedsEndAndNoStartIsFavoured) {
+  engine().autopilot = true;
+  const fans_field::FieldLayout field = fans_field::LXZZField();
+  std::array<int, 8> wins{};
+  int eaten = 0;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    Random::InitState(seed);
+    Open();
+    RunSeconds(123);
+    eaten += EliminationTextBehaviour::elimination;
+    ASSERT_TRUE(Winner::anyActed()) << "seed " << seed;
+    const std::vector<ResultEntry> outcome = Winner::Outcome();
+    for (const ResultEntry& entry : outcome) {
+      if (entry.place != 1)
+        continue;
+      for (size_t slot = 0; slot < field.entrants.size(); ++slot) {
+        const fans_field::Entrant& e = field.entrants[slot];
+        const std::string name = e.player ? "小天才" : e.label;
+        wins[slot] += name == entry.name ? 1 : 0;
+      }
+    }
+  }
+  std::printf("fans balance over 20 seeds, wins by start slot (player first):");
+  for (int w : wins)
+    std::printf(" %d", w);
+  std::printf("; characters eaten: %d\n", eaten);
+  for (size_t slot = 0; slot < wins.size(); ++slot)
+    EXPECT_LE(wins[slot], 8) << field.entrants[slot].object;
+}
+
+}  // namespace
+}  // namespace sg
