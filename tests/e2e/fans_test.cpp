@@ -91,6 +91,10 @@ TEST_F(FansDriverTest, BackLeavesBeforeTheStartOnlyAndTheEndScreenRetries) {
       Run({"--scene", "LXZZ", "--autopilot", "--seconds", "127"}, "125 click Retry\n");
   EXPECT_EQ(again.Scenes(), (std::vector<std::string>{"LXZZ", "LXZZ"}));
   EXPECT_EQ(again.Count("host show_Inter_Ad"), 1);
+  // Escape on an end screen presses its home button.
+  EXPECT_EQ(
+      Run({"--scene", "LXZZ", "--autopilot", "--seconds", "127"}, "125 key Escape\n").Scenes(),
+      (std::vector<std::string>{"LXZZ", "GameMain"}));
 }
 
 }  // namespace
