@@ -16,8 +16,9 @@ namespace {
 using testing::FansMatchTest;
 
 // Bots-only matches (the player under the autopilot) over twenty seeds: every match ends with
-// one end screen, and no start slot wins far more than its share (2.5 of 20). Wins are counted
-// per start slot; a shared first place counts for each.
+// one end screen and one advert, every survivor's count is its fans, and no start slot wins far
+// more than its share (2.5 of 20). Wins are counted per start slot; a shared first place counts for
+// each.
 TEST_F(FansMatchTest, BotMatchesOverTwentySeedsEndAndNoStartIsFavoured) {
   engine().autopilot = true;
   const fans_field::FieldLayout field = fans_field::LXZZField();
@@ -29,6 +30,19 @@ TEST_F(FansMatchTest, BotMatchesOverTwentySeedsEndAndNoStartIsFavoured) {
     RunSeconds(123);
     eaten += EliminationTextBehaviour::elimination;
     ASSERT_TRUE(Winner::anyActed()) << "seed " << seed;
+    // One end screen, and every survivor's count is the fans behind it (a count past the
+    // formation also counts fans that joined and left).
+    EXPECT_NE(GameObject::Find("WinImage") == nullptr, GameObject::Find("Eliminated") == nullptr)
+        << "seed " << seed;
+    EXPECT_EQ(host().CountOf("show_Inter_Ad"), int(seed)) << "seed " << seed;
+    for (const FSGlobal::Entrant& e : FSGlobal::instance->entrants()) {
+      if (FSGlobal::IsEaten(e.character))
+        continue;
+      const int count = e.character->GetComponent<ControlScript>()->NextSlot;
+      if (count <= ControlScript::kLastKeptSlot + 1) {
+        EXPECT_EQ(count, FansOf(e.character.get())) << e.name << ", seed " << seed;
+      }
+    }
     const std::vector<ResultEntry> outcome = Winner::Outcome();
     for (const ResultEntry& entry : outcome) {
       if (entry.place != 1)
