@@ -143,7 +143,8 @@ GameObject* BuildEliminatedScreen(GameObject* canvas, Service& service, GameObje
   return modal.layer;
 }
 
-// Logo, name, bonus video, back and the big start button.
+// Logo, name, bonus video, back and the big start button; the player's character stands in the
+// middle between the logo and the name, in view.
 void BuildStartScreen(GameObject* canvas, TapToStart& start) {
   GameObject* logo = ui::MakeRect(canvas, "Logo", Box::At({0.5f, 1}, {0, -430}, {1000, 300}));
   Text* title = Label(logo, "Title", Box::At({0.5f, 1}, {0, -80}, {1000, 160}), "粉丝大作战", 120,
@@ -152,7 +153,7 @@ void BuildStartScreen(GameObject* canvas, TapToStart& start) {
   Label(logo, "Caption", Box::At({0.5f, 0}, {0, 60}, {1000, 80}), "收集粉丝, 变大, 吃掉对手!", 48);
   start.logo = logo;
 
-  GameObject* panel = ui::MakeRect(canvas, "NamePanel", Box::At({0.5f, 0}, {0, 760}, {860, 120}));
+  GameObject* panel = ui::MakeRect(canvas, "NamePanel", Box::At({0.5f, 0}, {0, 620}, {860, 120}));
   Image* fieldBack = ui::MakeImage(panel, "NameField", Box::At({0, 0.5f}, {340, 0}, {680, 110}),
                                    theme::kPaper, Sprite::Rounded(0.3f));
   auto* field = fieldBack->gameObject().AddComponent<InputField>();
@@ -166,12 +167,12 @@ void BuildStartScreen(GameObject* canvas, TapToStart& start) {
                  theme::kViolet, 40)
       ->Bind(&start, "LoadPlayerName");
 
-  Button* play = ui::MakeButton(canvas, "TapToStart", Box::At({0.5f, 0}, {0, 520}, {700, 190}),
+  Button* play = ui::MakeButton(canvas, "TapToStart", Box::At({0.5f, 0}, {0, 400}, {700, 190}),
                                 "点击开始", theme::kAccent, 80, "play");
   play->Bind(&start, "StartGame");
   start.startButton = &play->gameObject();
 
-  Button* video = ui::MakeButton(canvas, "VideoReward", Box::At({0.5f, 0}, {0, 330}, {620, 130}),
+  Button* video = ui::MakeButton(canvas, "VideoReward", Box::At({0.5f, 0}, {0, 200}, {620, 130}),
                                  "看视频 粉丝+1", theme::kPink, 46, "play");
   video->Bind(video->gameObject().AddComponent<VideoRewardScripts>(), "Watch");
   start.videoreward = &video->gameObject();
