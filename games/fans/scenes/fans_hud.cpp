@@ -22,6 +22,7 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/modal_panel.h"
 #include "shell/service.h"
+#include "shell/settings/in_text_language.h"
 
 namespace sg::fans_scene {
 
@@ -32,6 +33,15 @@ using ui::Box;
 constexpr int kRankRows = 8;
 constexpr float kTopBar = 250;
 constexpr float kViewTop = 1 - kTopBar / 1920;
+
+// A fixed label in the stored language (Chinese unless the player chose another).
+void Translate(Text* text, std::string english) {
+  text->gameObject().AddComponent<InTextLanguage>()->Texts(text->text, std::move(english));
+}
+void Translate(Button* button, std::string english) {
+  if (Transform* label = button->transform().Find("Label"))
+    Translate(label->gameObject().GetComponent<Text>(), std::move(english));
+}
 
 Text* Label(GameObject* parent, std::string name, const Box& box, std::string text, float size,
             Color colour = theme::kPaper, TextAnchor align = TextAnchor::kMiddleCenter) {
@@ -80,9 +90,11 @@ void EndButtons(GameObject* card, GameObject* screen, float y, GameObject** retr
   Button* again = ui::MakeButton(card, "Retry", Box::At({0.5f, 0}, {-170, y}, {300, 130}),
                                  "再来一局", theme::kMint, 48, "restart");
   again->Bind(screen->AddComponent<retry>(), "retryy");
+  Translate(again, "Again");
   Button* home = ui::MakeButton(card, "Home", Box::At({0.5f, 0}, {170, y}, {300, 130}), "返回",
                                 theme::kGrey, 48, "home");
   home->Bind(screen->AddComponent<lxzzBack>(), "Back");
+  Translate(home, "Home");
   screen->GetComponent<ModalPanel>()->closeButton = home;
   if (retryOut != nullptr)
     *retryOut = &again->gameObject();
@@ -98,6 +110,7 @@ GameObject* BuildTimeUpScreen(GameObject* canvas, Service& service, TimeBehaviou
                       theme::kInk);
   title->outlineColor = Color::Clear();
   title->bold = true;
+  Translate(title, "Time's up!");
   time.WinImage = modal.layer;
   time.TheWinner = &title->gameObject();
   GameObject* table = ui::MakeRect(modal.card, "Rank", Box::At({0.5f, 1}, {0, -620}, {800, 820}));
@@ -119,6 +132,7 @@ GameObject* BuildTimeUpScreen(GameObject* canvas, Service& service, TimeBehaviou
   winner->rank = table;
   Text* out = ui::MakeText(modal.card, "OutText", Box::Centre({0, 0}, {800, 200}), "你被吃掉了!",
                            72, theme::kInk);
+  Translate(out, "You were eaten!");
   winner->outtext = &out->gameObject();
   EndButtons(modal.card, modal.layer, 110, nullptr);
   modal.layer->SetActive(false);
@@ -136,6 +150,7 @@ GameObject* BuildEliminatedScreen(GameObject* canvas, Service& service, GameObje
   Text* out = ui::MakeText(modal.card, "OutText", Box::At({0.5f, 1}, {0, -200}, {800, 220}),
                            "你被吃掉了!", 88, theme::kInk);
   out->bold = true;
+  Translate(out, "You were eaten!");
   winner->outtext = &out->gameObject();
   EndButtons(modal.card, modal.layer, 110, retryOut);
   (*retryOut)->SetActive(false);
@@ -150,7 +165,10 @@ void BuildStartScreen(GameObject* canvas, TapToStart& start) {
   Text* title = Label(logo, "Title", Box::At({0.5f, 1}, {0, -80}, {1000, 160}), "粉丝大作战", 120,
                       theme::kGold);
   title->bold = true;
-  Label(logo, "Caption", Box::At({0.5f, 0}, {0, 60}, {1000, 80}), "收集粉丝, 变大, 吃掉对手!", 48);
+  Translate(title, "Fans Battle");
+  Translate(Label(logo, "Caption", Box::At({0.5f, 0}, {0, 60}, {1000, 80}),
+                  "收集粉丝, 变大, 吃掉对手!", 48),
+            "Gather fans, grow, eat your rivals!");
   start.logo = logo;
 
   GameObject* panel = ui::MakeRect(canvas, "NamePanel", Box::At({0.5f, 0}, {0, 620}, {860, 120}));
@@ -163,18 +181,21 @@ void BuildStartScreen(GameObject* canvas, TapToStart& start) {
   start.inputname = field->textComponent;
   start.nameField = field;
   start.namePanel = panel;
-  ui::MakeButton(panel, "RandomName", Box::At({1, 0.5f}, {-80, 0}, {150, 110}), "随机",
-                 theme::kViolet, 40)
-      ->Bind(&start, "LoadPlayerName");
+  Button* random = ui::MakeButton(panel, "RandomName", Box::At({1, 0.5f}, {-80, 0}, {150, 110}),
+                                  "随机", theme::kViolet, 40);
+  random->Bind(&start, "LoadPlayerName");
+  Translate(random, "Random");
 
   Button* play = ui::MakeButton(canvas, "TapToStart", Box::At({0.5f, 0}, {0, 400}, {700, 190}),
                                 "点击开始", theme::kAccent, 80, "play");
   play->Bind(&start, "StartGame");
+  Translate(play, "Tap to start");
   start.startButton = &play->gameObject();
 
   Button* video = ui::MakeButton(canvas, "VideoReward", Box::At({0.5f, 0}, {0, 200}, {620, 130}),
                                  "看视频 粉丝+1", theme::kPink, 46, "play");
   video->Bind(video->gameObject().AddComponent<VideoRewardScripts>(), "Watch");
+  Translate(video, "Video: +1 fan");
   start.videoreward = &video->gameObject();
   video->gameObject().SetActive(false);
 
@@ -246,6 +267,7 @@ Hud BuildHud(FSGlobal& global, Service& service, AiManager& aiManager) {
   Text* sizeUp =
       Label(canvas, "SizeUp", Box::Centre({0, 420}, {700, 150}), "变大啦!", 96, theme::kGold);
   sizeUp->bold = true;
+  Translate(sizeUp, "Bigger!");
   sizeUp->color.a = 0;
   hud.sizeUp = &sizeUp->gameObject();
 
