@@ -23,11 +23,11 @@ class FansArrowSpread : public Component {
 
   void LateUpdate() override;
 
-  // Spreads points on the border (viewport fractions, screen of `size` pixels) so that no two
-  // are nearer than `gap` pixels; points move along the edge they sit on.
-  static void Spread(std::vector<Vec2>& points, Vec2 size, float gap);
-  // Moves points inside the box sideways to its nearer side.
-  static void KeepOut(std::vector<Vec2>& points, Vec2 boxMin, Vec2 boxMax);
+  // Spreads points on the border (fractions of an area of `size` pixels) so that no two on one
+  // edge are nearer than `gap` pixels (while the edge has room); points move along the edge
+  // they sit on, and those on the bottom edge stay out of the box (min, max) at its middle.
+  static void Spread(std::vector<Vec2>& points, Vec2 size, float gap, Vec2 boxMin = {},
+                     Vec2 boxMax = {});
 };
 
 }  // namespace sg

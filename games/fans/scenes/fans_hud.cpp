@@ -11,6 +11,7 @@
 #include "games/fans/fs_global.h"
 #include "games/fans/fs_name_postion.h"
 #include "games/fans/fs_track_label.h"
+#include "games/fans/l_indicator.h"
 #include "games/fans/lxzz_back.h"
 #include "games/fans/our_player_name.h"
 #include "games/fans/retry.h"
@@ -208,6 +209,11 @@ void BuildStartScreen(GameObject* canvas, TapToStart& start) {
 }  // namespace
 
 void BuildCharacterLabels(const std::vector<LabelledCharacter>& characters, Camera& camera) {
+  GameObject* player = nullptr;
+  for (const LabelledCharacter& c : characters) {
+    if (c.player)
+      player = &c.holder->gameObject().transform().parent()->gameObject();
+  }
   GameObject* labels = ui::MakeCanvas("Labels", {1080, 1920}, -1);
   // The markers place themselves in the camera's view, which ends below the HUD's top strip.
   GameObject* canvas = ui::MakeRect(labels, "View", Box::Fill());
@@ -233,8 +239,13 @@ void BuildCharacterLabels(const std::vector<LabelledCharacter>& characters, Came
     arrow->outlineColor = theme::kPaper;
     arrow->outlineWidth = 5;
     place->arrow = arrow->gameObject().GetComponent<RectTransform>();
-    if (!c.player)
+    if (!c.player) {
       markers.emplace_back(place);
+      auto* indicator = marker->AddComponent<LIndicator>();
+      indicator->marker = place;
+      indicator->from = player;
+      indicator->distance = Label(marker, "Distance", Box::Centre({0, -58}, {200, 44}), "", 30);
+    }
     auto* track = marker->AddComponent<FSTrackLabel>();
     track->holder = c.holder;
     track->label = name;
@@ -244,7 +255,7 @@ void BuildCharacterLabels(const std::vector<LabelledCharacter>& characters, Came
   // Last in the canvas, so that it runs after every marker has placed itself.
   auto* spread = GameObject::Create("ArrowSpread", canvas)->AddComponent<FansArrowSpread>();
   spread->markers = std::move(markers);
-  spread->gap = 90;
+  spread->gap = 110;  // an arrow and its distance below it
   // The stick: 360 units wide at the bottom middle, its top 480 units up.
   spread->keepOutMin = {0.5f - 220.0f / 1080, 0};
   spread->keepOutMax = {0.5f + 220.0f / 1080, 520 / (1920 * kViewTop)};
