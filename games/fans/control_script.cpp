@@ -6,6 +6,7 @@
 #include "games/fans/fs_global.h"
 #include "games/fans/l_camera_follow.h"
 #include "platform/core/game_object.h"
+#include "platform/input/input.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/random/random.h"
 #include "platform/tween/tween.h"
@@ -66,15 +67,30 @@ void ControlScript::Grow(GameObject& part) {
     LCameraFollow::instance->PlayerGrew();
 }
 
+Vec2 ControlScript::Stick() const {
+  if (!joystick)
+    return {};
+  Vec2 stick = joystick->Direction();
+  // One player on the device: the other keyboard sets (and pads) steer the same character.
+  if (stick == Vec2{}) {
+    for (int other = 1; other < kMaxPlayers; ++other)
+      stick = stick + Input::PlayerAxes(other);
+    if (stick.Length() > 1)
+      stick = stick.Normalized();
+  }
+  return stick;
+}
+
 void ControlScript::FixedUpdate() {
   if (!FSGlobal::gamestart || autopilot || !joystick || !rb)
     return;
   const Vec3 v = rb->velocity();
-  rb->SetVelocity({joystick->Horizontal() * Speed, v.y, joystick->Vertical() * Speed});
+  const Vec2 stick = Stick();
+  rb->SetVelocity({stick.x * Speed, v.y, stick.y * Speed});
 }
 
 void ControlScript::Update() {
-  if (!joystick || !rb || autopilot || joystick->released())
+  if (!joystick || !rb || autopilot || Stick() == Vec2{})
     return;
   Vec3 v = rb->velocity();
   v.y = 0;

@@ -45,6 +45,9 @@ class ControlScript : public Component {
   // Scale the growths ordered so far lead to (a growth during another's tween still counts).
   Vec3 grownScale() const { return grownScale_; }
   bool isPlayer() const;
+  // Where the player steers: the on-screen stick (with the first keyboard set and pad), else
+  // any other keyboard set or pad.
+  Vec2 Stick() const;
 
   void Start() override;
   void FixedUpdate() override;

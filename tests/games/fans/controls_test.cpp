@@ -21,6 +21,7 @@ TEST_F(FansMatchTest, EveryControlWalksThePlayer) {
   };
   const Case cases[] = {
       {"keys", [](InputState& in) { in.KeyDown("D"); }},
+      {"the arrow keys", [](InputState& in) { in.KeyDown("Right"); }},
       {"gamepad",
        [](InputState& in) {
          in.SetGamepadAxes(0, {1, 0});
@@ -49,6 +50,7 @@ TEST_F(FansMatchTest, EveryControlWalksThePlayer) {
     EXPECT_NEAR(after.z, before.z, 0.3f) << c.what;
     EXPECT_GT(Character("Player")->transform().forward().x, 0.9f) << c.what;
     engine().input().KeyUp("D");
+    engine().input().KeyUp("Right");
     engine().input().SetGamepadAxes(0, {0, 0});
     engine().input().PointerUp(1, {0, 0});
   }
