@@ -15,6 +15,14 @@ namespace {
 
 using testing::FansMatchTest;
 
+// Under the sanitizers a match costs twenty times as much: there the per-match checks run on a
+// few seeds and the share of wins, which needs all twenty, is left to the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint64_t kSeeds = 4;
+#else
+constexpr uint64_t kSeeds = 20;
+#endif
+
 // Bots-only matches (the player under the autopilot) over twenty seeds: every match ends with
 // one end screen and one advert, every survivor's count is its fans, and no start slot wins far
 // more than its share (2.5 of 20). Wins are counted per start slot; a shared first place counts for
@@ -24,7 +32,7 @@ TEST_F(FansMatchTest, BotMatchesOverTwentySeedsEndAndNoStartIsFavoured) {
   const fans_field::FieldLayout field = fans_field::LXZZField();
   std::array<int, 8> wins{};
   int eaten = 0;
-  for (uint64_t seed = 1; seed <= 20; ++seed) {
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
     Random::InitState(seed);
     Open();
     RunSeconds(123);
@@ -54,10 +62,12 @@ TEST_F(FansMatchTest, BotMatchesOverTwentySeedsEndAndNoStartIsFavoured) {
       }
     }
   }
-  std::printf("fans balance over 20 seeds, wins by start slot (player first):");
+  std::printf("fans balance over %d seeds, wins by start slot (player first):", int(kSeeds));
   for (int w : wins)
     std::printf(" %d", w);
   std::printf("; characters eaten: %d\n", eaten);
+  if (kSeeds < 20)
+    return;
   for (size_t slot = 0; slot < wins.size(); ++slot)
     EXPECT_LE(wins[slot], 8) << field.entrants[slot].object;
 }
