@@ -14,7 +14,9 @@
 #include "party/minigames/bomber/bomber_registration.h"
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
+#include "party/minigames/ninja/ninja_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
+#include "party/minigames/stickman_run/stickman_run_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/shell_scenes.h"
@@ -52,6 +54,8 @@ void RegisterPartyMiniGames() {
   RegisterBumperCars();
   RegisterBomber();
   RegisterSoccer();
+  RegisterStickmanRun();
+  RegisterNinja();
 }
 
 std::vector<SceneDefinition> AppBuildList() {

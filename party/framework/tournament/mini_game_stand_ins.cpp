@@ -59,14 +59,10 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
   flag.icon = "TankFlag";
   flag.mapPanel = 3;
   flag.mapButton = "TankButtonFlag";
-  std::vector<MiniGameMap> runMaps = {{"SampleScene"}, {"RunMap2"}, {"RunMap3"}, {"RunMap4"}};
   return {
       WithMapPanel(Row(M::kTankBattle, "坦克大战", "Tanks", K::kElimination, "Tanks",
                        "TankGameButton", tankGreen, Numbered("TankMap", 8)),
                    3, "TankButton"),
-      WithMapPanel(Row(M::kStickmanRun, "火柴人跑酷", "Stickman Run", K::kFinishingOrder, "RunAnte",
-                       "StickmanRun", party_colors::kBlue, std::move(runMaps)),
-                   2, "RunMap"),
       Row(M::kSeaBattle, "海战", "Sea Battle", K::kScore, "SeaBattle", "SeaBattleGameButton",
           Color::Rgb8(40, 110, 170), One("SeaBattle")),
       Row(M::kGhost, "抓鬼", "Ghost", K::kElimination, "GhostGame", "GhostGameButton",
@@ -75,8 +71,6 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
           theme::kMint, One("ColorDash")),
       Row(M::kButtonBox, "按钮大战", "Button Box", K::kScore, "Mora", "BoxGameButton",
           Color::Rgb8(200, 80, 80), One("BoxGame")),
-      Row(M::kNinja, "忍者", "Ninja", K::kElimination, "NinjaGame", "NinjaGameButton",
-          Color::Rgb8(70, 70, 90), One("Ninja")),
       Row(M::kChickenCrossing, "小鸡过马路", "Chicken Crossing", K::kScore, "ChickenGame",
           "ChickenGameButton", Color::Rgb8(230, 170, 30), One("ChikkenGame")),
       Row(M::kBank, "金库", "Bank", K::kScore, "BankGame", "BankGameButton",
