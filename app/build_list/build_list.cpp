@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/sounds/game_clips.h"
+#include "games/fans/fans_game.h"
 #include "games/human_race/human_race_game.h"
 #include "games/stairs_shooter/stairs_shooter_game.h"
 #include "party/framework/party_registration.h"
@@ -75,8 +76,11 @@ std::vector<SceneDefinition> AppBuildList() {
   // Stairs shooter.
   for (SceneDefinition& scene : StairsShooterScenes())
     list.push_back(std::move(scene));
-  // Fans, crowd, arena brawler, rugby.
-  AddStandIns(list, {"LXZZ", "Gameplay", "MainMenu"}, kPortrait);
+  // Fans.
+  for (SceneDefinition& scene : FansScenes())
+    list.push_back(std::move(scene));
+  // Crowd, arena brawler, rugby.
+  AddStandIns(list, {"Gameplay", "MainMenu"}, kPortrait);
   AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium", "InGame"}, kPortrait);
   // Party collection.
   list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
@@ -93,6 +97,7 @@ void RegisterGames() {
   RegisterPartyGames();
   RegisterHumanRace();
   RegisterStairsShooter();
+  RegisterFans();
   RegisterPartyMiniGames();
 }
 
