@@ -11,6 +11,7 @@
 #include "party/framework/tournament/party_mini_games.h"
 #include "party/framework/tournament/scenes/tournament_table_scene.h"
 #include "party/minigames/bomber/bomber_registration.h"
+#include "party/minigames/box_game/box_game_registration.h"
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
@@ -51,6 +52,7 @@ void RegisterPartyMiniGames() {
   RegisterBumperCars();
   RegisterBomber();
   RegisterSoccer();
+  RegisterBoxGame();
 }
 
 std::vector<SceneDefinition> AppBuildList() {

@@ -73,8 +73,6 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
           theme::kViolet, One("Ghost")),
       Row(M::kColorDash, "颜色冲刺", "Color Dash", K::kScore, "Colors", "ColorGameButton",
           theme::kMint, One("ColorDash")),
-      Row(M::kButtonBox, "按钮大战", "Button Box", K::kScore, "Mora", "BoxGameButton",
-          Color::Rgb8(200, 80, 80), One("BoxGame")),
       Row(M::kNinja, "忍者", "Ninja", K::kElimination, "NinjaGame", "NinjaGameButton",
           Color::Rgb8(70, 70, 90), One("Ninja")),
       Row(M::kChickenCrossing, "小鸡过马路", "Chicken Crossing", K::kScore, "ChickenGame",
