@@ -72,7 +72,7 @@ void BuildBoxGameScene() {
   MatchScene scene = BuildMatchScene(spec);
   auto* game = scene.camera->AddComponent<BoxGameController>();
   game->match = scene.match;
-  game->CoinSound = GameClips::Get(clip_names::kConfettiPop);
+  game->CoinSound = GameClips::Get(clip_names::kPowerUp);
   game->BombSound = GameClips::Get(clip_names::kExplosion);
   scene.camera->transform().SetPosition({0, 0, -10});
   auto* view = scene.camera->GetComponent<Camera>();

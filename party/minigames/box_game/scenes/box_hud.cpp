@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/sounds/game_clip_names.h"
+#include "common/sounds/game_clips.h"
 #include "common/theme.h"
 #include "common/ui_kit.h"
 #include "party/framework/clock_text.h"
@@ -15,6 +17,7 @@
 #include "party/minigames/box_game/box_punch_button.h"
 #include "party/minigames/box_game/box_stage.h"
 #include "party/minigames/box_game/boxplayer.h"
+#include "party/minigames/box_game/random_sound.h"
 #include "party/minigames/common/hud_safe_framing.h"
 #include "party/minigames/common/world_anchor.h"
 #include "platform/core/game_object.h"
@@ -72,6 +75,9 @@ void BuildPopUps(GameObject* canvas, const BoxStage& stage, BoxGameController& c
     Text* text = ui::MakeText(&root, "Text", ui::Box::Fill(), "+1", 96, theme::kPaper);
     text->bold = true;
     text->outlineColor = theme::kInk;
+    // A cheer or a pop with each value the box gives.
+    root.AddComponent<RandomSound>()->clips = {GameClips::Get(clip_names::kCheer),
+                                               GameClips::Get(clip_names::kConfettiPop)};
     auto* rise = root.AddComponent<FloatingPoints>();
     rise->rise = 140;
     rise->lifetime = 0.9f;
