@@ -14,6 +14,7 @@
 #include "party/minigames/box_game/box_game_registration.h"
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
+#include "party/minigames/sea_battle/sea_battle_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
 #include "shell/scene_names.h"
@@ -53,6 +54,7 @@ void RegisterPartyMiniGames() {
   RegisterBomber();
   RegisterSoccer();
   RegisterBoxGame();
+  RegisterSeaBattle();
 }
 
 std::vector<SceneDefinition> AppBuildList() {

@@ -96,35 +96,38 @@ TEST_F(TournamentDriverTest, ARandomTournamentOfThreeBuiltGamesFromTheMenuToTheC
 }
 
 TEST_F(TournamentDriverTest, ABigTournamentPlaysFiveGamesInThePickedOrder) {
-  // One player: three bots, four colours.
+  // One player: three bots, four colours. Four stand-ins, then the sea battle, played to its
+  // end by its bots (the idle human's cannon never fires).
   std::string script =
       "0.5 click TournamentButton\n"
       "0.7 click Player1\n"
       "0.9 click TournamentBigButton\n"
-      "1.1 click PickSeaBattle\n"
-      "1.2 click PickGhost\n"
-      "1.3 click PickTanks\n"
-      "1.4 click PickNinja\n"
-      "1.5 click PickBank\n";
+      "1.1 click PickGhost\n"
+      "1.2 click PickTanks\n"
+      "1.3 click PickNinja\n"
+      "1.4 click PickBank\n"
+      "1.5 click PickSeaBattle\n";
   double at = 2;
-  for (int game = 1; game <= 5; ++game) {
+  for (int game = 1; game <= 4; ++game) {
     script += std::to_string(at) + " click ContinueTournament\n";
     at += 9.5;
   }
-  // The last table opens at 40 s; its menu button shows 8.7 + 2 s later.
-  script += "50.9 click MainMenuButton\n";
-  const DriverRun run = Run(51.5, script);
+  // The sea battle starts at 39.2 s and its clock ends it 61.25 s later; the last table opens
+  // 3 s after that, and its menu button shows 8.7 + 2 s later.
+  script += "114.4 click MainMenuButton\n";
+  const DriverRun run = Run(115, script);
   ASSERT_EQ(run.exitCode, 0) << run.lines.back();
   const std::vector<std::string> scenes = run.Scenes();
   ASSERT_EQ(scenes.size(), 12u);
-  EXPECT_EQ(scenes[1], "SeaBattle");
-  EXPECT_EQ(scenes[3], "Ghost");
-  EXPECT_EQ(scenes[5].rfind("TankMap", 0), 0u) << scenes[5];
-  EXPECT_EQ(scenes[7], "Ninja");
-  EXPECT_EQ(scenes[9], "BankGame");
+  EXPECT_EQ(scenes[1], "Ghost");
+  EXPECT_EQ(scenes[3].rfind("TankMap", 0), 0u) << scenes[3];
+  EXPECT_EQ(scenes[5], "Ninja");
+  EXPECT_EQ(scenes[7], "BankGame");
+  EXPECT_EQ(scenes[9], "SeaBattle");
   for (int table : {2, 4, 6, 8, 10})
     EXPECT_EQ(scenes[table], "TournamentScene");
   EXPECT_EQ(scenes[11], "menu");
+  EXPECT_EQ(run.Count("result SeaBattle"), 1);
 }
 
 TEST_F(TournamentDriverTest, ATeamTournamentGoesThroughTheTeamTable) {

@@ -110,7 +110,7 @@ TEST_F(CatalogueTest, AStandInOutsideATournamentLeadsBackToThePartyMenu) {
   const struct {
     const char* scene;
     std::string panelShown;  // which of the menu's panels show afterwards
-  } cases[] = {{"SeaBattle", "100000"}, {"TankMap4", "000100"}, {"RunMap2", "001000"}};
+  } cases[] = {{"ColorDash", "100000"}, {"TankMap4", "000100"}, {"RunMap2", "001000"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     MenuController::isOpenMap = 0;
@@ -224,11 +224,11 @@ TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
   GameObject* list = GameObject::Find("GameList");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(FindUnder(*FindUnder(*list, "PushBady"), "NotBuilt"), nullptr);
-  EXPECT_NE(FindUnder(*FindUnder(*list, "SeaBattle"), "NotBuilt"), nullptr);
+  EXPECT_NE(FindUnder(*FindUnder(*list, "Colors"), "NotBuilt"), nullptr);
 
   const std::set<std::string> built = {"RaceMap1",  "RaceMap2",   "RaceMap3", "RaceMap4",
                                        "RaceMap5",  "RaceMap6",   "Sumo",     "Ghost",
-                                       "Bumpercar", "BomberGame", "BoxGame"};
+                                       "Bumpercar", "BomberGame", "BoxGame",  "SeaBattle"};
   for (uint64_t seed = 1; seed <= 50; ++seed) {
     Random::InitState(seed);
     for (const std::string& scene : DrawRandomSeries(3))

@@ -61,16 +61,17 @@ void BuildHelp(GameObject* canvas, HelpPanel& help) {
   for (int slot = 0; slot < PartySlots::kCount; ++slot)
     AddRow(card, slot);
   party_ui::Label(
-      card, "Notes", ui::Box::Centre({0, -290}, {1380, 120}),
+      card, "Notes", ui::Box::Centre({0, -262}, {1380, 150}),
       "手柄按连接顺序对应玩家 · 鼠标即触摸 · Esc 返回\n"
       "Gamepads join in connection order · the mouse is a touch · Esc goes back\n"
       "碰碰车 Bumper Cars: 动作键或角落按钮掉头 · the action key or corner button turns the car\n"
       "相扑 Sumo: 按住动作键或角落按钮冲刺 · hold the action key or corner button to charge\n"
-      "按钮大战 Button Box: 动作键或角落按钮出拳 · the action key or corner button punches",
+      "按钮大战 Button Box: 动作键出拳 · punch · 海战 Sea Battle: 拉摇杆瞄准, 松开开炮 · pull, let "
+      "go",
       "Gamepads join in connection order · the mouse is a touch · Esc goes back\n"
       "Sumo: hold the action key or corner button to charge\n"
-      "Button Box: the action key or corner button punches",
-      30, theme::kInk);
+      "Button Box: the action key punches · Sea Battle: pull the stick back, let go to fire",
+      26, theme::kInk);
   modal.panel->closeButton =
       party_ui::ActionButton(card, "CloseHelp", ui::Box::Centre({0, -385}, {360, 90}), "知道了 OK",
                              "OK", theme::kMint, &help, "CloseHelp", 42);

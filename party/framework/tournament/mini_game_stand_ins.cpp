@@ -67,8 +67,6 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
       WithMapPanel(Row(M::kStickmanRun, "火柴人跑酷", "Stickman Run", K::kFinishingOrder, "RunAnte",
                        "StickmanRun", party_colors::kBlue, std::move(runMaps)),
                    2, "RunMap"),
-      Row(M::kSeaBattle, "海战", "Sea Battle", K::kScore, "SeaBattle", "SeaBattleGameButton",
-          Color::Rgb8(40, 110, 170), One("SeaBattle")),
       Row(M::kGhost, "抓鬼", "Ghost", K::kElimination, "GhostGame", "GhostGameButton",
           theme::kViolet, One("Ghost")),
       Row(M::kColorDash, "颜色冲刺", "Color Dash", K::kScore, "Colors", "ColorGameButton",
