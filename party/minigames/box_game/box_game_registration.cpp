@@ -16,6 +16,8 @@ MiniGameInfo BoxGameRow() {
   row.tile = "Mora";
   row.handler = "BoxGameButton";
   row.maps = {{"BoxGame", "", "", BuildBoxGameScene}};
+  row.controlsChinese = "按钮大战: 按动作键出拳, 盒子闪动时打中按钮";
+  row.controlsEnglish = "Button Box: action punches; hit while the box flickers";
   row.built = true;
   return row;
 }

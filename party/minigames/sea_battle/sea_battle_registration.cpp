@@ -16,6 +16,8 @@ MiniGameInfo SeaBattleRow() {
   row.tile = "SeaBattle";
   row.handler = "SeaBattleGameButton";
   row.maps = {{"SeaBattle", "", "", BuildSeaBattleScene}};
+  row.controlsChinese = "海战: 向后拉摇杆瞄准, 松开开炮";
+  row.controlsEnglish = "Sea Battle: pull the stick back to aim, let go to fire";
   row.built = true;
   return row;
 }
