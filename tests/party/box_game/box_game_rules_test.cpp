@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "party/box_game/box_game_fixture.h"
 #include "platform/core/game_object.h"
+#include "platform/input/input.h"
+#include "platform/ui/rect_transform.h"
 
 namespace sg {
 namespace {
@@ -254,6 +258,82 @@ TEST_F(BoxGameRulesTest, ColoursThatDoNotPlayHaveNoStation) {
     const bool plays = slot < 2;
     EXPECT_EQ(match().Player[size_t(slot)]->activeInHierarchy(), plays);
     EXPECT_EQ(box().Stations[size_t(slot)]->activeSelf(), plays);
+  }
+}
+
+}  // namespace
+}  // namespace sg
+
+namespace sg {
+namespace {
+
+// Each player punches with both keys of its keyboard set, its gamepad's action button and a
+// touch on its corner's ring: one punch per press, only its own character, none while held.
+TEST_F(BoxGameRulesTest, EveryPlayerPunchesWithItsKeysItsGamepadAndItsRing) {
+  StartBoxGame();
+  RunToStart();
+  InputState& input = engine().input();
+  for (int slot = 0; slot < 4; ++slot) {
+    SCOPED_TRACE(slot);
+    const KeyboardSet& keys = kKeyboardSets[slot];
+    GameObject* corner = GameObject::Find("PlayerJoystick" + std::to_string(slot + 1));
+    ASSERT_NE(corner, nullptr);
+    const ScreenRect ring = corner->GetComponent<RectTransform>()->screenRect();
+    struct Way {
+      const char* name;
+      std::function<void(bool)> press;
+    } ways[] = {
+        {"first key",
+         [&](bool down) { down ? input.KeyDown(keys.action1) : input.KeyUp(keys.action1); }},
+        {"second key",
+         [&](bool down) { down ? input.KeyDown(keys.action2) : input.KeyUp(keys.action2); }},
+        {"gamepad", [&](bool down) { input.SetGamepadAction(slot, down); }},
+        {"touch",
+         [&](bool down) {
+           down ? input.PointerDown(slot + 1, ring.center())
+                : input.PointerUp(slot + 1, ring.center());
+         }},
+    };
+    for (const Way& way : ways) {
+      RunSeconds(1.2);  // past the guard and the dizziness window
+      std::array<float, 4> timers{};
+      for (int s = 0; s < 4; ++s)
+        timers[size_t(s)] = Character(s).Timer;
+      way.press(true);
+      Frames(2);
+      EXPECT_LT(Character(slot).Timer, 0.05f) << way.name << ": punched";
+      for (int other = 0; other < 4; ++other) {
+        if (other != slot) {
+          EXPECT_GT(Character(other).Timer, timers[size_t(other)]) << way.name << ", " << other;
+        }
+      }
+      RunSeconds(0.3);  // held: no second punch
+      EXPECT_GT(Character(slot).Timer, 0.25f) << way.name << ": held";
+      way.press(false);
+      Frames(2);
+    }
+  }
+}
+
+// Two players without bots: only red and blue are ranked; the loser of two gets 0, and a best
+// score of 0 is a draw however far below it the other is.
+TEST_F(BoxGameRulesTest, TwoPlayersAreRankedAmongThemselves) {
+  struct Case {
+    std::array<int, 2> scores;
+    bool tie;
+    std::array<int, 4> keys;
+  } cases[] = {{{2, -5}, false, {3, 0, 0, 0}},
+               {{0, -5}, true, {0, 0, 0, 0}},
+               {{-5, -3}, false, {0, 3, 0, 0}}};
+  for (const Case& c : cases) {
+    StartBoxGame({.playerNumers = 2, .needBot = 0, .tournament = true});
+    RunToStart();
+    match().AddScore(0, c.scores[0]);
+    match().AddScore(1, c.scores[1]);
+    RunSeconds(40.1);
+    ASSERT_TRUE(match().IsGameOver);
+    EXPECT_EQ(TieShown(), c.tie);
+    EXPECT_EQ(ResultKeys(), c.keys);
   }
 }
 

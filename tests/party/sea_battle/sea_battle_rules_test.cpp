@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/core/world.h"
 #include "platform/input/input.h"
 #include "platform/physics2d/rigidbody2d.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace sg {
@@ -331,6 +333,64 @@ TEST_F(SeaBattleRulesTest, TheClockEndsTheMatch) {
     EXPECT_EQ(match().result().tie, c.tie);
     EXPECT_EQ(match().result().points, c.keys);
     EXPECT_FALSE(Cannon(0).IsSMove);
+  }
+}
+
+}  // namespace
+}  // namespace sg
+
+namespace sg {
+namespace {
+
+// Each player draws and fires its own cannon with its keyboard set, its gamepad's stick and a
+// drag on its corner's stick.
+TEST_F(SeaBattleRulesTest, EveryPlayerFiresWithItsKeysItsGamepadAndItsStick) {
+  StartSeaBattle();
+  RunToStart();
+  InputState& input = engine().input();
+  for (int slot = 0; slot < 4; ++slot) {
+    SCOPED_TRACE(slot);
+    const KeyboardSet& keys = kKeyboardSets[slot];
+    GameObject* corner = GameObject::Find("PlayerJoystick" + std::to_string(slot + 1));
+    ASSERT_NE(corner, nullptr);
+    const ScreenRect ring = corner->GetComponent<RectTransform>()->screenRect();
+    struct Way {
+      const char* name;
+      std::function<void(bool)> hold;
+    } ways[] = {
+        {"keys", [&](bool down) { down ? input.KeyDown(keys.down) : input.KeyUp(keys.down); }},
+        {"gamepad",
+         [&](bool down) {
+           input.SetGamepadAxes(slot, down ? Vec2{0, -1} : Vec2{});
+         }},
+        {"touch",
+         [&](bool down) {
+           if (down) {
+             input.PointerDown(slot + 1, ring.center());
+             Frame();
+             input.PointerMove(slot + 1, ring.center() + Vec2{0, -ring.size().y * 0.4f});
+           } else {
+             input.PointerUp(slot + 1, ring.center() + Vec2{0, -ring.size().y * 0.4f});
+           }
+         }},
+    };
+    for (const Way& way : ways) {
+      RunSeconds(2.1);  // loaded
+      ASSERT_TRUE(Cannon(slot).IsReady) << way.name;
+      NewBalls();
+      way.hold(true);
+      Frames(5);
+      EXPECT_TRUE(Cannon(slot).isFire) << way.name << ": drawn";
+      for (int other = 0; other < 4; ++other) {
+        if (other != slot) {
+          EXPECT_FALSE(Cannon(other).isFire) << way.name << ", " << other;
+        }
+      }
+      way.hold(false);
+      Frames(2);
+      EXPECT_EQ(NewBalls(), 1) << way.name << ": fired";
+      EXPECT_FALSE(Cannon(slot).IsReady) << way.name;
+    }
   }
 }
 
