@@ -1,7 +1,7 @@
 // Whole button box matches headless, bots only (the human character under the autopilot), one
 // per seed: simulated seconds per wall second, the share of frame time inside Box2D's own step,
 // and how many matches each colour won over the seeds (the balance between the four stations; a
-// tie at the top counts for the last of the tied colours).
+// tie at the top counts for every tied colour).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -32,7 +32,9 @@ void BM_WholeBoxGameMatches(benchmark::State& state) {
       total.simulated += cost.simulated;
       total.wall += cost.wall;
       total.box2d += cost.box2d;
-      ++wins[cost.winner >= 0 ? size_t(cost.winner) : 4];
+      for (int slot = 0; slot < 4; ++slot)
+        wins[size_t(slot)] += cost.winners[size_t(slot)] ? 1 : 0;
+      wins[4] += cost.winner < 0 ? 1 : 0;
       ++matches;
     }
     state.SetIterationTime(wall);

@@ -4,6 +4,7 @@
 // the frames' wall time and Box2D's own step: what every mini-game's benchmark measures.
 #include <box2d/box2d.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -31,7 +32,8 @@ struct MatchCost {
   double wall = 0;       // seconds spent in frames
   double box2d = 0;      // seconds inside Box2D's step
   int steps = 0;
-  int winner = -1;  // the last winning slot, or -1 for a draw
+  int winner = -1;                // the last winning slot, or -1 for a draw
+  std::array<bool, 4> winners{};  // every winning slot (colours level on top all win)
 };
 
 inline MatchCost RunWholeMatch(const WholeMatch& run) {
@@ -62,8 +64,10 @@ inline MatchCost RunWholeMatch(const WholeMatch& run) {
     }
   }
   for (int slot = 0; slot < 4; ++slot) {
-    if (match->result().winners[size_t(slot)])
+    if (match->result().winners[size_t(slot)]) {
       cost.winner = slot;
+      cost.winners[size_t(slot)] = true;
+    }
   }
   return cost;
 }

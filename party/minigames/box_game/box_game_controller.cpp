@@ -46,7 +46,24 @@ bool BoxGameController::IsOpen() const {
   return !PressButton && running();
 }
 
+void BoxGameController::Hit(int slot) {
+  if (IsOpen())
+    hits_.push_back(slot);
+}
+
+void BoxGameController::SettleHits() {
+  if (hits_.empty())
+    return;
+  if (IsOpen()) {
+    PressCount = hits_.size() == 1 ? hits_[0] : hits_[size_t(Random::Range(0, int(hits_.size())))];
+    BoxButton();
+  }
+  hits_.clear();
+}
+
 void BoxGameController::Update() {
+  // The hits of the last step score against the face they saw, before it changes.
+  SettleHits();
   PressTimer += Time::deltaTime();
   if (IsOpen() && PressTimer >= kFaceSeconds) {
     ShowFace(Random::Range(0, int(kFaceValues.size())));

@@ -52,6 +52,10 @@ class BoxGameController : public Component {
   void FixedUpdate() override;
 
   bool IsOpen() const;
+  // A fist reached the button of `slot`. Hits reported by the same physics step are settled
+  // together in the next Update: one of them, drawn with equal odds, is the first hit, so the
+  // order in which the physics reports contacts favours no colour.
+  void Hit(int slot);
   // A fist reached a button while the box is open: `PressCount` scores `BlockCount`.
   void BoxButton();
   // Opens the box again (0.8 s after a score) unless the match is over.
@@ -67,7 +71,10 @@ class BoxGameController : public Component {
 
  private:
   void ShowFace(int face);
+  void SettleHits();
   bool running() const;
+
+  std::vector<int> hits_;  // slots whose fists reached their buttons since the last Update
 };
 
 }  // namespace sg

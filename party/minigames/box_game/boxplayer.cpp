@@ -104,8 +104,7 @@ void Boxplayer::OnTriggerEnter2D(Collider2D& other) {
   if (!other.gameObject().CompareTag(box_tags::kButton))
     return;
   if (Controller && Controller->IsOpen()) {
-    Controller->PressCount = MyCount;
-    Controller->BoxButton();
+    Controller->Hit(MyCount);
     Play(Random::Range(0, 2) == 0 ? ButtonSound1 : ButtonSound2);
   }
   Haptics::Vibrate();

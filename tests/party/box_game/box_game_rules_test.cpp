@@ -83,6 +83,34 @@ TEST_F(BoxGameRulesTest, OneScorePerOpenWindow) {
   EXPECT_FALSE(LampLit(2));
 }
 
+// Fists that reach their buttons in the same physics step: one of them scores, drawn with equal
+// odds, so the order of the physics' reports favours no colour.
+TEST_F(BoxGameRulesTest, HitsInTheSameStepShareTheWindowFairly) {
+  StartBoxGame();
+  RunToStart();
+  std::array<int, 4> wins{};
+  for (int window = 0; window < 40; ++window) {  // 34 s of the 40
+    RunSeconds(0.85);
+    ASSERT_TRUE(box().IsOpen());
+    const std::array<int, 4> before = match().ColorCount;
+    for (int slot : {0, 3})
+      box().Hit(slot);
+    Frame();
+    int scorers = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+      if (match().ColorCount[size_t(slot)] != before[size_t(slot)]) {
+        ++scorers;
+        ++wins[size_t(slot)];
+      }
+    }
+    EXPECT_EQ(scorers, 1);
+    EXPECT_FALSE(box().IsOpen());
+  }
+  EXPECT_EQ(wins[1] + wins[2], 0);
+  EXPECT_GT(wins[0], 10);
+  EXPECT_GT(wins[3], 10);
+}
+
 TEST_F(BoxGameRulesTest, TheBombCostsFivePointsAndScoresGoBelowZero) {
   StartBoxGame();
   RunToStart();
