@@ -14,8 +14,10 @@
 #include "party/minigames/box_game/box_game_registration.h"
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
+#include "party/minigames/ninja/ninja_registration.h"
 #include "party/minigames/sea_battle/sea_battle_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
+#include "party/minigames/stickman_run/stickman_run_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/shell_scenes.h"
@@ -55,6 +57,8 @@ void RegisterPartyMiniGames() {
   RegisterSoccer();
   RegisterBoxGame();
   RegisterSeaBattle();
+  RegisterStickmanRun();
+  RegisterNinja();
 }
 
 std::vector<SceneDefinition> AppBuildList() {

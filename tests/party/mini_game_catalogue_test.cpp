@@ -110,7 +110,7 @@ TEST_F(CatalogueTest, AStandInOutsideATournamentLeadsBackToThePartyMenu) {
   const struct {
     const char* scene;
     std::string panelShown;  // which of the menu's panels show afterwards
-  } cases[] = {{"ColorDash", "100000"}, {"TankMap4", "000100"}, {"RunMap2", "001000"}};
+  } cases[] = {{"ColorDash", "100000"}, {"TankMap4", "000100"}, {"TankDeathmatch1", "000100"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     MenuController::isOpenMap = 0;
@@ -226,9 +226,10 @@ TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
   EXPECT_EQ(FindUnder(*FindUnder(*list, "PushBady"), "NotBuilt"), nullptr);
   EXPECT_NE(FindUnder(*FindUnder(*list, "Colors"), "NotBuilt"), nullptr);
 
-  const std::set<std::string> built = {"RaceMap1",  "RaceMap2",   "RaceMap3", "RaceMap4",
-                                       "RaceMap5",  "RaceMap6",   "Sumo",     "Ghost",
-                                       "Bumpercar", "BomberGame", "BoxGame",  "SeaBattle"};
+  const std::set<std::string> built = {
+      "RaceMap1", "RaceMap2", "RaceMap3",  "RaceMap4",   "RaceMap5",    "RaceMap6",
+      "Sumo",     "Ghost",    "Bumpercar", "BomberGame", "SampleScene", "RunMap2",
+      "RunMap3",  "RunMap4",  "Ninja",     "BoxGame",    "SeaBattle"};
   for (uint64_t seed = 1; seed <= 50; ++seed) {
     Random::InitState(seed);
     for (const std::string& scene : DrawRandomSeries(3))

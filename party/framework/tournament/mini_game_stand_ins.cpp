@@ -59,20 +59,14 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
   flag.icon = "TankFlag";
   flag.mapPanel = 3;
   flag.mapButton = "TankButtonFlag";
-  std::vector<MiniGameMap> runMaps = {{"SampleScene"}, {"RunMap2"}, {"RunMap3"}, {"RunMap4"}};
   return {
       WithMapPanel(Row(M::kTankBattle, "坦克大战", "Tanks", K::kElimination, "Tanks",
                        "TankGameButton", tankGreen, Numbered("TankMap", 8)),
                    3, "TankButton"),
-      WithMapPanel(Row(M::kStickmanRun, "火柴人跑酷", "Stickman Run", K::kFinishingOrder, "RunAnte",
-                       "StickmanRun", party_colors::kBlue, std::move(runMaps)),
-                   2, "RunMap"),
       Row(M::kGhost, "抓鬼", "Ghost", K::kElimination, "GhostGame", "GhostGameButton",
           theme::kViolet, One("Ghost")),
       Row(M::kColorDash, "颜色冲刺", "Color Dash", K::kScore, "Colors", "ColorGameButton",
           theme::kMint, One("ColorDash")),
-      Row(M::kNinja, "忍者", "Ninja", K::kElimination, "NinjaGame", "NinjaGameButton",
-          Color::Rgb8(70, 70, 90), One("Ninja")),
       Row(M::kChickenCrossing, "小鸡过马路", "Chicken Crossing", K::kScore, "ChickenGame",
           "ChickenGameButton", Color::Rgb8(230, 170, 30), One("ChikkenGame")),
       Row(M::kBank, "金库", "Bank", K::kScore, "BankGame", "BankGameButton",
