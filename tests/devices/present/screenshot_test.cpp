@@ -152,7 +152,7 @@ TEST_F(ScreenshotTest, StandInsShowTheirNameAndABackButtonInTheirOrientation) {
     int width, height;
     std::string back;  // a party stand-in leads back to the party menu
   } cases[] = {{"chiji", 540, 960, "Canvas/BackToHub"},
-               {"ColorDash", 960, 540, "Canvas/BackToMenu"}};
+               {"BankGame", 960, 540, "Canvas/BackToMenu"}};
   for (const Case& c : cases) {
     const SceneLayout layout = testing::LayoutOfScene(c.scene);
     SHOOT_OR_SKIP(image, c.scene, 0.5, {"--scene", c.scene});
