@@ -13,11 +13,13 @@
 #include "party/framework/tournament/party_mini_games.h"
 #include "party/framework/tournament/scenes/tournament_table_scene.h"
 #include "party/minigames/bomber/bomber_registration.h"
+#include "party/minigames/box_game/box_game_registration.h"
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
 #include "party/minigames/color_dash/color_dash_registration.h"
 #include "party/minigames/ghost/ghost_registration.h"
 #include "party/minigames/ninja/ninja_registration.h"
+#include "party/minigames/sea_battle/sea_battle_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
 #include "party/minigames/stickman_run/stickman_run_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
@@ -57,6 +59,8 @@ void RegisterPartyMiniGames() {
   RegisterBumperCars();
   RegisterBomber();
   RegisterSoccer();
+  RegisterBoxGame();
+  RegisterSeaBattle();
   RegisterColorDash();
   RegisterGhost();
   RegisterStickmanRun();

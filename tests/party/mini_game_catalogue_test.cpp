@@ -110,7 +110,7 @@ TEST_F(CatalogueTest, AStandInOutsideATournamentLeadsBackToThePartyMenu) {
   const struct {
     const char* scene;
     std::string panelShown;  // which of the menu's panels show afterwards
-  } cases[] = {{"SeaBattle", "100000"}, {"TankMap4", "000100"}, {"TankDeathmatch1", "000100"}};
+  } cases[] = {{"BankGame", "100000"}, {"TankMap4", "000100"}, {"TankDeathmatch1", "000100"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     MenuController::isOpenMap = 0;
@@ -203,7 +203,7 @@ TEST_F(CatalogueTest, AGamesMatchRulesStartFromItsRow) {
 // A game's registration is all it takes: its row marked built brings its own scene into the
 // build list, takes "not built" off its tile and, with three built, makes the draws its own.
 TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
-  for (MiniGame id : {MiniGame::kSumo, MiniGame::kButtonBox}) {
+  for (MiniGame id : {MiniGame::kSumo, MiniGame::kBank}) {
     MiniGameInfo row = PartyMiniGames::Info(id);
     row.built = true;
     for (MiniGameMap& map : row.maps)
@@ -216,7 +216,7 @@ TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
   config.seed = 7;
   config.scenes = AppBuildList();
   engine_ = std::make_unique<Engine>(std::move(config));
-  Open("BoxGame");
+  Open("BankGame");
   EXPECT_NE(GameObject::Find("RealGame"), nullptr);
   EXPECT_FALSE(StandIn::IsActive());
 
@@ -224,12 +224,12 @@ TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
   GameObject* list = GameObject::Find("GameList");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(FindUnder(*FindUnder(*list, "PushBady"), "NotBuilt"), nullptr);
-  EXPECT_NE(FindUnder(*FindUnder(*list, "SeaBattle"), "NotBuilt"), nullptr);
+  EXPECT_NE(FindUnder(*FindUnder(*list, "ChickenGame"), "NotBuilt"), nullptr);
 
   const std::set<std::string> built = {
-      "RaceMap1", "RaceMap2", "RaceMap3",  "RaceMap4",   "RaceMap5",    "RaceMap6",
-      "Sumo",     "Ghost",    "Bumpercar", "BomberGame", "SampleScene", "RunMap2",
-      "RunMap3",  "RunMap4",  "Ninja",     "ColorDash",  "BoxGame"};
+      "RaceMap1", "RaceMap2",  "RaceMap3",   "RaceMap4",    "RaceMap5", "RaceMap6", "Sumo",
+      "Ghost",    "Bumpercar", "BomberGame", "SampleScene", "RunMap2",  "RunMap3",  "RunMap4",
+      "Ninja",    "ColorDash", "BoxGame",    "SeaBattle",   "BankGame"};
   for (uint64_t seed = 1; seed <= 50; ++seed) {
     Random::InitState(seed);
     for (const std::string& scene : DrawRandomSeries(3))
