@@ -69,6 +69,10 @@ void RegisterPartyMiniGames() {
 
 std::vector<SceneDefinition> AppBuildList() {
   RegisterPartyMiniGames();
+  return AppScenes();
+}
+
+std::vector<SceneDefinition> AppScenes() {
   std::vector<SceneDefinition> list;
   list.push_back({std::string(scenes::kLoading), BuildLoadingScene});
   list.push_back({std::string(scenes::kHub1), [] { BuildHubScene(1); }});
