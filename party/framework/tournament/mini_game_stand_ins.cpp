@@ -63,10 +63,6 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
       WithMapPanel(Row(M::kTankBattle, "坦克大战", "Tanks", K::kElimination, "Tanks",
                        "TankGameButton", tankGreen, Numbered("TankMap", 8)),
                    3, "TankButton"),
-      Row(M::kSeaBattle, "海战", "Sea Battle", K::kScore, "SeaBattle", "SeaBattleGameButton",
-          Color::Rgb8(40, 110, 170), One("SeaBattle")),
-      Row(M::kButtonBox, "按钮大战", "Button Box", K::kScore, "Mora", "BoxGameButton",
-          Color::Rgb8(200, 80, 80), One("BoxGame")),
       deathmatch,
       flag,
   };
