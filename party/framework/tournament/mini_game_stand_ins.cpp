@@ -13,10 +13,6 @@ std::vector<MiniGameMap> Numbered(const std::string& prefix, int count) {
   return maps;
 }
 
-std::vector<MiniGameMap> One(std::string scene) {
-  return {{std::move(scene)}};
-}
-
 // A row without maps of its own in the menu: it loads its one scene at once.
 MiniGameInfo Row(MiniGame id, std::string chinese, std::string english, MatchKind kind,
                  std::string tile, std::string handler, Color color, std::vector<MiniGameMap> maps,
