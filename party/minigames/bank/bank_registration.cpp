@@ -17,6 +17,8 @@ MiniGameInfo BankRow() {
   row.handler = "BankGameButton";
   row.maps = {{"BankGame", "", "", BuildBankScene}};
   row.built = true;
+  row.controlsChinese = "银行: 把钱袋送进自己的银行";
+  row.controlsEnglish = "Bank: carry money bags to your own bank";
   return row;
 }
 

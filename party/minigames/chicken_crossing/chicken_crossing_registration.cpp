@@ -17,6 +17,8 @@ MiniGameInfo ChickenCrossingRow() {
   row.handler = "ChickenGameButton";
   row.maps = {{"ChikkenGame", "", "", BuildChikkenScene}};
   row.built = true;
+  row.controlsChinese = "过马路: 把小鸡带回自己的窝, 小心车";
+  row.controlsEnglish = "Chicken Crossing: carry chickens to your pen";
   return row;
 }
 
