@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,8 @@ struct WholeMatch {
   int players = 1;            // humans, all under the autopilot; bots fill the other colours
   bool inTournament = false;  // every place is scored
   double timeLimit = 300;     // simulated seconds, in case a match never ends
+  // Called once the scene has run its first frame, to read how the match was set up.
+  std::function<void()> atStart;
 };
 
 struct MatchCost {
@@ -52,6 +55,8 @@ inline MatchCost RunWholeMatch(const WholeMatch& run) {
     PlayerPrefs::SetInt("IsCups", 1);
   engine.LoadSceneNow(engine.BuildIndexOf(run.scene));
   engine.RunFrame(0);
+  if (run.atStart)
+    run.atStart();
   auto* match = GameObject::Find("Main Camera")->GetComponent<PartyMatch>();
   Physics2DWorld& physics = engine.System<Physics2DWorld>();
   physics3d::PhysicsWorld& physics3d = engine.System<physics3d::PhysicsWorld>();

@@ -15,7 +15,7 @@ namespace {
 
 using testing::DriverRun;
 
-// The longest course takes about 47 s; every race ends by then (finish, last one standing, or
+// The longest course takes about 49 s; every race ends by then (finish, last one standing, or
 // the limits that take out runners left behind or stuck).
 constexpr double kRaceSeconds = 60;
 const char* const kCourses[] = {"SampleScene", "RunMap2", "RunMap3", "RunMap4"};

@@ -1,6 +1,7 @@
 // What every course table must hold for a race to be fair and passable: a pad never dashes a
 // runner into something, a pit in one surface is announced by a block on it, no stretch is
-// deadly on both surfaces, and each course is harder than the one before.
+// deadly on both surfaces, a gate lets the runners who flip away come down safely, and each
+// course is harder than the one before.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -83,6 +84,48 @@ TEST(RunCoursesTest, EveryCourseIsFairAndPassable) {
         EXPECT_TRUE(guarded) << "the pit at " << pit.from << " has no block before it";
       }
     }
+  }
+}
+
+// A gate (a block on a beat) is where the order of the runners changes: it needs its pad right
+// behind it on its own surface, and the runners who flip away from it must come down safely on
+// the other one: nothing deadly and no pit there, no saw in the corridor's middle on the way.
+TEST(RunCoursesTest, EveryGateHasItsPadBehindItAndASafeWayAcross) {
+  constexpr float kFlipFrom = 4;   // a bot flips at a gate up to this far before it
+  constexpr float kLandsFrom = 1;  // and comes down on the other surface from about here
+  constexpr float kLandsTo = 4;
+  for (const CourseData& c : RunCourses()) {
+    SCOPED_TRACE(c.scene);
+    bool anyGate = false;
+    for (const BlockPiece& gate : c.blocks) {
+      if (gate.beat.period <= 0)
+        continue;
+      anyGate = true;
+      SCOPED_TRACE(gate.x);
+      EXPECT_GT(gate.beat.period, gate.beat.onSeconds) << "it must also be down";
+      bool padBehind = false;
+      for (const PadPiece& pad : c.pads)
+        padBehind |= pad.side == gate.side && pad.x > gate.x && pad.x < gate.x + 2;
+      EXPECT_TRUE(padBehind);
+      const Side across = gate.side == Side::kFloor ? Side::kCeiling : Side::kFloor;
+      const float from = gate.x - kLandsFrom, to = gate.x + kLandsTo;
+      auto overlaps = [&](float a, float b) { return a < to && b > from; };
+      for (const SpikePiece& s : c.spikes)
+        EXPECT_FALSE(s.side == across && overlaps(s.x, s.x + s.width)) << "spikes at " << s.x;
+      for (const Span& p : across == Side::kFloor ? c.floorPits : c.ceilingPits)
+        EXPECT_FALSE(overlaps(p.from, p.to)) << "pit at " << p.from;
+      for (const SawPiece& s : c.saws) {
+        const bool middle = std::abs(s.y) <= 1;
+        const bool onAcross = (s.y < 0) == (across == Side::kFloor);
+        if (middle) {
+          EXPECT_FALSE(s.x + s.radius > gate.x - kFlipFrom && s.x - s.radius < to)
+              << "saw at " << s.x;
+        } else if (onAcross) {
+          EXPECT_FALSE(overlaps(s.x - s.radius, s.x + s.radius)) << "saw at " << s.x;
+        }
+      }
+    }
+    EXPECT_TRUE(anyGate) << "without a gate the front start spot keeps its lead to the end";
   }
 }
 

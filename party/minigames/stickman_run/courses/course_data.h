@@ -15,11 +15,18 @@ struct Span {
   float from = 0, to = 0;
 };
 
+// A piece that comes and goes: live for `onSeconds` of every `period` (no period: always), from
+// a moment of its beat drawn anew every race.
+struct Beat {
+  float period = 0, onSeconds = 0;
+};
+
 // A block standing on a surface: runners stand on it and run into it ("Box").
 struct BlockPiece {
   float x = 0;  // left edge
   float width = 1, height = 1;
   Side side = Side::kFloor;
+  Beat beat;  // a gate that rises and sinks
 };
 
 // A row of spikes on a surface or on a block's face ("Track1"); `lift` raises it off the

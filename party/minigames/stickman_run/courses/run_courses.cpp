@@ -7,6 +7,18 @@ namespace {
 constexpr Side F = Side::kFloor;
 constexpr Side C = Side::kCeiling;
 
+// A gate rises from a surface for a moment every beat, with a pad right behind it. A runner that
+// finds it up flips away and misses the pad; one that finds it down runs on and dashes. The
+// beat starts anew each race, so who gains there is luck, not the start spot. The other
+// surface is kept clear where the runners who flip come down.
+constexpr Beat kGateBeat{1.6f, 0.3f};
+constexpr float kGateWidth = 0.8f, kGateHeight = 1.6f, kGateToPad = 1.5f;
+
+void AddGate(CourseData& c, float x, Side side) {
+  c.blocks.push_back({x, kGateWidth, kGateHeight, side, kGateBeat});
+  c.pads.push_back({x + kGateToPad, side});
+}
+
 // Every pit in one surface comes right after a block or a saw on that surface, so the runners
 // who dodge the block are already on the other side when the gap comes. A shaft (a gap in both
 // surfaces at the same place) is crossed by flipping at it.
@@ -23,7 +35,9 @@ CourseData WarmUp() {
   c.ceilingPits = {{82.5f, 86}};
   c.spikes = {{34, 3, F}, {44, 3, C}, {110, 4, F}};
   c.saws = {{93, -3.2f, 0.9f, 300}, {103, 3.2f, 0.9f, -300}};
-  c.pads = {{50, F}, {117, C}};
+  AddGate(c, 50.5f, F);
+  AddGate(c, 118, C);
+  AddGate(c, 141, F);
   c.sky = Color::Rgb8(255, 236, 200);
   c.farHills = Color::Rgb8(247, 206, 160);
   c.nearHills = Color::Rgb8(232, 180, 134);
@@ -47,7 +61,10 @@ CourseData SawMill() {
             {108, 0, 0.8f, 300},
             {140, -3.2f, 1, 400},
             {160, 3.2f, 1.1f, -380}};
-  c.pads = {{33, F}, {102, F}, {164, F}};
+  AddGate(c, 31.5f, F);
+  AddGate(c, 64, C);
+  AddGate(c, 100.5f, F);
+  AddGate(c, 162.5f, F);
   c.sky = Color::Rgb8(214, 232, 244);
   c.farHills = Color::Rgb8(176, 204, 226);
   c.nearHills = Color::Rgb8(140, 176, 204);
@@ -59,7 +76,7 @@ CourseData Pits() {
   CourseData c;
   c.scene = "RunMap3";
   c.title = "深坑 · Pitfalls";
-  c.finishX = 195;
+  c.finishX = 205;
   c.cameraSpeed = 4.5f;
   c.blocks = {{14, 2, 1.6f, F},  {30, 2, 1.6f, C}, {58, 2.5f, 2, F}, {84, 2, 2, C},
               {112, 2, 1.8f, F}, {150, 3, 2, C},   {176, 2, 1.8f, F}};
@@ -67,7 +84,10 @@ CourseData Pits() {
   c.ceilingPits = {{32, 35}, {46, 48}, {86, 90}, {136, 138}, {153, 157}};
   c.spikes = {{40, 2, F}, {72, 3, C}, {98, 3, F}, {124, 2, C}, {164, 3, F}, {58, 2.5f, F, 2}};
   c.saws = {{104, 0, 0.8f, -360}, {144, -3.2f, 1.1f, 400}, {188, 3.2f, 1, -360}};
-  c.pads = {{24, F}, {92, C}, {168, C}};
+  c.pads = {{24, F}, {92, C}};
+  AddGate(c, 78, F);
+  AddGate(c, 170, C);
+  AddGate(c, 192, F);
   c.sky = Color::Rgb8(226, 240, 214);
   c.farHills = Color::Rgb8(186, 214, 170);
   c.nearHills = Color::Rgb8(146, 186, 128);
@@ -79,7 +99,7 @@ CourseData Gauntlet() {
   CourseData c;
   c.scene = "RunMap4";
   c.title = "极限 · Gauntlet";
-  c.finishX = 215;
+  c.finishX = 225;
   c.cameraSpeed = 4.5f;
   c.blocks = {{14, 2, 2, F},  {26, 2, 2, C},     {52, 3, 2.2f, F},
               {80, 2, 2, C},  {104, 2.5f, 2, F}, {128, 2, 2.2f, C},
@@ -90,7 +110,10 @@ CourseData Gauntlet() {
               {52, 3, F, 2.2f}, {168, 3, F}, {178, 3, C}, {208, 2, C}};
   c.saws = {{46, 0, 0.8f, 360},      {70, 0, 0.8f, 420},      {90, 3.2f, 1.1f, -420},
             {140, -3.2f, 1.2f, 400}, {154, 3.2f, 1.2f, -400}, {194, 0, 0.8f, -360}};
-  c.pads = {{22, F}, {98, C}, {122, F}};
+  c.pads = {{22, F}};
+  AddGate(c, 102, C);
+  AddGate(c, 124, F);
+  AddGate(c, 212, F);
   c.ledges = {{112, -0.4f, 3}};
   c.sky = Color::Rgb8(236, 222, 246);
   c.farHills = Color::Rgb8(204, 184, 226);

@@ -10,14 +10,18 @@
 #include "common/theme.h"
 #include "common/ui_kit.h"
 #include "party/minigames/stickman_run/courses/course_data.h"
+#include "party/minigames/stickman_run/pulse_script.h"
 #include "party/minigames/stickman_run/run_tags.h"
 #include "party/minigames/stickman_run/saw_script.h"
 #include "party/minigames/stickman_run/scenes/run_sprites.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layers.h"
+#include "platform/graphics/sprite_renderer.h"
 #include "platform/physics2d/box_collider2d.h"
 #include "platform/physics2d/circle_collider2d.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/random/random.h"
 
 namespace sg::run_scene {
 
@@ -47,6 +51,20 @@ GameObject* Piece(GameObject* parent, const std::string& name, std::string_view 
   box->SetSize(size);
   box->SetIsTrigger(trigger);
   return go;
+}
+
+// A piece on a beat: its collider and sprites come and go, from a moment drawn for this race.
+PulseScript* AddBeat(GameObject* go, const Beat& beat) {
+  if (beat.period <= 0)
+    return nullptr;
+  auto* pulse = go->AddComponent<PulseScript>();
+  pulse->period = beat.period;
+  pulse->onSeconds = beat.onSeconds;
+  pulse->phase = Random::Range(0.0f, beat.period);
+  pulse->piece = go->GetComponent<Collider2D>();
+  for (SpriteRenderer* sprite : go->GetComponentsInChildren<SpriteRenderer>(true))
+    pulse->sprites.emplace_back(sprite);
+  return pulse;
 }
 
 // Solid stretches of one surface: the course's length less its pits.
@@ -99,6 +117,10 @@ void BuildBlock(GameObject* root, const CourseData& course, const BlockPiece& b)
             order::kPieces);
   AddSprite(go, "Face", {0, 0}, 0, {b.width - 0.16f, b.height - 0.16f}, kStone,
             Sprite::Rounded(0.06f), order::kPieces + 1);
+  if (PulseScript* gate = AddBeat(go, b.beat)) {
+    gate->keepClearOf = LayerMask::Bit(run_tags::RunnerLayer());
+    gate->clearSize = {b.width + 0.1f, b.height + 0.1f};
+  }
 }
 
 void BuildSpikes(GameObject* root, const CourseData& course, const SpikePiece& s) {

@@ -14,7 +14,7 @@ namespace run_scene {
 // The course's numbers every other part of the scene lines up with.
 struct CourseLayout {
   static constexpr float kStartPlatformTop = -1.0f;
-  static constexpr float kRunnerSpacing = 0.8f;  // between start spots, along x
+  static constexpr float kRunnerSpacing = 1.0f;  // between start spots, along x
   static constexpr float kFirstSpotX = 0;
   static constexpr float kEndWallPastFinish = 14;
   static float HalfHeight(const CourseData& course);
