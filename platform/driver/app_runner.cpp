@@ -39,26 +39,35 @@ class ScriptRunner {
     bool applied = false;
     while (next_ < actions_.size() && actions_[next_].time <= realtime + 1e-9) {
       const ScriptAction& a = actions_[next_];
-      // An await looks at the world only after a frame has run on what came before it, so that
+      // A wait looks at the world only after a frame has run on what came before it, so that
       // it never presses a button the previous action is about to take away.
-      if (a.verb == "await" && applied)
+      if (IsWaiting(a) && applied)
         return true;
-      if (!ActionReady(a))
+      if (!ActionReady(engine, a))
         return true;
       ++next_;
       applied = true;
+      if (IsWaiting(a)) {
+        // What follows keeps its spacing from the moment the wait ended.
+        const double late = realtime - a.time;
+        for (size_t i = next_; i < actions_.size(); ++i)
+          actions_[i].time += late;
+      }
       const std::string error = ApplyAction(engine, a);
       if (!error.empty())
         return Fail(transcript, a, error);
     }
     return true;
   }
-  // At the end of the run: an `await` still waiting fails it.
+  // At the end of the run: an `await` or `wait` still waiting fails it.
   bool Finish(Transcript& transcript) {
     for (size_t i = next_; i < actions_.size(); ++i) {
-      if (actions_[i].verb == "await")
-        return Fail(transcript, actions_[i],
-                    "no button named " + actions_[i].name + " became active before the run ended");
+      const ScriptAction& a = actions_[i];
+      if (a.verb == "await")
+        return Fail(transcript, a,
+                    "no button named " + a.name + " became active before the run ended");
+      if (a.verb == "wait")
+        return Fail(transcript, a, "scene " + a.name + " was not reached before the run ended");
     }
     return true;
   }

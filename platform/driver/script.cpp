@@ -106,6 +106,12 @@ class ActionReader {
       return ReadPref();
     if (v == "quit")
       return End();
+    if (v == "wait") {
+      std::string what;
+      if (!Word(what) || what != "scene")
+        return Fail("wait scene NAME");
+      return NeedText("wait scene NAME", a_.name);
+    }
     if (v == "expect") {
       std::string what;
       if (!Word(what) || what != "scene")
@@ -263,8 +269,16 @@ ParsedScript ParseScript(const std::string& text) {
   return out;
 }
 
-bool ActionReady(const ScriptAction& a) {
-  return a.verb != "await" || FindButton(a.name) != nullptr;
+bool IsWaiting(const ScriptAction& a) {
+  return a.verb == "await" || a.verb == "wait";
+}
+
+bool ActionReady(const Engine& engine, const ScriptAction& a) {
+  if (a.verb == "await")
+    return FindButton(a.name) != nullptr;
+  if (a.verb == "wait")
+    return engine.activeSceneName() == a.name;
+  return true;
 }
 
 std::string ApplyAction(Engine& engine, const ScriptAction& a) {
@@ -296,6 +310,8 @@ std::string ApplyAction(Engine& engine, const ScriptAction& a) {
       input.PointerMove(a.id, point);
     else
       input.PointerUp(a.id, point);
+  } else if (a.verb == "wait") {
+    // Ready means done.
   } else if (a.verb == "quit") {
     engine.quitRequested = true;
   } else if (a.verb == "screen") {

@@ -14,8 +14,11 @@ class Engine;
 //   click NAME                    press the first active button whose object name or handler is
 //                                 NAME
 //   await NAME                    the same as soon as such a button is active (from TIME on,
-//                                 and a frame after the action before it); the actions after it
-//                                 wait for it, and a run that ends before the button shows fails
+//                                 and a frame after the action before it)
+//   wait scene NAME               nothing, once NAME is the active scene (from TIME on)
+//                                 After an await or a wait, the actions after it are put off by
+//                                 as long as it waited, keeping their spacing; a run that ends
+//                                 while one is waiting fails.
 //   key KEY | keydown KEY | keyup KEY   a key press (released on the next frame), or one half
 //   type TEXT                     text typed into the focused input field
 //   axis PLAYER H V               fix player PLAYER's stick (0..3) at (H, V) in -1..1; "0 0"
@@ -55,7 +58,10 @@ ParsedScript ParseScript(const std::string& text);
 
 // Applies one action to the running engine. Returns an error text, empty on success.
 std::string ApplyAction(Engine& engine, const ScriptAction& action);
-// Whether an action can be applied now: an `await` only once its button is active.
-bool ActionReady(const ScriptAction& action);
+// An action that waits for the world: `await` and `wait`.
+bool IsWaiting(const ScriptAction& action);
+// Whether an action can be applied now: an `await` once its button is active, a `wait` once its
+// scene is.
+bool ActionReady(const Engine& engine, const ScriptAction& action);
 
 }  // namespace sg

@@ -145,6 +145,13 @@ TEST_F(DriverTest, AwaitPressesAButtonWhenItShowsAndHoldsTheActionsAfterIt) {
   EXPECT_GT(quit.TimeOf("end"), 3.0);
   EXPECT_LT(quit.TimeOf("end"), 3.1);
 
+  // After a wait the actions keep their spacing from when it ended: the key comes 0.5 s after
+  // the hub shows, whatever its own time said.
+  const DriverRun spaced =
+      Run({"--host", "silent", "--seconds", "5"}, "1 wait scene GameMain\n1.5 click Party\n");
+  EXPECT_EQ(spaced.exitCode, 0);
+  EXPECT_NEAR(spaced.TimeOf("scene MainMenu "), 3.5, 0.05);
+
   const DriverRun never = Run({"--host", "silent", "--seconds", "1"}, "0.2 await Party\n");
   EXPECT_EQ(never.exitCode, 3);
   EXPECT_TRUE(

@@ -57,8 +57,11 @@ std::string TapAt(double time, const ScreenRect& r) {
 
 TEST_F(WindowInputTest, ATapOnAHubTileLoadsTheSameSceneAsHeadless) {
   const ScreenRect hero = ::sg::testing::LayoutOfScene("GameMain").Rect("Canvas/Hero");
-  const std::string script = TapAt(3.5, hero) + "4.5 expect scene chiji\n";
-  const auto [headless, window] = RunBoth("tap", script, {"--seconds", "5"});
+  // A window frame on a loaded machine (sanitizers) can take longer than the headless one, so
+  // the script waits for each scene instead of timing it.
+  const std::string script =
+      "3.0 wait scene GameMain\n" + TapAt(3.5, hero) + "3.6 wait scene chiji\n3.7 quit\n";
+  const auto [headless, window] = RunBoth("tap", script, {"--seconds", "60"});
   ASSERT_EQ(headless.exitCode, 0) << headless.errors;
   ASSERT_EQ(window.exitCode, 0) << window.errors;
   const std::vector<std::string> route = {"Loading", "GameMain", "chiji"};
@@ -69,16 +72,17 @@ TEST_F(WindowInputTest, ATapOnAHubTileLoadsTheSameSceneAsHeadless) {
 
 TEST_F(WindowInputTest, ClicksAndTheBackKeyRouteAlikeThroughLandscapeScenes) {
   // The window turns to landscape for the party title and its menu, and back for the hub.
-  // The title waits 3.5 s of game time, and a window frame longer than a quarter of a second
-  // (a loaded machine, sanitizers) lets game time fall behind the wall clock: leave room.
+  // Game time can fall behind the wall clock in a window on a loaded machine, so the script
+  // waits for each scene instead of timing it.
   const std::string script =
-      "3.5 click Games\n"
-      "4.5 expect scene Intro\n"
-      "4.7 key Escape\n"  // ignored on the title screen
-      "11.0 expect scene menu\n"
-      "11.2 key Escape\n"  // the menu's back key returns to the hub
-      "12.5 expect scene GameMain\n";
-  const auto [headless, window] = RunBoth("click", script, {"--seconds", "12.7"});
+      "3.5 await Games\n"
+      "3.5 wait scene Intro\n"
+      "3.7 key Escape\n"  // ignored on the title screen
+      "3.8 wait scene menu\n"
+      "4.0 key Escape\n"  // the menu's back key returns to the hub
+      "4.1 wait scene GameMain\n"
+      "4.2 quit\n";
+  const auto [headless, window] = RunBoth("click", script, {"--seconds", "60"});
   ASSERT_EQ(headless.exitCode, 0) << headless.errors;
   ASSERT_EQ(window.exitCode, 0) << window.errors;
   EXPECT_EQ(window.Scenes(),
