@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdlib>
 
 #include "bench/support/whole_party_match.h"
 #include "party/framework/party_slots.h"
@@ -14,7 +15,14 @@ namespace sg {
 namespace {
 
 constexpr double kTimeLimit = 120;  // simulated seconds; the game's own limit ends it by 91.2
-constexpr int kSeeds = 20;
+constexpr int kDefaultSeeds = 20;
+
+// The seeds of a run: twenty, or NINJA_BENCH_SEEDS of them (a profiler's short run).
+int Seeds() {
+  const char* text = std::getenv("NINJA_BENCH_SEEDS");
+  const int n = text != nullptr ? std::atoi(text) : 0;
+  return n > 0 ? n : kDefaultSeeds;
+}
 
 using bench::MatchCost;
 
@@ -23,10 +31,11 @@ void BM_WholeNinjaMatch(benchmark::State& state) {
   std::array<int, 5> wins{};  // red, blue, green, yellow, draws
   double longest = 0;
   int timeLimited = 0;
+  const int seeds = Seeds();
   uint64_t seed = 1;
   for (auto _ : state) {
     double wall = 0;
-    for (int i = 0; i < kSeeds; ++i) {
+    for (int i = 0; i < seeds; ++i) {
       const MatchCost cost = bench::RunWholeMatch(
           {.scene = "Ninja", .seed = seed++, .inTournament = true, .timeLimit = kTimeLimit});
       wall += cost.wall;
@@ -47,7 +56,7 @@ void BM_WholeNinjaMatch(benchmark::State& state) {
     }
     state.SetIterationTime(wall);
   }
-  const double matches = double(state.iterations()) * kSeeds;
+  const double matches = double(state.iterations()) * seeds;
   state.counters["match_s"] = total.simulated / matches;
   state.counters["longest_s"] = longest;
   state.counters["time_limited"] = timeLimited;

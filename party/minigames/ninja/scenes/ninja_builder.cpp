@@ -47,6 +47,7 @@ constexpr std::array<float, figure::kJointCount> kPartDamage = {
 constexpr float kMass = 20;  // kilograms, the whole ninja
 constexpr float kMoveSpeed = 420;
 constexpr float kSensorRadius = 4.5f;
+constexpr float kSenseEvery = 0.1f;  // s between a bot's looks; it steers at the live position
 constexpr Color kSteel = Color::Rgb8(220, 226, 236);
 constexpr Color kHilt = Color::Rgb8(40, 36, 48);
 constexpr Color kHood = Color::Rgb8(34, 34, 44);
@@ -190,6 +191,7 @@ NinjaScript* BuildNinja(GameObject& parent, int slot, NinjaGameController& contr
   GameObject* sensor = GameObject::Create("CheckTarget", ninja->Head.get());
   auto* finder = sensor->AddComponent<TargetFinder3D>();
   finder->checkRadius = kSensorRadius;
+  finder->senseEvery = kSenseEvery;
   finder->CheckLayers = Targets(slot);
   finder->triggers = QueryTriggerInteraction::kCollide;  // the boxes are triggers
   ninja->CheckTarget = finder;
