@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,8 @@ struct WholeMatch {
   int players = 1;            // humans, all under the autopilot; bots fill the other colours
   bool inTournament = false;  // every place is scored
   double timeLimit = 300;     // simulated seconds, in case a match never ends
+  // Called once the match is over, with its scene still loaded (a game's own figures).
+  std::function<void()> atEnd;
 };
 
 struct MatchCost {
@@ -69,6 +72,8 @@ inline MatchCost RunWholeMatch(const WholeMatch& run) {
       ++cost.steps;
     }
   }
+  if (run.atEnd)
+    run.atEnd();
   cost.bullet = physics3d.stats().bulletSeconds;
   cost.bulletStep = physics3d.stats().stepSeconds;
   for (int slot = 0; slot < 4; ++slot) {

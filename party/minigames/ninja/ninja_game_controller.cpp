@@ -6,6 +6,7 @@
 #include "party/framework/party_match.h"
 #include "party/framework/party_slots.h"
 #include "party/minigames/ninja/ninja_script.h"
+#include "party/minigames/ninja/rocket_box.h"
 #include "party/minigames/ninja/time_up.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -145,6 +146,26 @@ void NinjaGameController::TimeUp() {
       ninja->KnockOut();
   }
   nextKnockOut_ = elapsed_ + kKnockOutGap;
+}
+
+void NinjaGameController::BoxPlaced(sg::RocketBox& box) {
+  std::erase_if(boxes_, [](const Ref<sg::RocketBox>& b) { return !b || b->gone(); });
+  boxes_.emplace_back(&box);
+}
+
+GameObject* NinjaGameController::NearestBox(Vec3 from, float within) const {
+  GameObject* best = nullptr;
+  float bestSqr = within * within;
+  for (const Ref<sg::RocketBox>& box : boxes_) {
+    if (!box || box->gone() || box->gameObject().isDestroyPending())
+      continue;
+    const float sqr = (box->transform().position() - from).SqrLength();
+    if (sqr <= bestSqr) {
+      bestSqr = sqr;
+      best = &box->gameObject();
+    }
+  }
+  return best;
 }
 
 }  // namespace sg

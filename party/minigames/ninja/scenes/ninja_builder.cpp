@@ -106,9 +106,10 @@ GameObject* Sword(GameObject& hand, float rootScale, int slot) {
   return sword;
 }
 
-// What a bot goes for: the other colours' bodies and the boxes.
+// What a bot's sensor looks for: the other colours' bodies (it learns of the boxes from the
+// controller).
 uint32_t Targets(int slot) {
-  uint32_t mask = LayerMask::Bit(ninja_tags::kBoxLayer);
+  uint32_t mask = 0;
   for (int other = 0; other < PartySlots::kCount; ++other) {
     if (other != slot)
       mask |= LayerMask::Bit(ninja_tags::kTeamLayer0 + other);
@@ -193,7 +194,6 @@ NinjaScript* BuildNinja(GameObject& parent, int slot, NinjaGameController& contr
   finder->checkRadius = kSensorRadius;
   finder->senseEvery = kSenseEvery;
   finder->CheckLayers = Targets(slot);
-  finder->triggers = QueryTriggerInteraction::kCollide;  // the boxes are triggers
   ninja->CheckTarget = finder;
 
   auto* opener = ninja->Head->AddComponent<ChildScript>();
