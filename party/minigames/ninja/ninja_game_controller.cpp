@@ -10,6 +10,7 @@
 #include "party/minigames/ninja/time_up.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
+#include "platform/physics3d/physics.h"
 #include "platform/random/random.h"
 #include "platform/time/time.h"
 #include "platform/ui/text.h"
@@ -21,6 +22,8 @@ NinjaGameController::NinjaGameController() {
 }
 
 void NinjaGameController::Start() {
+  solverIterationsBefore_ = Physics::solverIterations();
+  Physics::SetSolverIterations(kSolverIterations);
   Points = SpawnPosition;
   if (match) {
     for (int slot = 0; slot < PartySlots::kCount; ++slot) {
@@ -146,6 +149,11 @@ void NinjaGameController::TimeUp() {
       ninja->KnockOut();
   }
   nextKnockOut_ = elapsed_ + kKnockOutGap;
+}
+
+void NinjaGameController::OnDestroy() {
+  if (solverIterationsBefore_ > 0)
+    Physics::SetSolverIterations(solverIterationsBefore_);
 }
 
 void NinjaGameController::BoxPlaced(sg::RocketBox& box) {

@@ -55,8 +55,12 @@ class NinjaGameController : public Component {
   static constexpr float kSpawnEvery = 3.5f;
   static constexpr int kMaxBoxes = 3;
   static constexpr float kKnockOutGap = 0.4f;  // s between the groups knocked out at time up
+  // Solver passes per physics step while the room is loaded: four ragdolls of ten joints each
+  // hold together well enough with half the default, at little more than half the cost.
+  static constexpr int kSolverIterations = 5;
 
   void Start() override;
+  void OnDestroy() override;
   void FixedUpdate() override;
   void Update() override;
 
@@ -86,6 +90,7 @@ class NinjaGameController : public Component {
   std::vector<std::vector<int>> dropOuts_;  // slots out, one group per frame
   uint64_t lastDropFrame_ = UINT64_MAX;
   std::vector<Ref<sg::RocketBox>> boxes_;
+  int solverIterationsBefore_ = 0;  // set back when the room goes
 };
 
 }  // namespace sg
