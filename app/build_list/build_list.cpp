@@ -3,7 +3,9 @@
 #include <string>
 
 #include "common/sounds/game_clips.h"
+#include "games/fans/fans_game.h"
 #include "games/human_race/human_race_game.h"
+#include "games/stairs_shooter/stairs_shooter_game.h"
 #include "party/framework/party_registration.h"
 #include "party/framework/scenes/intro_scene.h"
 #include "party/framework/scenes/menu_scene.h"
@@ -11,9 +13,13 @@
 #include "party/framework/tournament/party_mini_games.h"
 #include "party/framework/tournament/scenes/tournament_table_scene.h"
 #include "party/minigames/bomber/bomber_registration.h"
+#include "party/minigames/box_game/box_game_registration.h"
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
+#include "party/minigames/color_dash/color_dash_registration.h"
+#include "party/minigames/ghost/ghost_registration.h"
 #include "party/minigames/ninja/ninja_registration.h"
+#include "party/minigames/sea_battle/sea_battle_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
 #include "party/minigames/stickman_run/stickman_run_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
@@ -53,12 +59,20 @@ void RegisterPartyMiniGames() {
   RegisterBumperCars();
   RegisterBomber();
   RegisterSoccer();
+  RegisterBoxGame();
+  RegisterSeaBattle();
+  RegisterColorDash();
+  RegisterGhost();
   RegisterStickmanRun();
   RegisterNinja();
 }
 
 std::vector<SceneDefinition> AppBuildList() {
   RegisterPartyMiniGames();
+  return AppScenes();
+}
+
+std::vector<SceneDefinition> AppScenes() {
   std::vector<SceneDefinition> list;
   list.push_back({std::string(scenes::kLoading), BuildLoadingScene});
   list.push_back({std::string(scenes::kHub1), [] { BuildHubScene(1); }});
@@ -67,8 +81,14 @@ std::vector<SceneDefinition> AppBuildList() {
   // Human race.
   for (SceneDefinition& scene : HumanRaceScenes())
     list.push_back(std::move(scene));
-  // Stairs shooter, fans, crowd, arena brawler, rugby.
-  AddStandIns(list, {"chiji", "LXZZ", "Gameplay", "MainMenu"}, kPortrait);
+  // Stairs shooter.
+  for (SceneDefinition& scene : StairsShooterScenes())
+    list.push_back(std::move(scene));
+  // Fans.
+  for (SceneDefinition& scene : FansScenes())
+    list.push_back(std::move(scene));
+  // Crowd, arena brawler, rugby.
+  AddStandIns(list, {"Gameplay", "MainMenu"}, kPortrait);
   AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium", "InGame"}, kPortrait);
   // Party collection.
   list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
@@ -84,6 +104,8 @@ void RegisterGames() {
   GameClips::Register();
   RegisterPartyGames();
   RegisterHumanRace();
+  RegisterStairsShooter();
+  RegisterFans();
   RegisterPartyMiniGames();
 }
 
