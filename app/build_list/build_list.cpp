@@ -12,10 +12,12 @@
 #include "party/framework/scenes/party_stand_in.h"
 #include "party/framework/tournament/party_mini_games.h"
 #include "party/framework/tournament/scenes/tournament_table_scene.h"
+#include "party/minigames/bank/bank_registration.h"
 #include "party/minigames/bomber/bomber_registration.h"
 #include "party/minigames/box_game/box_game_registration.h"
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
+#include "party/minigames/chicken_crossing/chicken_crossing_registration.h"
 #include "party/minigames/color_dash/color_dash_registration.h"
 #include "party/minigames/ghost/ghost_registration.h"
 #include "party/minigames/ninja/ninja_registration.h"
@@ -59,6 +61,8 @@ void RegisterPartyMiniGames() {
   RegisterBumperCars();
   RegisterBomber();
   RegisterSoccer();
+  RegisterChickenCrossing();
+  RegisterBank();
   RegisterBoxGame();
   RegisterSeaBattle();
   RegisterColorDash();

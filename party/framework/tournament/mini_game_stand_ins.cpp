@@ -13,10 +13,6 @@ std::vector<MiniGameMap> Numbered(const std::string& prefix, int count) {
   return maps;
 }
 
-std::vector<MiniGameMap> One(std::string scene) {
-  return {{std::move(scene)}};
-}
-
 // A row without maps of its own in the menu: it loads its one scene at once.
 MiniGameInfo Row(MiniGame id, std::string chinese, std::string english, MatchKind kind,
                  std::string tile, std::string handler, Color color, std::vector<MiniGameMap> maps,
@@ -63,10 +59,6 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
       WithMapPanel(Row(M::kTankBattle, "坦克大战", "Tanks", K::kElimination, "Tanks",
                        "TankGameButton", tankGreen, Numbered("TankMap", 8)),
                    3, "TankButton"),
-      Row(M::kChickenCrossing, "小鸡过马路", "Chicken Crossing", K::kScore, "ChickenGame",
-          "ChickenGameButton", Color::Rgb8(230, 170, 30), One("ChikkenGame")),
-      Row(M::kBank, "金库", "Bank", K::kScore, "BankGame", "BankGameButton",
-          Color::Rgb8(60, 150, 110), One("BankGame")),
       deathmatch,
       flag,
   };

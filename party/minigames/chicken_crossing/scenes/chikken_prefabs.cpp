@@ -1,0 +1,69 @@
+#include "party/minigames/chicken_crossing/scenes/chikken_prefabs.h"
+
+#include "party/minigames/chicken_crossing/chikken_tags.h"
+#include "party/minigames/chicken_crossing/my_chikken_script.h"
+#include "party/minigames/chicken_crossing/puff_fade.h"
+#include "party/minigames/chicken_crossing/scenes/street_sprites.h"
+#include "platform/core/game_object.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/physics2d/circle_collider2d.h"
+
+namespace sg::street_scene {
+
+namespace {
+constexpr float kYardRadius = 0.22f;
+constexpr float kCarriedRadius = 0.16f;
+}  // namespace
+
+void DrawChikken(GameObject& parent, float scale, int sortingOrder) {
+  const float s = scale;
+  AddSprite(&parent, "Shadow", {0.03f * s, -0.04f * s}, {0.44f * s, 0.44f * s},
+            Color::Rgb8(0, 0, 0, 50), Sprite::Circle(), sortingOrder);
+  AddSprite(&parent, "Body", {0, 0}, {0.4f * s, 0.44f * s}, kFeather, Sprite::Circle(),
+            sortingOrder + 1);
+  AddSprite(&parent, "Comb", {0, 0.16f * s}, {0.14f * s, 0.1f * s}, kComb, Sprite::Circle(),
+            sortingOrder + 2);
+  AddSprite(&parent, "Beak", {0, 0.25f * s}, {0.12f * s, 0.1f * s}, kBeak, Sprite::Triangle(),
+            sortingOrder + 2);
+  AddSprite(&parent, "Wing", {0.12f * s, -0.04f * s}, {0.12f * s, 0.22f * s},
+            Color::Rgb8(228, 224, 214), Sprite::Circle(), sortingOrder + 2);
+  AddSprite(&parent, "Wing", {-0.12f * s, -0.04f * s}, {0.12f * s, 0.22f * s},
+            Color::Rgb8(228, 224, 214), Sprite::Circle(), sortingOrder + 2);
+}
+
+Prefab YardChikkenPrefab() {
+  return Prefab("Chikken", [](GameObject& root) {
+    root.SetTag(chikken_tags::kChikken);
+    root.SetLayer(chikken_tags::PickUpLayer());
+    auto* trigger = root.AddComponent<CircleCollider2D>();
+    trigger->SetRadius(kYardRadius);
+    trigger->SetIsTrigger(true);
+    DrawChikken(root, 1, order::kPickUp);
+  });
+}
+
+Prefab CarriedChikkenPrefab() {
+  return Prefab("CarriedChikken", [](GameObject& root) {
+    root.SetLayer(chikken_tags::kIgnoreRaycastLayer);
+    auto* trigger = root.AddComponent<CircleCollider2D>();
+    trigger->SetRadius(kCarriedRadius);
+    trigger->SetIsTrigger(true);
+    root.AddComponent<MyChikkenScript>();
+    DrawChikken(root, 0.8f, order::kCarried);
+  });
+}
+
+Prefab PenChikkenPrefab() {
+  return Prefab("PenChikken", [](GameObject& root) { DrawChikken(root, 0.75f, order::kFlock); });
+}
+
+Prefab PuffPrefab(Color tint) {
+  return Prefab("Hit", [tint](GameObject& root) {
+    SpriteRenderer* ring =
+        AddSprite(&root, "Puff", {0, 0}, {0.4f, 0.4f}, tint, Sprite::Ring(0.3f), order::kEffect);
+    auto* fade = root.AddComponent<PuffFade>();
+    fade->sprite = ring;
+  });
+}
+
+}  // namespace sg::street_scene
