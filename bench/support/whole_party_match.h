@@ -30,6 +30,8 @@ struct WholeMatch {
   double timeLimit = 300;     // simulated seconds, in case a match never ends
   // Called once the scene has run its first frame, to read how the match was set up.
   std::function<void()> atStart;
+  // Called once the match is over, with its scene still loaded (a game's own figures).
+  std::function<void()> atEnd;
 };
 
 struct MatchCost {
@@ -74,6 +76,8 @@ inline MatchCost RunWholeMatch(const WholeMatch& run) {
       ++cost.steps;
     }
   }
+  if (run.atEnd)
+    run.atEnd();
   cost.bullet = physics3d.stats().bulletSeconds;
   cost.bulletStep = physics3d.stats().stepSeconds;
   for (int slot = 0; slot < 4; ++slot) {

@@ -28,6 +28,15 @@ void ParticleSystem::Awake() {
     Play();
 }
 
+void ParticleSystem::OnEnable() {
+  SystemRegistry::Current().Get<EffectSimulation>().Add(*this);
+}
+
+void ParticleSystem::OnDisable() {
+  if (auto* effects = SystemRegistry::Current().Find<EffectSimulation>())
+    effects->Remove(*this);
+}
+
 void ParticleSystem::Play() {
   emitting_ = true;
   cycleTime_ = 0;

@@ -87,6 +87,8 @@ class ParticleSystem : public Component {
   void Simulate(float dt);
 
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   void EmitOne();

@@ -12,6 +12,16 @@ void TrailRenderer::Awake() {
   SystemRegistry::Current().Get<EffectSimulation>();
 }
 
+void TrailRenderer::OnEnable() {
+  points_.clear();
+  SystemRegistry::Current().Get<EffectSimulation>().Add(*this);
+}
+
+void TrailRenderer::OnDisable() {
+  if (auto* effects = SystemRegistry::Current().Find<EffectSimulation>())
+    effects->Remove(*this);
+}
+
 void TrailRenderer::Record(float dt) {
   for (Point& p : points_)
     p.age += dt;

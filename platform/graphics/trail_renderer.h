@@ -37,7 +37,8 @@ class TrailRenderer : public Component {
   void Record(float dt);
 
   void Awake() override;
-  void OnEnable() override { points_.clear(); }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   std::vector<Point> points_;

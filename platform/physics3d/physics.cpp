@@ -1,5 +1,7 @@
 #include "platform/physics3d/physics.h"
 
+#include <algorithm>
+
 #include "platform/core/game_object.h"
 #include "platform/core/system_registry.h"
 #include "platform/physics3d/collider.h"
@@ -34,6 +36,13 @@ bool Physics::queriesHitControllers() {
 }
 void Physics::SetQueriesHitControllers(bool hit) {
   Scene().queriesHitControllers = hit;
+}
+
+int Physics::solverIterations() {
+  return Scene().solverIterations;
+}
+void Physics::SetSolverIterations(int iterations) {
+  Scene().solverIterations = std::max(1, iterations);
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {

@@ -37,6 +37,13 @@ class Physics {
   static bool queriesHitControllers();
   static void SetQueriesHitControllers(bool hit);
 
+  // Passes of the constraint solver per step (default 10, at least 1). Fewer are cheaper and
+  // leave joints and stacks a little softer. One setting for the whole world, kept across scene
+  // loads: a scene that lowers it sets it back when it goes.
+  static int solverIterations();
+  static void SetSolverIterations(int iterations);
+  static constexpr int kDefaultSolverIterations = 10;
+
   // The collision matrix: colliders on ignored layer pairs neither touch nor report each other.
   // Takes effect before the next step or query.
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);

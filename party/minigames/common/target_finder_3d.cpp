@@ -5,10 +5,16 @@
 #include "platform/core/game_object.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/physics.h"
+#include "platform/time/time.h"
 
 namespace sg {
 
 void TargetFinder3D::Update() {
+  sinceLook_ += Time::deltaTime();
+  if (looked_ && sinceLook_ < senseEvery)
+    return;
+  looked_ = true;
+  sinceLook_ = 0;
   const Vec3 at = transform().position();
   std::vector<Collider*> found = Physics::OverlapSphere(at, checkRadius, CheckLayers, triggers);
   std::stable_sort(found.begin(), found.end(), [at](const Collider* a, const Collider* b) {

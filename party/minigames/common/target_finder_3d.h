@@ -12,20 +12,27 @@ namespace sg {
 
 class Collider;
 
-// The 3D counterpart of TargetFinder (the ninja bots' sensor): every frame the 3D colliders
-// within `checkRadius` on `CheckLayers`, nearest first by the squared distance of their objects'
-// positions (ties in creation order), in `Colliders`; the nearest one's object in `Puck`, kept
-// while nothing is in range.
+// The 3D counterpart of TargetFinder (the ninja bots' sensor): every frame (or every
+// `senseEvery` seconds) the 3D colliders within `checkRadius` on `CheckLayers`, nearest first by
+// the squared distance of their objects' positions (ties in creation order), in `Colliders`; the
+// nearest one's object in `Puck`, kept while nothing is in range and between looks.
 class TargetFinder3D : public Component {
  public:
   float checkRadius = 1;
   uint32_t CheckLayers = LayerMask::kEverything;
   // Whether triggers count (the ninja bots go for the boxes); by default as queries do.
   QueryTriggerInteraction triggers = QueryTriggerInteraction::kUseGlobal;
+  // Game seconds between looks; 0 looks every frame. A sphere query over a crowd of bodies is
+  // dear, and a bot steering at its target's live position need not re-choose it every frame.
+  float senseEvery = 0;
   Ref<GameObject> Puck;
   std::vector<Ref<Collider>> Colliders;
 
   void Update() override;
+
+ private:
+  float sinceLook_ = 0;
+  bool looked_ = false;
 };
 
 }  // namespace sg

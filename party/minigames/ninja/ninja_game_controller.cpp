@@ -6,9 +6,11 @@
 #include "party/framework/party_match.h"
 #include "party/framework/party_slots.h"
 #include "party/minigames/ninja/ninja_script.h"
+#include "party/minigames/ninja/rocket_box.h"
 #include "party/minigames/ninja/time_up.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
+#include "platform/physics3d/physics.h"
 #include "platform/random/random.h"
 #include "platform/time/time.h"
 #include "platform/ui/text.h"
@@ -20,6 +22,8 @@ NinjaGameController::NinjaGameController() {
 }
 
 void NinjaGameController::Start() {
+  solverIterationsBefore_ = Physics::solverIterations();
+  Physics::SetSolverIterations(kSolverIterations);
   Points = SpawnPosition;
   if (match) {
     for (int slot = 0; slot < PartySlots::kCount; ++slot) {
@@ -145,6 +149,31 @@ void NinjaGameController::TimeUp() {
       ninja->KnockOut();
   }
   nextKnockOut_ = elapsed_ + kKnockOutGap;
+}
+
+void NinjaGameController::OnDestroy() {
+  if (solverIterationsBefore_ > 0)
+    Physics::SetSolverIterations(solverIterationsBefore_);
+}
+
+void NinjaGameController::BoxPlaced(sg::RocketBox& box) {
+  std::erase_if(boxes_, [](const Ref<sg::RocketBox>& b) { return !b || b->gone(); });
+  boxes_.emplace_back(&box);
+}
+
+GameObject* NinjaGameController::NearestBox(Vec3 from, float within) const {
+  GameObject* best = nullptr;
+  float bestSqr = within * within;
+  for (const Ref<sg::RocketBox>& box : boxes_) {
+    if (!box || box->gone() || box->gameObject().isDestroyPending())
+      continue;
+    const float sqr = (box->transform().position() - from).SqrLength();
+    if (sqr <= bestSqr) {
+      bestSqr = sqr;
+      best = &box->gameObject();
+    }
+  }
+  return best;
 }
 
 }  // namespace sg

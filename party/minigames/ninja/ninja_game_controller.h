@@ -10,6 +10,7 @@
 #include "platform/core/component.h"
 #include "platform/core/prefab.h"
 #include "platform/core/ref.h"
+#include "platform/math/vec.h"
 
 namespace sg {
 
@@ -17,6 +18,7 @@ class AudioSource;
 class GameObject;
 class NinjaScript;
 class PartyMatch;
+class RocketBox;
 class Text;
 
 // The ninja's controller, on "Main Camera" after its PartyMatch (which runs the lifecycle: set-up,
@@ -43,6 +45,7 @@ class NinjaGameController : public Component {
   int RocketBoxCount = 0;                     // boxes on the field
   std::array<Ref<GameObject>, 4> HealthLine;  // per colour slot
   int ListNumber = 0;                         // ninjas still in
+  int boxesOpened = 0;                        // this match, by any head
 
   // After this much match time the ninjas still in go out weakest first (ragdolls can lie still,
   // and a human who never wakes cannot be reached by anything but a throwing star).
@@ -52,8 +55,12 @@ class NinjaGameController : public Component {
   static constexpr float kSpawnEvery = 3.5f;
   static constexpr int kMaxBoxes = 3;
   static constexpr float kKnockOutGap = 0.4f;  // s between the groups knocked out at time up
+  // Solver passes per physics step while the room is loaded: four ragdolls of ten joints each
+  // hold together well enough with half the default, at little more than half the cost.
+  static constexpr int kSolverIterations = 5;
 
   void Start() override;
+  void OnDestroy() override;
   void FixedUpdate() override;
   void Update() override;
 
@@ -64,6 +71,10 @@ class NinjaGameController : public Component {
   void BoxGone(std::string_view pointName);
   // A ninja is out: its name goes to the match.
   void AddName(std::string_view name);
+  // A box is on the field (from its Start) until it goes: the bots look for boxes here.
+  void BoxPlaced(sg::RocketBox& box);
+  // The box still on the field nearest to `from` within `within` units, or null.
+  GameObject* NearestBox(Vec3 from, float within) const;
 
   bool running() const;
   float timeLeft() const;
@@ -78,6 +89,8 @@ class NinjaGameController : public Component {
   float nextKnockOut_ = 0;
   std::vector<std::vector<int>> dropOuts_;  // slots out, one group per frame
   uint64_t lastDropFrame_ = UINT64_MAX;
+  std::vector<Ref<sg::RocketBox>> boxes_;
+  int solverIterationsBefore_ = 0;  // set back when the room goes
 };
 
 }  // namespace sg

@@ -92,9 +92,24 @@ void NinjaScript::FixedUpdate() {
   rb->AddForce(Vec3{axes.x, axes.y, 0} * MoveSpeed);
 }
 
+GameObject* NinjaScript::ChooseTarget() const {
+  GameObject* rival = CheckTarget ? CheckTarget->Puck.get() : nullptr;
+  if (rival != nullptr && rival->isDestroyPending())
+    rival = nullptr;
+  const Vec3 head = Head->transform().position();
+  GameObject* box = controller ? controller->NearestBox(head, boxSight) : nullptr;
+  if (box == nullptr)
+    return rival;
+  if (rival == nullptr)
+    return box;
+  const float toBox = (box->transform().position() - head).Length();
+  const float toRival = (rival->transform().position() - head).Length();
+  return toBox <= toRival + boxWorth ? box : rival;
+}
+
 void NinjaScript::BotStep(float dt) {
-  Puck = CheckTarget ? CheckTarget->Puck : Ref<GameObject>();
-  if (!Puck || Puck->isDestroyPending()) {
+  Puck = ChooseTarget();
+  if (!Puck) {
     rb->AddForce(RandomVector * MoveSpeed);
     ChangeDirection += dt;
     if (ChangeDirection >= NeedTime) {

@@ -26,9 +26,11 @@ class Ragdoll;
 // a human at the first stick input with both axes off zero (a diagonal); a human cannot push
 // before that. Its parts take the hits (PartScript); at 0 health it bursts and is out.
 //
-// Bots (and humans under --autopilot) push their head towards the nearest part of another
-// ninja their sensor finds: (target − head) normalised × MoveSpeed. While the sensor has found
-// nothing they push in a random direction that changes every 1 to 2 s.
+// Bots (and humans under --autopilot) push their head towards their target: (target − head)
+// normalised × MoveSpeed. The target is the nearest part of another ninja their sensor finds,
+// or a box within `boxSight` when it lies no more than `boxWorth` units farther than that part
+// (what is in a box is worth a short detour, not a run across the room past a rival). With
+// neither they push in a random direction that changes every 1 to 2 s.
 class NinjaScript : public PartyParticipant {
  public:
   bool UseGravity = false;  // a bot's gravity has been switched on
@@ -57,6 +59,8 @@ class NinjaScript : public PartyParticipant {
   Ref<figure::Ragdoll> ragdoll;
   Ref<NinjaGameController> controller;
   float bodyDrag = 1.2f;  // each part's drag once limp: a push settles instead of speeding up
+  float boxSight = 7;     // units from the head within which a bot sees the boxes
+  float boxWorth = 3;     // how much farther than the nearest rival a box may be to be chosen
 
   void Start() override;
   void Update() override;
@@ -74,6 +78,7 @@ class NinjaScript : public PartyParticipant {
  private:
   void WakeUp();
   void BotStep(float dt);
+  GameObject* ChooseTarget() const;
   void DrawRandomPush();
   void ShowHealth();
   void Die();

@@ -11,11 +11,15 @@ RocketBox::RocketBox() {
 
 void RocketBox::Start() {
   Invoke("Expire", LifeTime);
+  if (controller)
+    controller->BoxPlaced(*this);
 }
 
 bool RocketBox::Take() {
   if (gone_)
     return false;
+  if (controller)
+    ++controller->boxesOpened;
   Leave();
   return true;
 }

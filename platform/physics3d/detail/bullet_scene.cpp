@@ -609,6 +609,7 @@ void BulletScene::WriteBack() {
 void BulletScene::Step(float dt) {
   Sync();
   PrepareBodies(dt);
+  world_->getSolverInfo().m_numIterations = solverIterations;
   const double before = stats.bulletSeconds;
   Timed([&] { world_->stepSimulation(dt, 0, dt); });
   stats.stepSeconds += stats.bulletSeconds - before;

@@ -40,6 +40,7 @@ class BulletScene {
   LayerMatrix& layers() { return layers_; }
   bool queriesHitTriggers = false;
   bool queriesHitControllers = false;
+  int solverIterations = Physics::kDefaultSolverIterations;
 
   ColliderRecord* Add(Collider& collider);
   void Remove(ColliderRecord* record);

@@ -89,7 +89,7 @@ TEST(NinjaScreenshotTest, EveryNinjaInItsColourInALitRoomWithTheHudAroundIt) {
     EXPECT_GE(layout.Rect(line).min.y * scale, room.max.y - 2) << line << " above the room";
   }
 
-  const PixelImage mid = Shoot("mid", 12);
+  const PixelImage mid = Shoot("mid", 5);  // bots go for the boxes: this seed ends at 11 s
   ASSERT_GT(mid.width, 0);
   int seen = 0;
   for (int slot = 0; slot < PartySlots::kCount; ++slot)

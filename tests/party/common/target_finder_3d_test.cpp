@@ -53,5 +53,21 @@ TEST_F(TargetFinder3DTest, FindsTheNearestInThreeDimensionsOnItsLayersAndKeepsIt
   EXPECT_EQ(finder_->Puck.get(), near) << "kept while nothing is in range";
 }
 
+TEST_F(TargetFinder3DTest, LooksOnlyEverySoOftenWhenTold) {
+  finder_->senseEvery = 0.2f;
+  Frame();  // the first look, with nothing in range
+  GameObject* near = Part("Near", {1, 0, 0});
+  RunSeconds(0.1);
+  EXPECT_FALSE(finder_->Puck) << "no look yet";
+  RunSeconds(0.15);
+  EXPECT_EQ(finder_->Puck.get(), near);
+
+  GameObject* nearer = Part("Nearer", {0.5f, 0, 0});
+  Frame();
+  EXPECT_EQ(finder_->Puck.get(), near) << "the target chosen at the last look stays";
+  RunSeconds(0.25);
+  EXPECT_EQ(finder_->Puck.get(), nearer);
+}
+
 }  // namespace
 }  // namespace sg

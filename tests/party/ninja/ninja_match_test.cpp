@@ -19,6 +19,7 @@
 #include "platform/core/game_object.h"
 #include "platform/input/input.h"
 #include "platform/physics3d/collider.h"
+#include "platform/physics3d/physics.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/time/time.h"
@@ -241,6 +242,17 @@ TEST_F(NinjaMatchTest, TheTimeScaleIsBackTo1AtTheEndAndOnTheWayToTheMenu) {
   Time::SetTimeScale(0.5f);
   match().MainMenuButton();
   EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// The room solves its ragdolls with fewer passes, and leaves the world's setting as it found it.
+TEST_F(NinjaMatchTest, TheRoomsSolverSettingGoesWithIt) {
+  ASSERT_EQ(Physics::solverIterations(), Physics::kDefaultSolverIterations);
+  StartMatch(1, 1, false);
+  Frame();
+  EXPECT_EQ(Physics::solverIterations(), NinjaGameController::kSolverIterations);
+  match().MainMenuButton();
+  Frames(3);
+  EXPECT_EQ(Physics::solverIterations(), Physics::kDefaultSolverIterations);
 }
 
 TEST_F(NinjaMatchTest, OnlyTheColoursTakingPartShowAHealthBarAndItFollowsTheHealth) {

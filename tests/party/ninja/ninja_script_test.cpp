@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "common/figure/ragdoll.h"
 #include "party/minigames/common/target_finder_3d.h"
 #include "party/minigames/ninja/ninja_game_controller.h"
 #include "party/minigames/ninja/ninja_script.h"
 #include "party/minigames/ninja/ninja_tags.h"
+#include "party/minigames/ninja/rocket_box.h"
 #include "party/minigames/ninja/scenes/ninja_builder.h"
 #include "platform/core/game_object.h"
 #include "platform/physics3d/box_collider.h"
@@ -134,22 +136,57 @@ TEST_F(NinjaScriptTest, ABotPushesItsHeadFromItselfTowardsItsTarget) {
   }
 }
 
-TEST_F(NinjaScriptTest, ABotGoesForABoxNearerThanAnyNinja) {
-  Physics::SetGravity({0, 0, 0});
-  BlueTarget({-4, 10, 0});
-  GameObject* box = GameObject::Create("Point1");
-  box->SetTag(ninja_tags::kBox);
-  box->SetLayer(ninja_tags::kBoxLayer);
-  box->transform().SetPosition({2.5f, 10, 0});
-  auto* trigger = box->AddComponent<BoxCollider>();
-  trigger->SetIsTrigger(true);
-  trigger->SetSize({0.8f, 0.8f, 1});
-  NinjaScript* bot = Ninja({0, 9, 0}, true);
-  bot->IsSMove = true;
-  const Vec3 start = HeadAt(*bot);
-  RunSeconds(0.3);
-  EXPECT_EQ(bot->Puck.get(), box);
-  EXPECT_GT(HeadAt(*bot).x, start.x + 0.2f) << "towards the box, away from the blue part";
+// A box is worth a detour of `boxWorth` (3) units past the nearest rival, and is seen within
+// `boxSight` (7) units of the head. Distances are along x from the head, rivals to the left and
+// boxes to the right, so the way the head goes tells the choice.
+TEST_F(NinjaScriptTest, ABotWeighsTheNearestBoxAgainstTheNearestRival) {
+  struct Case {
+    float rival;  // 0: none
+    float box;    // 0: none
+    int goes;     // +1 to the box, -1 to the rival, 0 nowhere in particular
+  };
+  const Case cases[] = {
+      {2, 4, +1},     // a little farther than the rival: the box
+      {2, 5, +1},     // exactly the detour it is worth
+      {1, 5, -1},     // too far past a rival at arm's length
+      {0, 6.5f, +1},  // no rival: any box in sight
+      {0, 7.5f, 0},   // out of sight
+      {3, 2, +1},     // nearer than the rival
+  };
+  for (const Case& c : cases) {
+    FreshEngine();
+    Physics::SetGravity({0, 0, 0});
+    NinjaScript* bot = Ninja({0, 9, 0}, true);
+    bot->CheckTarget->senseEvery = 0;  // it sees what comes at once
+    const Vec3 head = HeadAt(*bot);
+    if (c.rival > 0)
+      BlueTarget(head + Vec3{-c.rival, 0, 0});
+    GameObject* box = nullptr;
+    if (c.box > 0) {
+      box = GameObject::Create("Point1");
+      box->SetTag(ninja_tags::kBox);
+      box->SetLayer(ninja_tags::kBoxLayer);
+      box->transform().SetPosition(head + Vec3{c.box, 0, 0});
+      auto* trigger = box->AddComponent<BoxCollider>();
+      trigger->SetIsTrigger(true);
+      trigger->SetSize({0.8f, 0.8f, 1});
+      box->AddComponent<RocketBox>()->controller = controller;
+    }
+    bot->IsSMove = true;
+    RunSeconds(0.06);  // a few physics steps: the box has started, the sensor has looked
+    const std::string label = "rival " + std::to_string(c.rival) + ", box " + std::to_string(c.box);
+    if (c.goes > 0) {
+      EXPECT_EQ(bot->Puck.get(), box) << label;
+    } else if (c.goes < 0) {
+      ASSERT_TRUE(bot->Puck) << label;
+      EXPECT_EQ(bot->Puck->name(), "BluePart") << label;
+    } else {
+      EXPECT_FALSE(bot->Puck) << label;
+      continue;
+    }
+    RunSeconds(0.3);
+    EXPECT_GT((HeadAt(*bot).x - head.x) * float(c.goes), 0.2f) << label;
+  }
 }
 
 TEST_F(NinjaScriptTest, ABotWithNothingInSightPushesInARandomDirectionThatChanges) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "physics_scene.h"
 #include "platform/physics3d/joint.h"
@@ -53,6 +56,46 @@ TEST_F(JointTest, AChainOfHingedLinksHangsTogetherInThePlane) {
     EXPECT_NEAR(p.y, -0.5f - float(i), 0.1f) << i;
     EXPECT_EQ(p.z, 0.0f) << "locked to the side plane";
   }
+}
+
+// The solver's passes per step reach the joints: a chain solved once per step comes apart at its
+// hinges far more while it swings than one solved ten times.
+TEST_F(JointTest, FewerSolverPassesLeaveAChainLooser) {
+  const auto widestGap = [this](int iterations) {
+    Physics::SetSolverIterations(iterations);
+    std::vector<Rigidbody*> links;
+    for (int i = 0; i < 8; ++i) {
+      Rigidbody* link = Link("Loose" + std::to_string(iterations) + "_" + std::to_string(i), {});
+      link->transform().SetEulerAngles({0, 0, 90});
+      link->transform().SetPosition({0.5f + i * 1.0f, 20.0f * float(iterations), 0});
+      auto* hinge = link->gameObject().AddComponent<HingeJoint>();
+      hinge->SetAxis({0, 0, 1});
+      hinge->SetAnchor({0, 0.5f, 0});
+      if (!links.empty())
+        hinge->SetConnectedBody(links.back());
+      links.push_back(link);
+    }
+    float widest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      Frame();
+      for (size_t i = 1; i < links.size(); ++i) {
+        const Vec3 top = links[i]->transform().TransformPoint({0, 0.5f, 0});
+        const Vec3 bottom = links[i - 1]->transform().TransformPoint({0, -0.5f, 0});
+        widest = std::max(widest, Vec3::Distance(top, bottom));
+      }
+    }
+    for (Rigidbody* link : links)
+      Destroy(&link->gameObject());
+    Frame();
+    return widest;
+  };
+  EXPECT_EQ(Physics::solverIterations(), Physics::kDefaultSolverIterations);
+  const float tight = widestGap(10);
+  const float loose = widestGap(1);
+  EXPECT_GT(loose, tight * 2) << "tight " << tight << ", loose " << loose;
+  Physics::SetSolverIterations(0);
+  EXPECT_EQ(Physics::solverIterations(), 1) << "at least one pass";
+  Physics::SetSolverIterations(Physics::kDefaultSolverIterations);
 }
 
 TEST_F(JointTest, HingeLimitsStopTheSwing) {

@@ -124,5 +124,44 @@ TEST_F(ParticleSystemTest, TrailsKeepRecentPointsOnly) {
   EXPECT_EQ(trail->points().back().position, (Vec3{14.5f, 0, 0}));
 }
 
+// Effects move only while enabled on an active object, pick up again when switched back on, and
+// one destroyed between frames leaves the others moving.
+TEST_F(ParticleSystemTest, OnlyEnabledEffectsOnActiveObjectsMove) {
+  const auto burst = [](ParticleSystem& p) { p.startLifetime = 10; };
+  ParticleSystem* off = AddBurst("Off", 1, burst);
+  ParticleSystem* hidden = AddBurst("Hidden", 1, burst);
+  ParticleSystem* gone = AddBurst("Gone", 1, burst);
+  ParticleSystem* on = AddBurst("On", 1, burst);
+  GameObject* mover = GameObject::Create("Mover");
+  auto* trail = mover->AddComponent<TrailRenderer>();
+  trail->time = 10;
+  trail->minVertexDistance = 0.1f;
+  Frame();
+  off->SetEnabled(false);
+  hidden->gameObject().SetActive(false);
+  Destroy(&gone->gameObject());
+  trail->SetEnabled(false);
+  const size_t points = trail->points().size();
+  Frame();
+  RunSeconds(0.5);
+  const auto age = [](const ParticleSystem& p) { return p.particles().front().age; };
+  EXPECT_NEAR(age(*on), 0.5f, 0.05f);
+  EXPECT_FLOAT_EQ(age(*off), 0);
+  EXPECT_FLOAT_EQ(age(*hidden), 0);
+  mover->transform().SetPosition({1, 0, 0});
+  Frame();
+  EXPECT_EQ(trail->points().size(), points);
+
+  off->SetEnabled(true);
+  hidden->gameObject().SetActive(true);
+  trail->SetEnabled(true);
+  RunSeconds(0.5);
+  EXPECT_NEAR(age(*off), 0.5f, 0.05f);
+  EXPECT_NEAR(age(*hidden), 0.5f, 0.05f);
+  EXPECT_NEAR(age(*on) - age(*off), 0.5f, 0.05f);  // what it moved while the other was off
+  ASSERT_FALSE(trail->points().empty());
+  EXPECT_EQ(trail->points().back().position, (Vec3{1, 0, 0}));
+}
+
 }  // namespace
 }  // namespace sg

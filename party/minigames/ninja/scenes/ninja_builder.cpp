@@ -47,6 +47,7 @@ constexpr std::array<float, figure::kJointCount> kPartDamage = {
 constexpr float kMass = 20;  // kilograms, the whole ninja
 constexpr float kMoveSpeed = 420;
 constexpr float kSensorRadius = 4.5f;
+constexpr float kSenseEvery = 0.1f;  // s between a bot's looks; it steers at the live position
 constexpr Color kSteel = Color::Rgb8(220, 226, 236);
 constexpr Color kHilt = Color::Rgb8(40, 36, 48);
 constexpr Color kHood = Color::Rgb8(34, 34, 44);
@@ -105,9 +106,10 @@ GameObject* Sword(GameObject& hand, float rootScale, int slot) {
   return sword;
 }
 
-// What a bot goes for: the other colours' bodies and the boxes.
+// What a bot's sensor looks for: the other colours' bodies (it learns of the boxes from the
+// controller).
 uint32_t Targets(int slot) {
-  uint32_t mask = LayerMask::Bit(ninja_tags::kBoxLayer);
+  uint32_t mask = 0;
   for (int other = 0; other < PartySlots::kCount; ++other) {
     if (other != slot)
       mask |= LayerMask::Bit(ninja_tags::kTeamLayer0 + other);
@@ -190,8 +192,8 @@ NinjaScript* BuildNinja(GameObject& parent, int slot, NinjaGameController& contr
   GameObject* sensor = GameObject::Create("CheckTarget", ninja->Head.get());
   auto* finder = sensor->AddComponent<TargetFinder3D>();
   finder->checkRadius = kSensorRadius;
+  finder->senseEvery = kSenseEvery;
   finder->CheckLayers = Targets(slot);
-  finder->triggers = QueryTriggerInteraction::kCollide;  // the boxes are triggers
   ninja->CheckTarget = finder;
 
   auto* opener = ninja->Head->AddComponent<ChildScript>();
