@@ -15,6 +15,7 @@
 #include "party/minigames/car_race/car_race_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
+#include "party/minigames/tanks/tank_registration.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -51,6 +52,7 @@ void RegisterPartyMiniGames() {
   RegisterBumperCars();
   RegisterBomber();
   RegisterSoccer();
+  RegisterTanks();
 }
 
 std::vector<SceneDefinition> AppBuildList() {

@@ -6,13 +6,6 @@ namespace sg {
 
 namespace {
 
-std::vector<MiniGameMap> Numbered(const std::string& prefix, int count) {
-  std::vector<MiniGameMap> maps;
-  for (int i = 1; i <= count; ++i)
-    maps.push_back({prefix + std::to_string(i)});
-  return maps;
-}
-
 std::vector<MiniGameMap> One(std::string scene) {
   return {{std::move(scene)}};
 }
@@ -48,22 +41,8 @@ MiniGameInfo WithMapPanel(MiniGameInfo row, int panel, std::string mapButton) {
 std::vector<MiniGameInfo> MiniGameStandIns() {
   using M = MiniGame;
   using K = MatchKind;
-  const Color tankGreen = Color::Rgb8(90, 120, 70);
-  MiniGameInfo deathmatch = Row(M::kTankDeathmatch, "坦克死斗", "Tank Deathmatch", K::kScore, "",
-                                "", tankGreen, Numbered("TankDeathmatch", 2), TableKind::kNone);
-  deathmatch.icon = "TankGameButton";
-  deathmatch.mapPanel = 3;  // the tank game's panel holds its maps
-  deathmatch.mapButton = "TankButtonDeath";
-  MiniGameInfo flag = Row(M::kTankFlag, "坦克夺旗", "Capture the Flag", K::kTeam, "", "", tankGreen,
-                          Numbered("TankFlag", 3), TableKind::kTwoTeams);
-  flag.icon = "TankFlag";
-  flag.mapPanel = 3;
-  flag.mapButton = "TankButtonFlag";
   std::vector<MiniGameMap> runMaps = {{"SampleScene"}, {"RunMap2"}, {"RunMap3"}, {"RunMap4"}};
   return {
-      WithMapPanel(Row(M::kTankBattle, "坦克大战", "Tanks", K::kElimination, "Tanks",
-                       "TankGameButton", tankGreen, Numbered("TankMap", 8)),
-                   3, "TankButton"),
       WithMapPanel(Row(M::kStickmanRun, "火柴人跑酷", "Stickman Run", K::kFinishingOrder, "RunAnte",
                        "StickmanRun", party_colors::kBlue, std::move(runMaps)),
                    2, "RunMap"),
@@ -81,8 +60,6 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
           "ChickenGameButton", Color::Rgb8(230, 170, 30), One("ChikkenGame")),
       Row(M::kBank, "金库", "Bank", K::kScore, "BankGame", "BankGameButton",
           Color::Rgb8(60, 150, 110), One("BankGame")),
-      deathmatch,
-      flag,
   };
 }
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "party/minigames/tanks/tank_core.h"
+#include "platform/core/ref.h"
+
+namespace sg {
+
+class GameObject;
+
+// A bot's tank: the same tank with a virtual button. It presses after a random wait, drives for
+// a random time, releases and waits again; three rays from its centre (left, right, ahead) make
+// it stop short of walls, drive towards open space 4.8 to 8.5 units away, stop and turn when an
+// enemy shows at its side (stand mode, at most 4 s), and fire and charge once the enemy is ahead.
+// A bot's press never looks at its store: with none left it still fires, and its count goes below
+// zero and climbs back at the reload rate.
+//
+// In capture the flag a bot also heads for its goal: while spinning freely, once it faces the
+// enemy's flag (or its own base while it carries the flag) with the way clear, it presses and
+// drives there. Without that the random cycle alone finds a flag only by chance.
+class TankAI : public TankCore {
+ public:
+  TankAI();
+
+  static constexpr float kStandSeconds = 4;
+  static constexpr float kFireAfter = 0.5f;  // a press fires only after this long off the gas
+  static constexpr float kStopDistance = 1.0f;
+  static constexpr float kOpenNear = 4.8f, kOpenFar = 8.5f;
+  static constexpr float kAimDegrees = 12;  // how straight a flag bot must face its goal
+
+  bool IsNiidUI = true;
+  std::string PlayerTag;
+  std::string MyTag;
+  float AImoveTime = 0;
+  float WaitTime = 0;
+  bool IsButtonUp = true;
+  bool CanMove = true;
+  bool IsStand = false;
+  float StandWaitTimer = kStandSeconds;
+  uint32_t layerMask = 0;
+
+  void Awake() override;
+  void Update() override;
+  void FixedUpdate() override;
+
+  void PlayerButton();
+  void ButtonUp();
+  void Sensors();
+
+ protected:
+  void OnTankStart() override;
+  void OnRespawn() override;
+
+ private:
+  void PressAndRelease(float dt);
+  void Release();
+  void HeadForGoal(float aheadDistance, bool aheadClear);
+  GameObject* Goal();
+
+  Ref<GameObject> enemyFlag_;
+  Ref<GameObject> ownBase_;
+};
+
+}  // namespace sg
