@@ -1,9 +1,11 @@
 #include "party/minigames/tanks/tank_ai.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "party/minigames/tanks/tank_tags.h"
 #include "platform/core/game_object.h"
+#include "platform/core/layers.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/random/random.h"
@@ -115,6 +117,8 @@ void TankAI::Sensors() {
     AImoveTime = Random::Range(0.2f, 1.5f);
     IsButtonUp = false;
     IsStand = false;
+  } else if (IsCaptureFlag && HeadForGoal(hit ? hit.distance : Physics2D::kInfinity)) {
+    // Facing its goal with the way clear: on it goes.
   } else if (hit && hit.distance <= kStopDistance) {
     if (!IsStand)
       AImoveTime = 0;
@@ -125,8 +129,6 @@ void TankAI::Sensors() {
       AImoveTime = Random::Range(0.5f, 2.0f);
       IsButtonUp = false;
     }
-  } else if (IsCaptureFlag) {
-    HeadForGoal(hit.distance, false);
   }
 }
 
@@ -135,21 +137,55 @@ GameObject* TankAI::Goal() {
   return goal && goal->activeInHierarchy() ? goal.get() : nullptr;
 }
 
-void TankAI::HeadForGoal(float aheadDistance, bool aheadClear) {
+bool TankAI::ClearLine(Vec2 from, Vec2 to) {
+  const Vec2 d = to - from;
+  return !Physics2D::Raycast(from, d, d.Length(), LayerMask::Bit(0));
+}
+
+bool TankAI::NextStop(Vec2& stop) {
   GameObject* goal = Goal();
-  if (goal == nullptr || IsStand || !IsSMove)
-    return;
-  const Vec2 to = goal->transform().position().xy() - transform().position().xy();
+  if (goal == nullptr)
+    return false;
+  const Vec2 here = transform().position().xy();
+  stop = goal->transform().position().xy();
+  if (ClearLine(here, stop))
+    return true;
+  // The goal is behind a wall: go by the way point that makes the shortest way round.
+  float best = Physics2D::kInfinity;
+  bool found = false;
+  for (Vec2 via : Waypoints) {
+    if ((via - here).Length() < kWaypointReached || !ClearLine(here, via))
+      continue;
+    const float length = (via - here).Length() + (stop - via).Length();
+    if (length < best) {
+      best = length;
+      stop = via;
+      found = true;
+    }
+  }
+  return found;
+}
+
+bool TankAI::HeadForGoal(float aheadDistance) {
+  Vec2 stop;
+  if (IsStand || !IsSMove || !NextStop(stop))
+    return false;
+  const Vec2 to = stop - transform().position().xy();
   const Vec2 ahead = transform().right().xy();
-  const float cosine = Vec2::Dot(to.Normalized(), ahead);
-  if (cosine < std::cos(kAimDegrees * kDeg2Rad))
-    return;
-  if (!aheadClear && aheadDistance + 0.5f < to.Length())
-    return;  // a wall stands between the bot and its goal
+  if (Vec2::Dot(to.Normalized(), ahead) < std::cos(kAimDegrees * kDeg2Rad))
+    return false;
+  if (aheadDistance + 0.5f < to.Length())
+    return false;  // a tank stands between the bot and where it goes
+  if (!IsRotation) {
+    // Already on its way: keep going until it is there.
+    AImoveTime = std::max(AImoveTime, 0.3f);
+    return true;
+  }
   WaitTime = 0;
   PlayerButton();
   AImoveTime = Random::Range(0.5f, 1.5f);
   IsButtonUp = false;
+  return !IsRotation;
 }
 
 void TankAI::FixedUpdate() {

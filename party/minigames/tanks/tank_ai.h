@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "party/minigames/tanks/tank_core.h"
 #include "platform/core/ref.h"
+#include "platform/math/vec.h"
 
 namespace sg {
 
@@ -40,6 +42,9 @@ class TankAI : public TankCore {
   bool IsStand = false;
   float StandWaitTimer = kStandSeconds;
   uint32_t layerMask = 0;
+  // Capture the flag: points on the ways round the arena's walls, for a goal out of sight.
+  std::vector<Vec2> Waypoints;
+  static constexpr float kWaypointReached = 1.2f;
 
   void Awake() override;
   void Update() override;
@@ -56,8 +61,12 @@ class TankAI : public TankCore {
  private:
   void PressAndRelease(float dt);
   void Release();
-  void HeadForGoal(float aheadDistance, bool aheadClear);
+  // Drives towards the goal when the bot faces it with the way clear; true when it does.
+  bool HeadForGoal(float aheadDistance);
   GameObject* Goal();
+  // Where the bot heads next: its goal when in sight, else the best way point in sight.
+  bool NextStop(Vec2& stop);
+  static bool ClearLine(Vec2 from, Vec2 to);
 
   Ref<GameObject> enemyFlag_;
   Ref<GameObject> ownBase_;

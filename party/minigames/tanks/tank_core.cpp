@@ -207,28 +207,33 @@ void TankCore::CollectBox(GameObject& box) {
   if (!IsBonus) {
     if (StarEffect)
       StarEffect.Instantiate(transform().position(), transform().rotation());
-    RandomBonus = Random::Range(1, 4);
-    switch (RandomBonus) {
-      case kLaser:
-        Play(LaserBonusSound);
-        transform().SetLocalScale(StartScale);
-        SetActive(TankHead[0], false);
-        SetActive(TankHead[1], true);
-        break;
-      case kShrink:
-        Play(ToySound);
-        break;
-      default:
-        Play(ShieldOnSound);
-        transform().SetLocalScale(StartScale);
-        SetActive(Shield, true);
-        gameObject().SetTag(std::string(tank_tags::kUntagged));
-        break;
-    }
-    IsBonus = true;
-    BonusTimer = 0;
+    StartBonus(Random::Range(1, 4));
   }
   Destroy(&box);
+}
+
+void TankCore::StartBonus(int bonus) {
+  RandomBonus = bonus;
+  switch (RandomBonus) {
+    case kLaser:
+      Play(LaserBonusSound);
+      transform().SetLocalScale(StartScale);
+      SetActive(TankHead[0], false);
+      SetActive(TankHead[1], true);
+      break;
+    case kShrink:
+      Play(ToySound);
+      break;
+    default:
+      RandomBonus = kShield;
+      Play(ShieldOnSound);
+      transform().SetLocalScale(StartScale);
+      SetActive(Shield, true);
+      gameObject().SetTag(std::string(tank_tags::kUntagged));
+      break;
+  }
+  IsBonus = true;
+  BonusTimer = 0;
 }
 
 void TankCore::DestroyTank() {

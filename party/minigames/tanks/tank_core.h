@@ -95,6 +95,8 @@ class TankCore : public PartyParticipant {
   // Hit by a projectile in the tank battle: the wreck stays, the tank goes (once).
   void DestroyTank();
   bool destroyed() const { return destroyed_; }
+  // Starts a bonus (a box's draw): shrink, laser or shield for the bonus length.
+  void StartBonus(int bonus);
   float BonusLength() const { return Deathmatch ? kDeathmatchBonusSeconds : kBonusSeconds; }
 
  protected:

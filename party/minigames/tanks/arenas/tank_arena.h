@@ -58,6 +58,7 @@ struct TankArena {
   // Capture the flag: each side's flag and base (red side, blue side).
   std::array<Vec2, 2> flags{};
   std::array<Vec2, 2> bases{};
+  std::vector<Vec2> waypoints;  // the bots' ways round the walls to the flags
 };
 
 // The thirteen arenas, by scene name: "TankMap1".."TankMap8", "TankDeathmatch1",

@@ -187,6 +187,9 @@ std::vector<TankArena> Build() {
     MirrorX(a.walls, {3.4f, 3.6f}, {2.6f, 0.5f});
     MirrorX(a.walls, {3.4f, -3.6f}, {2.6f, 0.5f});
     MirrorX(a.hazards, {2.0f, 0.0f});
+    Mirror4(a.waypoints, {0.0f, 2.8f});
+    Mirror4(a.waypoints, {3.4f, 1.8f});
+    Mirror4(a.waypoints, {3.4f, 5.2f});
     all.push_back(std::move(a));
   }
   // Flag 2, River: belts run up and down the middle; crates cover the banks.
@@ -198,6 +201,9 @@ std::vector<TankArena> Build() {
     MirrorX(a.hazards, {2.6f, -2.0f});
     MirrorX(a.walls, {4.2f, 4.2f}, {0.5f, 2.0f});
     MirrorX(a.walls, {4.2f, -4.2f}, {0.5f, 2.0f});
+    Mirror4(a.waypoints, {3.6f, 0.0f});
+    Mirror4(a.waypoints, {0.0f, 1.0f});
+    Mirror4(a.waypoints, {0.0f, 4.0f});
     a.floor = Color::Rgb8(200, 216, 226);
     a.floorLines = Color::Rgb8(184, 202, 214);
     a.surround = Color::Rgb8(50, 80, 110);
@@ -212,6 +218,9 @@ std::vector<TankArena> Build() {
     MirrorX(a.walls, {1.6f, -3.4f}, {1.0f, 1.0f});
     a.walls.push_back({{0, 0}, {1.0f, 1.0f}});
     MirrorX(a.hazards, {2.8f, 0.0f});
+    Mirror4(a.waypoints, {0.0f, 2.0f});
+    Mirror4(a.waypoints, {3.2f, 3.2f});
+    Mirror4(a.waypoints, {5.4f, 0.0f});
     a.surround = Color::Rgb8(84, 76, 56);
     all.push_back(std::move(a));
   }

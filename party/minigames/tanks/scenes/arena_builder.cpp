@@ -141,7 +141,7 @@ void BuildPad(GameObject* root, const TankArena::Pad& p) {
   const int arrows = std::max(1, int(length / 1.2f));
   for (int i = 0; i < arrows; ++i) {
     const float at = -length / 2 + length * (float(i) + 0.5f) / float(arrows);
-    AddSprite(pad, "Arrow", alongX ? Vec2{at, 0} : Vec2{0, at}, degrees - 90, {0.55f, 0.55f},
+    AddSprite(pad, "Arrow", alongX ? Vec2{at, 0} : Vec2{0, at}, degrees, {0.55f, 0.55f},
               Color::Rgb8(250, 210, 80), Sprite::Arrow(), order::kPaint + 1);
   }
 }

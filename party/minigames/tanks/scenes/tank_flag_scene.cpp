@@ -8,6 +8,7 @@
 #include "party/minigames/tanks/scenes/tank_scene_parts.h"
 #include "party/minigames/tanks/scenes/tank_scenes.h"
 #include "party/minigames/tanks/spawn_door.h"
+#include "party/minigames/tanks/tank_ai.h"
 #include "party/minigames/tanks/tank_core.h"
 #include "party/minigames/tanks/tank_tags.h"
 #include "platform/core/game_object.h"
@@ -19,8 +20,13 @@ using namespace tank_scene;
 namespace {
 
 // The orange and violet bots that join a flag match with bots: one more for each side.
-GameObject* BuildExtraBot(GameObject* parent, const BuiltArena& built, const std::string& name,
-                          Color colour, bool redSide) {
+void GiveWaypoints(TankCore& tank, const TankArena& arena) {
+  if (auto* bot = dynamic_cast<TankAI*>(&tank))
+    bot->Waypoints = arena.waypoints;
+}
+
+GameObject* BuildExtraBot(GameObject* parent, const BuiltArena& built, const TankArena& arena,
+                          const std::string& name, Color colour, bool redSide) {
   TankSpec spec;
   spec.name = name;
   spec.colour = colour;
@@ -28,6 +34,7 @@ GameObject* BuildExtraBot(GameObject* parent, const BuiltArena& built, const std
   spec.mode = TankMode::kFlag;
   spec.redSide = redSide;
   TankCore* core = BuildTank(parent, spec);
+  GiveWaypoints(*core, arena);
   const int start = FlagGameController::SpawnSlotOf(name);
   if (start >= 0 && size_t(start) < built.spawns.size())
     PlaceOnStart(core->gameObject(), *built.spawns[size_t(start)]);
@@ -49,11 +56,12 @@ void BuildTankFlagScene(const TankArena& arena) {
   }
   AddTitle(scene.canvas, "坦克夺旗", "Capture the Flag", "夺取敌旗 · 带回本方基地",
            "Take the enemy flag\nbring it to your base");
-  const Participants tanks = BuildTanks(scene, built, TankMode::kFlag, [](int slot) {
-    return FlagGameController::SpawnSlotOf(PartySlots::ParticipantName(slot));
-  });
-  game->ExtraBots = {BuildExtraBot(tanks.root, built, "PlayerOrange", kOrange, true),
-                     BuildExtraBot(tanks.root, built, "PlayerViolet", kViolet, false)};
+  const Participants tanks = BuildTanks(
+      scene, built, TankMode::kFlag,
+      [](int slot) { return FlagGameController::SpawnSlotOf(PartySlots::ParticipantName(slot)); },
+      [&arena](TankCore& tank) { GiveWaypoints(tank, arena); });
+  game->ExtraBots = {BuildExtraBot(tanks.root, built, arena, "PlayerOrange", kOrange, true),
+                     BuildExtraBot(tanks.root, built, arena, "PlayerViolet", kViolet, false)};
   for (GameObject* bot : {game->ExtraBots[0].get(), game->ExtraBots[1].get()})
     bot->SetTag(std::string(tank_tags::kPlayer));
 }
