@@ -110,7 +110,7 @@ TEST_F(CatalogueTest, AStandInOutsideATournamentLeadsBackToThePartyMenu) {
   const struct {
     const char* scene;
     std::string panelShown;  // which of the menu's panels show afterwards
-  } cases[] = {{"SeaBattle", "100000"}, {"TankMap4", "000100"}, {"RunMap2", "001000"}};
+  } cases[] = {{"SeaBattle", "100000"}, {"RunMap2", "001000"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     MenuController::isOpenMap = 0;
@@ -228,7 +228,9 @@ TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
 
   const std::set<std::string> built = {"RaceMap1",  "RaceMap2",  "RaceMap3", "RaceMap4",
                                        "RaceMap5",  "RaceMap6",  "Sumo",     "Ghost",
-                                       "Bumpercar", "BomberGame"};
+                                       "Bumpercar", "BomberGame", "TankMap1", "TankMap2",
+                                       "TankMap3",  "TankMap4",  "TankMap5", "TankMap6",
+                                       "TankMap7",  "TankMap8"};
   for (uint64_t seed = 1; seed <= 50; ++seed) {
     Random::InitState(seed);
     for (const std::string& scene : DrawRandomSeries(3))

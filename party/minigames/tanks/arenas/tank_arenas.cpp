@@ -13,15 +13,24 @@ using Turret = TankArena::Turret;
 
 // Every layout is mirrored left to right and top to bottom (capture the flag: left to right), so
 // each start sees the same arena.
+// A piece on an axis is its own mirror image and is placed once.
 void Mirror4(std::vector<Block>& out, Vec2 at, Vec2 size, float degrees = 0) {
   out.push_back({{at.x, at.y}, size, degrees});
-  out.push_back({{-at.x, at.y}, size, -degrees});
-  out.push_back({{at.x, -at.y}, size, -degrees});
-  out.push_back({{-at.x, -at.y}, size, degrees});
+  if (at.x != 0)
+    out.push_back({{-at.x, at.y}, size, -degrees});
+  if (at.y != 0)
+    out.push_back({{at.x, -at.y}, size, -degrees});
+  if (at.x != 0 && at.y != 0)
+    out.push_back({{-at.x, -at.y}, size, degrees});
 }
 void Mirror4(std::vector<Vec2>& out, Vec2 at) {
-  for (Vec2 p : {Vec2{at.x, at.y}, Vec2{-at.x, at.y}, Vec2{at.x, -at.y}, Vec2{-at.x, -at.y}})
-    out.push_back(p);
+  out.push_back(at);
+  if (at.x != 0)
+    out.push_back({-at.x, at.y});
+  if (at.y != 0)
+    out.push_back({at.x, -at.y});
+  if (at.x != 0 && at.y != 0)
+    out.push_back({-at.x, -at.y});
 }
 void MirrorX(std::vector<Block>& out, Vec2 at, Vec2 size, float degrees = 0) {
   out.push_back({{at.x, at.y}, size, degrees});
@@ -134,7 +143,8 @@ std::vector<TankArena> Build() {
   }
   // 7 Diagonals: slanted walls that turn the fight around the middle.
   {
-    TankArena a = Battle("TankMap7", {{-5.5f, -1.6f}, {1.5f, -1.6f}, {5.5f, 1.6f}, {-1.5f, 1.6f}});
+    TankArena a =
+        Battle("TankMap7", {{-4.8f, -1.0f}, {1.5f, -1.0f}, {4.8f, 1.0f}, {-1.5f, 1.0f}}, 1.0f);
     Mirror4(a.walls, {3.4f, 3.0f}, {3.0f, 0.5f}, -35);
     Mirror4(a.walls, {6.6f, 2.0f}, {1.8f, 0.5f}, 60);
     a.walls.push_back({{0, 0}, {1.0f, 1.0f}, 45});
