@@ -7,10 +7,12 @@
 #include "party/framework/lock_button.h"
 #include "party/framework/party_keys.h"
 #include "party/framework/party_registration.h"
+#include "party/framework/tournament/party_mini_games.h"
 #include "party/support/ui_queries.h"
 #include "platform/host/host_activity.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/time/time.h"
+#include "platform/ui/text.h"
 #include "shell/service.h"
 #include "shell/settings/options_intro.h"
 #include "support/engine_fixture.h"
@@ -452,6 +454,36 @@ TEST_F(MenuTest, TheTilesFormAGridOfFifteenWithTheirContentInside) {
                                   ->screenRect();
   for (const ScreenRect& t : tiles)
     EXPECT_FALSE(testing::Overlap(t, titleBar));
+}
+
+// The help panel's game lines come from the catalogue: every built game with controls of its
+// own has one, a stand-in has none, and they fit the panel (the layout check of every screen).
+TEST_F(MenuTest, TheHelpPanelNamesTheOwnControlsOfEveryBuiltGameOnly) {
+  const auto lines = [&] {
+    OpenMenu();
+    std::vector<std::string> shown;
+    GameObject* panel = GameObject::Find("Main Camera")->GetComponent<HelpPanel>()->panel.get();
+    for (Text* text : panel->GetComponentsInChildren<Text>(true)) {
+      if (text->gameObject().name().starts_with("Game"))
+        shown.push_back(text->text);
+    }
+    return shown;
+  };
+  std::vector<std::string> expected;
+  for (const MiniGameInfo& game : PartyMiniGames::All()) {
+    if (game.built && !game.controlsEnglish.empty())
+      expected.push_back(game.controlsChinese);
+  }
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(lines(), expected);
+
+  const MiniGameInfo& soccer = *PartyMiniGames::OfScene("Soccer");
+  const MiniGame first = soccer.id;
+  PartyMiniGames::SetBuilt(first, false);
+  const std::vector<std::string> withoutIt = lines();
+  PartyMiniGames::SetBuilt(first, true);
+  EXPECT_EQ(withoutIt.size(), expected.size() - 1);
+  EXPECT_EQ(std::count(withoutIt.begin(), withoutIt.end(), soccer.controlsChinese), 0);
 }
 
 }  // namespace

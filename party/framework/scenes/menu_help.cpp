@@ -5,6 +5,7 @@
 #include "party/framework/party_slots.h"
 #include "party/framework/scenes/menu_scene_parts.h"
 #include "party/framework/scenes/party_ui.h"
+#include "party/framework/tournament/party_mini_games.h"
 #include "platform/ui/modal_panel.h"
 
 namespace sg::menu_scene {
@@ -24,53 +25,68 @@ constexpr ControlRow kControls[] = {
 };
 
 void AddRow(GameObject* card, int slot) {
-  const float y = 190 - float(slot) * 110;
+  const float y = 330 - float(slot) * 84;
   GameObject* row =
-      ui::MakeRect(card, "Row" + std::to_string(slot + 1), ui::Box::Centre({0, y}, {1380, 96}));
+      ui::MakeRect(card, "Row" + std::to_string(slot + 1), ui::Box::Centre({0, y}, {1560, 76}));
   ui::MakeImage(row, "Background", ui::Box::Fill(), PartySlots::Colour(slot).WithAlpha(0.18f),
                 Sprite::Rounded(0.3f))
       ->raycastTarget = false;
-  ui::MakeImage(row, "Figure", ui::Box::Centre({-620, 0}, {70, 80}), PartySlots::Colour(slot),
+  ui::MakeImage(row, "Figure", ui::Box::Centre({-700, 0}, {60, 68}), PartySlots::Colour(slot),
                 Sprite::Icon("person"))
       ->raycastTarget = false;
   const std::string n = std::to_string(slot + 1);
-  party_ui::Label(row, "Player", ui::Box::Centre({-430, 0}, {280, 80}),
+  party_ui::Label(row, "Player", ui::Box::Centre({-500, 0}, {300, 70}),
                   "玩家 " + n + " · " + std::string(PartySlots::ChineseColourName(slot)),
-                  "Player " + n + " · " + std::string(PartySlots::ColourName(slot)), 38,
+                  "Player " + n + " · " + std::string(PartySlots::ColourName(slot)), 34,
                   theme::kInk, TextAnchor::kMiddleLeft);
-  ui::MakeText(row, "Stick", ui::Box::Centre({40, 0}, {480, 80}), kControls[slot].stick, 40,
+  ui::MakeText(row, "Stick", ui::Box::Centre({40, 0}, {480, 70}), kControls[slot].stick, 36,
                theme::kInk)
       ->bold = true;
-  ui::MakeText(row, "Action", ui::Box::Centre({480, 0}, {420, 80}), kControls[slot].action, 36,
+  ui::MakeText(row, "Action", ui::Box::Centre({520, 0}, {420, 70}), kControls[slot].action, 32,
                theme::kInk);
+}
+
+// One line per built game that has controls of its own, in catalogue order, in two columns
+// below the players' rows.
+void AddGameLines(GameObject* card) {
+  constexpr int kRows = 8;
+  int index = 0;
+  for (const MiniGameInfo& game : PartyMiniGames::All()) {
+    if (!game.built || game.controlsEnglish.empty())
+      continue;
+    const float x = index < kRows ? -395 : 395;
+    const float y = -62 - float(index % kRows) * 47;
+    party_ui::Label(card, "Game" + std::to_string(index + 1), ui::Box::Centre({x, y}, {770, 46}),
+                    game.controlsChinese, game.controlsEnglish, 30, theme::kInk,
+                    TextAnchor::kMiddleLeft);
+    if (++index == 2 * kRows)
+      break;
+  }
 }
 
 }  // namespace
 
 void BuildHelp(GameObject* canvas, HelpPanel& help) {
-  const ui::Modal modal = party_ui::Modal(canvas, "HelpPanel", {1500, 880});
+  const ui::Modal modal = party_ui::Modal(canvas, "HelpPanel", {1720, 1030});
   GameObject* card = modal.card;
   GameObject* layer = modal.layer;
-  party_ui::Label(card, "Title", ui::Box::Centre({0, 370}, {1200, 90}), "操作说明 · Controls",
-                  "Controls", 56, theme::kInk)
+  party_ui::Label(card, "Title", ui::Box::Centre({0, 460}, {1200, 80}), "操作说明 · Controls",
+                  "Controls", 52, theme::kInk)
       ->bold = true;
-  party_ui::Label(card, "StickHeader", ui::Box::Centre({40, 285}, {480, 50}), "移动 · Move", "Move",
-                  32, theme::kGrey);
-  party_ui::Label(card, "ActionHeader", ui::Box::Centre({480, 285}, {420, 50}), "动作 · Action",
-                  "Action", 32, theme::kGrey);
+  party_ui::Label(card, "StickHeader", ui::Box::Centre({40, 397}, {480, 44}), "移动 · Move", "Move",
+                  30, theme::kGrey);
+  party_ui::Label(card, "ActionHeader", ui::Box::Centre({520, 397}, {420, 44}), "动作 · Action",
+                  "Action", 30, theme::kGrey);
   for (int slot = 0; slot < PartySlots::kCount; ++slot)
     AddRow(card, slot);
-  party_ui::Label(
-      card, "Notes", ui::Box::Centre({0, -290}, {1380, 120}),
-      "手柄按连接顺序对应玩家 · 鼠标即触摸 · Esc 返回\n"
-      "Gamepads join in connection order · the mouse is a touch · Esc goes back\n"
-      "碰碰车 Bumper Cars: 动作键或角落按钮掉头 · the action key or corner button turns the car\n"
-      "相扑 Sumo: 按住动作键或角落按钮冲刺 · hold the action key or corner button to charge",
-      "Gamepads join in connection order · the mouse is a touch · Esc goes back\n"
-      "Sumo: hold the action key or corner button to charge",
-      30, theme::kInk);
+  party_ui::Label(card, "Notes", ui::Box::Centre({0, 4}, {1560, 44}),
+                  "手柄按连接顺序对应玩家 · 角落按钮即动作键 · 鼠标即触摸 · Esc 返回",
+                  "Gamepads join in order · the corner button is action · the mouse is a touch · "
+                  "Esc goes back",
+                  28, theme::kInk);
+  AddGameLines(card);
   modal.panel->closeButton =
-      party_ui::ActionButton(card, "CloseHelp", ui::Box::Centre({0, -385}, {360, 90}), "知道了 OK",
+      party_ui::ActionButton(card, "CloseHelp", ui::Box::Centre({0, -450}, {340, 80}), "知道了 OK",
                              "OK", theme::kMint, &help, "CloseHelp", 42);
   help.panel = layer;
   layer->SetActive(false);

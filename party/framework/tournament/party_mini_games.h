@@ -62,6 +62,10 @@ struct MiniGameInfo {
   std::vector<MiniGameMap> maps;    // in menu order; one for most games
   std::vector<std::string> scenes;  // the maps' scene names, in the same order
   bool built = false;               // its scenes are real, not stand-ins
+  // The game's own controls in one line of the party menu's help panel, both languages
+  // ("碰碰车: 动作键掉头", "Bumper Cars: the action key turns the car"); "" when the Move and
+  // Action columns say all there is.
+  std::string controlsChinese, controlsEnglish;
 };
 
 // The catalogue of the party collection's mini-games. Every row starts as a stand-in (see

@@ -17,6 +17,8 @@ MiniGameInfo BomberRow() {
   row.handler = "BombGameButton";
   row.maps = {{"BomberGame", "", "", BuildBomberScene}};
   row.built = true;
+  row.controlsChinese = "炸弹: 跑动, 躲开爆炸";
+  row.controlsEnglish = "Bomber: move, keep clear of the blasts";
   return row;
 }
 

@@ -19,6 +19,8 @@ MiniGameInfo BumperCarsRow() {
   row.handler = "BumperGameButton";
   row.maps = {{BumperArenaData().scene, "", "", BuildBumperScene}};
   row.built = true;
+  row.controlsChinese = "碰碰车: 动作键让车掉头";
+  row.controlsEnglish = "Bumper Cars: action turns the car round";
   return row;
 }
 

@@ -27,6 +27,8 @@ MiniGameInfo CarRaceRow() {
     row.maps.push_back({track.scene, track.title, english, [&track] { BuildRaceScene(track); }});
   }
   row.built = true;
+  row.controlsChinese = "赛车: 摇杆指向哪里, 车就开向哪里";
+  row.controlsEnglish = "Car Race: the car drives where the stick points";
   return row;
 }
 

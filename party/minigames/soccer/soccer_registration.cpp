@@ -17,6 +17,8 @@ MiniGameInfo SoccerRow() {
   row.handler = "SoccerGameButton";
   row.maps = {{"Soccer", "", "", BuildSoccerScene}};
   row.built = true;
+  row.controlsChinese = "足球: 跑向球就能踢球";
+  row.controlsEnglish = "Soccer: run into the ball to kick it";
   return row;
 }
 

@@ -18,6 +18,8 @@ MiniGameInfo SumoRow() {
   row.handler = "SumoGameButton";
   row.maps = {{"Sumo", "", "", BuildSumoScene}};
   row.built = true;
+  row.controlsChinese = "相扑: 按住动作键冲刺, 松开转身";
+  row.controlsEnglish = "Sumo: hold action to charge, let go to turn";
   return row;
 }
 

@@ -5,8 +5,10 @@
 
 #include "party/soccer/soccer_fixture.h"
 #include "platform/core/game_object.h"
+#include "platform/input/input.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/random/random.h"
+#include "platform/ui/rect_transform.h"
 
 namespace sg {
 namespace {
@@ -110,6 +112,65 @@ TEST_F(SoccerPlayersTest, BotMatchesOverTwentySeedsEndWithGoalsAndNoSideFavoured
     EXPECT_GE(goals, 20) << players << " players";
     EXPECT_LE(wins[0], 14) << players << " players";
     EXPECT_LE(wins[1], 14) << players << " players";
+  }
+}
+
+// Every player's footballer runs with its keyboard set, its gamepad's stick and a drag on its
+// own corner's stick, and nobody else's footballer moves.
+TEST_F(SoccerPlayersTest, EveryPlayerRunsWithItsKeysItsGamepadAndItsCornerStickOnly) {
+  StartSoccer(4);
+  RunToKickOff();
+  InputState& input = engine().input();
+  const auto positions = [&] {
+    std::array<Vec2, 4> at;
+    for (int slot = 0; slot < 4; ++slot)
+      at[slot] = Body(Footballer(slot)).position();
+    return at;
+  };
+  // Runs one way of steering for a third of a second and checks who moved where.
+  const auto check = [&](int slot, const std::function<void(bool)>& steer, Vec2 expected,
+                         const char* how) {
+    SCOPED_TRACE(how);
+    const std::array<Vec2, 4> before = positions();
+    steer(true);
+    RunSeconds(0.3);
+    steer(false);
+    Frames(2);
+    const std::array<Vec2, 4> after = positions();
+    const Vec2 moved = after[slot] - before[slot];
+    EXPECT_GT(Vec2::Dot(moved, expected), 0.5f) << "slot " << slot;
+    for (int other = 0; other < 4; ++other) {
+      if (other != slot) {
+        EXPECT_LT((after[other] - before[other]).Length(), 0.05f) << "slot " << other << " moved";
+      }
+    }
+  };
+  for (int slot = 0; slot < 4; ++slot) {
+    SCOPED_TRACE(slot);
+    const KeyboardSet& keys = kKeyboardSets[slot];
+    check(
+        slot, [&](bool on) { on ? input.KeyDown(keys.up) : input.KeyUp(keys.up); }, {0, 1}, "keys");
+    check(
+        slot,
+        [&](bool on) {
+          input.SetGamepadAxes(slot, on ? Vec2{1, 0} : Vec2{});
+        },
+        {1, 0}, "gamepad");
+    GameObject* corner = GameObject::Find("PlayerJoystick" + std::to_string(slot + 1));
+    ASSERT_NE(corner, nullptr);
+    const ScreenRect ring = corner->GetComponent<RectTransform>()->screenRect();
+    const Vec2 centre = ring.center();
+    check(
+        slot,
+        [&](bool on) {
+          if (on) {
+            input.PointerDown(slot + 1, centre);
+            input.PointerMove(slot + 1, centre - Vec2{ring.size().x, 0});
+          } else {
+            input.PointerUp(slot + 1, centre - Vec2{ring.size().x, 0});
+          }
+        },
+        {-1, 0}, "touch");
   }
 }
 
