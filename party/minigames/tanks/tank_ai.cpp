@@ -66,6 +66,8 @@ void TankAI::PressAndRelease(float dt) {
   if (WaitTime > 0) {
     WaitTime -= dt;
     IsButtonUp = true;
+  } else if (IsCaptureFlag && hasStop_ && !IsStand) {
+    // A flag bot with somewhere to go presses when it faces it (in its sensor step).
   } else if (IsButtonUp) {
     PlayerButton();
     AImoveTime = Random::Range(1.0f, 3.0f);
@@ -105,7 +107,8 @@ void TankAI::Sensors() {
   const Vec2 ahead = transform().right().xy();
   for (const Vec2 side : {left, -left}) {
     const RaycastHit2D hit = Physics2D::Raycast(from, side, Physics2D::kInfinity, layerMask);
-    if (hit && !IsStand && hit.collider->gameObject().CompareTag(PlayerTag)) {
+    // A flag carrier does not stop to fight: it runs for home.
+    if (hit && !IsStand && !IsGetFlag && hit.collider->gameObject().CompareTag(PlayerTag)) {
       AImoveTime = 0;
       IsStand = true;
     }
@@ -119,6 +122,10 @@ void TankAI::Sensors() {
     IsStand = false;
   } else if (IsCaptureFlag && HeadForGoal(hit ? hit.distance : Physics2D::kInfinity)) {
     // Facing its goal with the way clear: on it goes.
+  } else if (IsCaptureFlag && !IsStand && hasStop_) {
+    // It knows where to go: it keeps turning until it faces that way rather than wander off.
+    if (hit && hit.distance <= kStopDistance)
+      AImoveTime = 0;
   } else if (hit && hit.distance <= kStopDistance) {
     if (!IsStand)
       AImoveTime = 0;
@@ -168,7 +175,8 @@ bool TankAI::NextStop(Vec2& stop) {
 
 bool TankAI::HeadForGoal(float aheadDistance) {
   Vec2 stop;
-  if (IsStand || !IsSMove || !NextStop(stop))
+  hasStop_ = NextStop(stop);
+  if (IsStand || !IsSMove || !hasStop_)
     return false;
   const Vec2 to = stop - transform().position().xy();
   const Vec2 ahead = transform().right().xy();

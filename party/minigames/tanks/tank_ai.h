@@ -30,7 +30,7 @@ class TankAI : public TankCore {
   static constexpr float kFireAfter = 0.5f;  // a press fires only after this long off the gas
   static constexpr float kStopDistance = 1.0f;
   static constexpr float kOpenNear = 4.8f, kOpenFar = 8.5f;
-  static constexpr float kAimDegrees = 12;  // how straight a flag bot must face its goal
+  static constexpr float kAimDegrees = 20;  // how straight a flag bot must face its goal
 
   bool IsNiidUI = true;
   std::string PlayerTag;
@@ -68,6 +68,7 @@ class TankAI : public TankCore {
   bool NextStop(Vec2& stop);
   static bool ClearLine(Vec2 from, Vec2 to);
 
+  bool hasStop_ = false;  // a flag bot knows where to go next
   Ref<GameObject> enemyFlag_;
   Ref<GameObject> ownBase_;
 };

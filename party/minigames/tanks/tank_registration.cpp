@@ -46,6 +46,9 @@ MiniGameInfo TankBattleRow() {
   row.handler = "TankGameButton";
   row.mapButton = "TankButton";
   row.maps = Maps("TankMap");
+  // One line for all three modes: they share the tank and its button.
+  row.controlsChinese = "坦克 (三种玩法): 松开转圈, 按住前进, 每按一次开火";
+  row.controlsEnglish = "Tanks (all modes): release to spin, hold to drive, every press fires";
   return row;
 }
 
