@@ -226,11 +226,10 @@ TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
   EXPECT_EQ(FindUnder(*FindUnder(*list, "PushBady"), "NotBuilt"), nullptr);
   EXPECT_NE(FindUnder(*FindUnder(*list, "SeaBattle"), "NotBuilt"), nullptr);
 
-  const std::set<std::string> built = {"RaceMap1",  "RaceMap2",  "RaceMap3", "RaceMap4",
-                                       "RaceMap5",  "RaceMap6",  "Sumo",     "Ghost",
-                                       "Bumpercar", "BomberGame", "TankMap1", "TankMap2",
-                                       "TankMap3",  "TankMap4",  "TankMap5", "TankMap6",
-                                       "TankMap7",  "TankMap8"};
+  const std::set<std::string> built = {
+      "RaceMap1", "RaceMap2", "RaceMap3",  "RaceMap4",   "RaceMap5", "RaceMap6",
+      "Sumo",     "Ghost",    "Bumpercar", "BomberGame", "TankMap1", "TankMap2",
+      "TankMap3", "TankMap4", "TankMap5",  "TankMap6",   "TankMap7", "TankMap8"};
   for (uint64_t seed = 1; seed <= 50; ++seed) {
     Random::InitState(seed);
     for (const std::string& scene : DrawRandomSeries(3))

@@ -174,11 +174,15 @@ bool TankAI::NextStop(Vec2& stop) {
 }
 
 bool TankAI::HeadForGoal(float aheadDistance) {
-  Vec2 stop;
-  hasStop_ = NextStop(stop);
+  // The way round changes slowly: it is looked for again a few times a second.
+  stopAge_ += Time::deltaTime();
+  if (stopAge_ >= kStopRefresh) {
+    stopAge_ = 0;
+    hasStop_ = NextStop(stop_);
+  }
   if (IsStand || !IsSMove || !hasStop_)
     return false;
-  const Vec2 to = stop - transform().position().xy();
+  const Vec2 to = stop_ - transform().position().xy();
   const Vec2 ahead = transform().right().xy();
   if (Vec2::Dot(to.Normalized(), ahead) < std::cos(kAimDegrees * kDeg2Rad))
     return false;

@@ -68,7 +68,10 @@ class TankAI : public TankCore {
   bool NextStop(Vec2& stop);
   static bool ClearLine(Vec2 from, Vec2 to);
 
+  static constexpr float kStopRefresh = 0.1f;
   bool hasStop_ = false;  // a flag bot knows where to go next
+  Vec2 stop_;
+  float stopAge_ = 0;
   Ref<GameObject> enemyFlag_;
   Ref<GameObject> ownBase_;
 };
