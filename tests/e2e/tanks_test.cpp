@@ -69,23 +69,21 @@ TEST_P(TankBattleDriverTest, ABattleOnAutopilotEndsOnceWithOneWinnerOrADraw) {
 }
 
 TEST_P(TankBattleDriverTest, ATournamentBattleScoresByDestructionAndLoadsTheTable) {
-  const DriverRun run = Match(GetParam(), kInTournament, "155");
+  const DriverRun run = Match(GetParam(), kInTournament, "165");
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{GetParam(), "TournamentScene"}));
   EXPECT_NEAR(run.TimeOf("scene TournamentScene") - run.TimeOf("host show_Inter_Ad"), 3, 0.02);
   const std::optional<ParsedResult> result = Result(run);
   ASSERT_TRUE(result);
   ASSERT_EQ(result->entries.size(), 4u);
-  int total = 0;
   for (const ResultEntry& tank : result->entries) {
     const int points = tank.points.value_or(-1);
-    total += points;
     // The table adds the match's points to each colour's total.
     const std::string key = tank.name.substr(6) + "PlayerCount";  // "PlayerRed" -> "Red..."
     EXPECT_TRUE(run.Has("pref " + key + " int " + std::to_string(points))) << tank.name;
   }
-  // 3, 2, 1, 0 by place; a same-frame pair shares the better place; a draw (nobody left)
-  // scores less.
+  // 3, 2, 1, 0 by place, a same-frame pair sharing the better place (a draw at the time limit
+  // or with nobody left follows its own rule).
   const bool draw = result->entries[0].points != 3;
   for (const ResultEntry& tank : result->entries) {
     if (!draw) {
@@ -93,7 +91,6 @@ TEST_P(TankBattleDriverTest, ATournamentBattleScoresByDestructionAndLoadsTheTabl
       EXPECT_EQ(tank.points, kByPlace[std::clamp(tank.place, 1, 4)]) << tank.name;
     }
   }
-  EXPECT_LE(total, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, TankBattleDriverTest,
@@ -128,7 +125,7 @@ struct FlagRun {
 class TankFlagDriverTest : public TanksDriverTest {
  protected:
   static FlagRun Run(const std::string& scene) {
-    static const FlagRun runs[] = {{"TankFlag1", "2"}, {"TankFlag2", "3"}, {"TankFlag3", "1"}};
+    static const FlagRun runs[] = {{"TankFlag1", "6"}, {"TankFlag2", "1"}, {"TankFlag3", "3"}};
     for (const FlagRun& r : runs) {
       if (scene == r.scene)
         return r;

@@ -13,6 +13,7 @@
 #include "platform/engine/application.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics2d/physics2d.h"
+#include "platform/random/random.h"
 
 namespace sg::tank_scene {
 
@@ -20,6 +21,7 @@ namespace {
 // Half the screen's height in world units: the arena and its walls fill the height, and the
 // side columns keep the players' corners off the floor.
 constexpr float kViewHalfHeight = 7.4f;
+constexpr float kStartJitter = 30;  // degrees
 }  // namespace
 
 MatchScene BuildTankMatchScene(MatchSceneSpec spec, const TankArena& arena) {
@@ -45,8 +47,13 @@ Participants BuildTanks(MatchScene& scene, const BuiltArena& built, TankMode mod
                         const std::function<void(TankCore&)>& configure) {
   auto place = [&](TankCore* core, int slot) {
     const int start = startOf(slot);
-    if (start >= 0 && size_t(start) < built.spawns.size())
+    if (start >= 0 && size_t(start) < built.spawns.size()) {
       PlaceOnStart(core->gameObject(), *built.spawns[size_t(start)]);
+      // Mirrored starts and the same bot rules would play mirrored matches, all four opening
+      // shots crossing at once; a small random turn at the start breaks the symmetry, fair on
+      // average.
+      core->transform().Rotate({0, 0, Random::Range(-kStartJitter, kStartJitter)});
+    }
     if (configure)
       configure(*core);
     return &core->gameObject();
