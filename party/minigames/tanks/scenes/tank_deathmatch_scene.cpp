@@ -25,8 +25,8 @@ void BuildTankDeathmatchScene(const TankArena& arena) {
     game->LightAnimation[slot] = built.lights[slot];
     game->ColorText[slot] = AddKillLabel(scene.canvas, int(slot));
   }
-  AddTitle(scene.canvas, "坦克死斗", "Deathmatch", "两分钟 · 击中得分\n被击中 2 秒后复活",
-           "Two minutes · every hit scores\nback 2 s after a hit");
+  // The kill counts take the rule's place beside the title.
+  AddTitle(scene.canvas, "坦克死斗", "Deathmatch", "", "");
   AddClock(scene.canvas, *scene.match);
   BuildTanks(scene, built, TankMode::kDeathmatch, [](int slot) { return slot; });
 }

@@ -43,11 +43,11 @@ TankCorner MakeTankCorner(const PlayerCorner& corner, int slot) {
 
   // The shells sit beyond the labels, on the side away from the screen's edge.
   const bool top = slot >= 2;
-  const float y = top ? -255.0f : 255.0f;
-  GameObject* row = ui::MakeRect(corner.root, "Shells", ui::Box::Centre({0, y}, {230, 56}));
+  const float y = top ? -212.0f : 212.0f;
+  GameObject* row = ui::MakeRect(corner.root, "Shells", ui::Box::Centre({0, y}, {230, 44}));
   for (int i = 0; i < 5; ++i) {
     Image* back =
-        ui::MakeImage(row, "Slot", ui::Box::Centre({-92.0f + 46.0f * float(i), 0}, {30, 48}),
+        ui::MakeImage(row, "Slot", ui::Box::Centre({-92.0f + 46.0f * float(i), 0}, {26, 40}),
                       theme::kInk.WithAlpha(0.35f), Sprite::Rounded(0.4f));
     back->raycastTarget = false;
     Image* shell = ui::MakeImage(&back->gameObject(), "Bullet", ui::Box::Fill(2), colour,
@@ -60,20 +60,21 @@ TankCorner MakeTankCorner(const PlayerCorner& corner, int slot) {
   return made;
 }
 
+// The side columns hold the players' corners at the top and the bottom; between them, a band
+// of about 300 px around the screen's middle is free for the titles, the clock and the kills.
 Text* AddKillLabel(GameObject* canvas, int slot) {
   const bool right = slot % 2 == 1;
   const bool top = slot >= 2;
   const Vec2 anchor{right ? 1.0f : 0.0f, 0.5f};
-  const float x = right ? -140.0f : 140.0f;
-  GameObject* box = ui::MakeRect(canvas, std::string(PartySlots::ColourName(slot)) + "Kills",
-                                 ui::Box::At(anchor, {x, top ? 80.0f : -80.0f}, {150, 120}));
-  Image* badge = ui::MakeImage(box, "Badge", ui::Box::Centre({0, 0}, {120, 120}),
-                               PartySlots::Colour(slot), Sprite::Circle());
+  GameObject* box =
+      ui::MakeRect(canvas, std::string(PartySlots::ColourName(slot)) + "Kills",
+                   ui::Box::At(anchor, {right ? -130.0f : 130.0f, top ? 35.0f : -75.0f}, {86, 86}));
+  Image* badge =
+      ui::MakeImage(box, "Badge", ui::Box::Fill(), PartySlots::Colour(slot), Sprite::Circle());
   badge->outlineColor = theme::kPaper;
   badge->outlineWidth = 5;
   badge->raycastTarget = false;
-  Text* count =
-      ui::MakeText(box, "ColorText", ui::Box::Centre({0, 0}, {140, 100}), "0", 64, theme::kPaper);
+  Text* count = ui::MakeText(box, "ColorText", ui::Box::Fill(), "0", 52, theme::kPaper);
   count->bold = true;
   count->outlineColor = theme::kInk;
   return count;
@@ -81,17 +82,19 @@ Text* AddKillLabel(GameObject* canvas, int slot) {
 
 void AddTitle(GameObject* canvas, const std::string& chinese, const std::string& english,
               const std::string& ruleChinese, const std::string& ruleEnglish) {
-  Text* title = party_ui::Label(canvas, "TankTitle", ui::Box::At({0, 0.5f}, {138, 200}, {260, 60}),
-                                chinese, english, 40, theme::kPaper);
+  Text* title = party_ui::Label(canvas, "TankTitle", ui::Box::At({0, 0.5f}, {130, 120}, {236, 44}),
+                                chinese, english, 38, theme::kPaper);
   title->outlineColor = theme::kInk;
-  Text* rule = party_ui::Label(canvas, "TankRule", ui::Box::At({0, 0.5f}, {138, 120}, {260, 100}),
+  if (ruleChinese.empty())
+    return;
+  Text* rule = party_ui::Label(canvas, "TankRule", ui::Box::At({0, 0.5f}, {130, 45}, {236, 90}),
                                ruleChinese, ruleEnglish, 24, theme::kPaper);
   rule->outlineColor = theme::kInk;
 }
 
 void AddClock(GameObject* canvas, PartyMatch& match) {
   Text* clock =
-      party_ui::BuildClockLabel(canvas, match, ui::Box::At({1, 0.5f}, {-138, 220}, {250, 80}));
+      party_ui::BuildClockLabel(canvas, match, ui::Box::At({1, 0.5f}, {-130, 120}, {236, 56}));
   if (clock != nullptr)
     clock->outlineColor = theme::kInk;
 }
