@@ -1,26 +1,46 @@
 #include "platform/audio/audio_clip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace sg {
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate, bool loopable)
-    : name_(std::move(name)), loopable_(loopable), prepared_(true) {
-  pcm_.samples = std::move(samples);
-  pcm_.sampleRate = sampleRate > 0 ? sampleRate : kClipSampleRate;
+int16_t AudioClip::ToPcm16(float sample) {
+  if (!std::isfinite(sample))
+    return 0;
+  // Scaled by 2^15 so that halves, quarters... are stored exactly; full scale stops one step short.
+  const long scaled = std::lround(std::fmax(-1.0f, std::fmin(1.0f, sample)) * 32768.0f);
+  return static_cast<int16_t>(std::min(scaled, 32767L));
 }
+
+AudioClip::Stored AudioClip::Store(Pcm pcm) {
+  Stored stored;
+  stored.sampleRate = pcm.sampleRate > 0 ? pcm.sampleRate : kClipSampleRate;
+  stored.stats = MeasureSamples(pcm.samples);
+  stored.samples.reserve(pcm.samples.size());
+  for (const float s : pcm.samples)
+    stored.samples.push_back(ToPcm16(s));
+  return stored;
+}
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate, bool loopable)
+    : name_(std::move(name)),
+      loopable_(loopable),
+      prepared_(true),
+      pcm_(Store({std::move(samples), sampleRate})) {}
 
 AudioClip::AudioClip(std::string name, Recipe recipe, bool loopable)
     : name_(std::move(name)), recipe_(std::move(recipe)), loopable_(loopable) {}
 
-const AudioClip::Pcm& AudioClip::Made() const {
+const AudioClip::Stored& AudioClip::Made() const {
   if (prepared_.load(std::memory_order_acquire))
     return pcm_;
   std::call_once(once_, [this] {
     if (recipe_) {
-      pcm_ = recipe_();
-      if (pcm_.sampleRate <= 0)
-        pcm_.sampleRate = kClipSampleRate;
+      pcm_ = Store(recipe_());
+      // The recipe and what it captured are not needed again.
+      recipe_ = nullptr;
     }
     prepared_.store(true, std::memory_order_release);
   });

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/audio/clip_stats.h"
 
 namespace sg {
 
@@ -13,8 +16,10 @@ namespace sg {
 // resamples each clip to the device rate.
 inline constexpr int kClipSampleRate = 44100;
 
-// Immutable mono PCM: float samples in -1..1 at `SampleRate()` frames per second. Clips are made
-// once and shared between any number of voices through `std::shared_ptr<const AudioClip>`.
+// Immutable mono PCM at `SampleRate()` frames per second. Clips are made as float samples in
+// -1..1 and kept as 16-bit PCM (half the memory: every sound of the app stays resident), with
+// the stats of the float samples taken before they are quantised. Clips are made once and shared
+// between any number of voices through `std::shared_ptr<const AudioClip>`.
 //
 // A clip may be given as a recipe instead of samples: it is then made the first time anything
 // reads its samples, length or rate (or calls Prepare), on whichever thread asks first; a second
@@ -37,9 +42,16 @@ class AudioClip {
   AudioClip& operator=(const AudioClip&) = delete;
 
   const std::string& Name() const { return name_; }
-  const std::vector<float>& Samples() const { return Made().samples; }
+  // The stored 16-bit samples; `Sample(i)` reads one as a float in -1..1.
+  const std::vector<int16_t>& Samples() const { return Made().samples; }
+  float Sample(int i) const { return Samples()[static_cast<size_t>(i)] * kFromPcm16; }
   int FrameCount() const { return static_cast<int>(Made().samples.size()); }
   int SampleRate() const { return Made().sampleRate; }
+  const ClipStats& Stats() const { return Made().stats; }
+
+  static constexpr float kFromPcm16 = 1.0f / 32768.0f;
+  // A float sample as stored: clamped to -1..1, NaN and infinities as silence.
+  static int16_t ToPcm16(float sample);
   double Length() const { return static_cast<double>(FrameCount()) / SampleRate(); }
   bool Loopable() const { return loopable_; }
 
@@ -48,14 +60,20 @@ class AudioClip {
   bool IsPrepared() const { return prepared_.load(std::memory_order_acquire); }
 
  private:
-  const Pcm& Made() const;
+  struct Stored {
+    std::vector<int16_t> samples;
+    int sampleRate = kClipSampleRate;
+    ClipStats stats;
+  };
+  static Stored Store(Pcm pcm);
+  const Stored& Made() const;
 
   std::string name_;
-  Recipe recipe_;
+  mutable Recipe recipe_;  // dropped once the clip is made
   bool loopable_;
   mutable std::once_flag once_;
   mutable std::atomic<bool> prepared_{false};
-  mutable Pcm pcm_;
+  mutable Stored pcm_;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

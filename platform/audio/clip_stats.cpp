@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/audio_clip.h"
+
 namespace sg {
 
 ClipStats MeasureClip(const AudioClip& clip) {
+  return clip.Stats();
+}
+
+ClipStats MeasureSamples(std::span<const float> s) {
   ClipStats stats;
-  const auto& s = clip.Samples();
   if (s.empty()) {
     return stats;
   }

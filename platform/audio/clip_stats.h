@@ -1,12 +1,15 @@
 #pragma once
 
+#include <span>
 #include <string>
-
-#include "platform/audio/audio_clip.h"
 
 namespace sg {
 
-// Measurements that stand in for listening: what the clip tools and tests check.
+class AudioClip;
+
+// Measurements that stand in for listening: what the clip tools and tests check. A clip takes
+// them from its samples as they were made, before they are stored as 16-bit PCM, so that a
+// clip that clipped or held a NaN still says so.
 struct ClipStats {
   float peak = 0;  // largest magnitude
   float rms = 0;
@@ -18,6 +21,8 @@ struct ClipStats {
   int nonFinite = 0;    // NaN or infinite samples
 };
 
+ClipStats MeasureSamples(std::span<const float> samples);
+// The clip's stats, taken when it was made.
 ClipStats MeasureClip(const AudioClip& clip);
 
 // Thresholds beyond which a jump is heard as a click: a loop's wrap may not jump further than

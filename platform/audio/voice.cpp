@@ -120,16 +120,18 @@ void Voice::MixInto(float* out, int frames, int outputRate) {
   if (clip_ == nullptr) {
     return;
   }
-  const float* samples = clip_->Samples().data();
+  const int16_t* samples = clip_->Samples().data();
   const int count = clip_->FrameCount();
+  const float scale = AudioClip::kFromPcm16;
   const double end = count;
   const double step = static_cast<double>(pitch_) * clip_->SampleRate() / outputRate;
   const float gainStep = 1.0f / kGainRampFrames;
   for (int i = 0; i < frames; ++i) {
     const int index = static_cast<int>(playhead_);
     const float frac = static_cast<float>(playhead_ - index);
-    const float a = samples[index];
-    const float b = index + 1 < count ? samples[index + 1] : (loop_ ? samples[0] : 0.0f);
+    const float a = samples[index] * scale;
+    const float b =
+        (index + 1 < count ? samples[index + 1] : (loop_ ? samples[0] : int16_t{0})) * scale;
     out[i] += (a + (b - a) * frac) * gain_;
     if (gain_ != targetGain_) {
       gain_ = gain_ < targetGain_ ? std::min(gain_ + gainStep, targetGain_)

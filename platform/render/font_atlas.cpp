@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 #include "platform/render/utf8.h"
 
@@ -28,7 +29,12 @@ bool IsSpace(char32_t c) {
 }
 }  // namespace
 
-FontAtlas::FontAtlas() : pixels_(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0) {}
+FontAtlas::FontAtlas()
+    : pixels_(static_cast<unsigned char*>(
+          std::calloc(static_cast<size_t>(kAtlasSize) * kAtlasSize, 1))) {
+  if (pixels_ == nullptr)
+    throw std::bad_alloc();
+}
 
 FontAtlas::~FontAtlas() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,7 +81,8 @@ class FontAtlas {
   // afterwards drops what was not taken yet.
   void Prefetch(std::string_view text);
 
-  const std::vector<unsigned char>& pixels() const { return pixels_; }
+  // kAtlasSize × kAtlasSize coverage bytes, row by row.
+  const unsigned char* pixels() const { return pixels_.get(); }
   // Returns the region changed since the last call and forgets it.
   AtlasDirtyRect TakeDirtyRect();
 
@@ -95,7 +97,12 @@ class FontAtlas {
   std::vector<std::unique_ptr<FontFace>> faces_;
   std::unordered_map<uint64_t, CachedGlyph> glyphs_;
   mutable std::unordered_map<uint64_t, int> kerning_;
-  std::vector<unsigned char> pixels_;
+  // Zeroed by calloc, so that the rows no glyph reached yet are never touched and stay out of
+  // the resident memory (most runs fill a fraction of the 4 MB).
+  struct FreeBytes {
+    void operator()(unsigned char* p) const { std::free(p); }
+  };
+  std::unique_ptr<unsigned char[], FreeBytes> pixels_;
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   bool full_ = false;
   AtlasDirtyRect dirty_;

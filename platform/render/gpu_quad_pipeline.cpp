@@ -82,7 +82,7 @@ void GpuQuadPipeline::SyncAtlas(FontAtlas& atlas) {
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, r.x);
   glPixelStorei(GL_UNPACK_SKIP_ROWS, r.y);
   glTexSubImage2D(GL_TEXTURE_2D, 0, r.x, r.y, r.width, r.height, GL_RED, GL_UNSIGNED_BYTE,
-                  atlas.pixels().data());
+                  atlas.pixels());
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);

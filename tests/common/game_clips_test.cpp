@@ -96,7 +96,7 @@ TEST(GameClipsTest, HornsAndLandingsAreDistinct) {
                                             {n::kLandSoft, n::kLandHeavy, n::kLandLight},
                                             {n::kWheelBump1, n::kWheelBump2}};
   for (const auto& group : variants) {
-    std::set<std::vector<float>> samples;
+    std::set<std::vector<int16_t>> samples;
     for (const std::string& name : group) {
       samples.insert(GameClips::Get(name)->Samples());
     }

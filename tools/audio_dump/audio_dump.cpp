@@ -46,10 +46,8 @@ bool WriteWav(const std::filesystem::path& path, const sg::AudioClip& clip) {
   PutU16(out, 16);
   out.write("data", 4);
   PutU32(out, dataBytes);
-  for (const float s : clip.Samples()) {
-    const float clamped = std::isfinite(s) ? std::fmax(-1.0f, std::fmin(1.0f, s)) : 0.0f;
-    PutU16(out, static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * 32767.0f))));
-  }
+  for (const int16_t s : clip.Samples())
+    PutU16(out, static_cast<uint16_t>(s));
   return static_cast<bool>(out);
 }
 

@@ -15,15 +15,20 @@ inline std::shared_ptr<const AudioClip> ConstantClip(int frames, float level = 0
   return std::make_shared<const AudioClip>("constant", std::vector<float>(frames, level), rate);
 }
 
-// A sine of `cycles` whole periods over `frames` frames.
-inline std::shared_ptr<const AudioClip> SineClip(int frames, double cycles, float amplitude = 1,
-                                                 bool loopable = false) {
+// A sine of `cycles` periods over `frames` frames.
+inline std::vector<float> SineSamples(int frames, double cycles, float amplitude = 1) {
   std::vector<float> samples(frames);
   for (int i = 0; i < frames; ++i) {
     samples[i] =
         amplitude * static_cast<float>(std::sin(2 * 3.14159265358979 * cycles * i / frames));
   }
-  return std::make_shared<const AudioClip>("sine", std::move(samples), kClipSampleRate, loopable);
+  return samples;
+}
+
+inline std::shared_ptr<const AudioClip> SineClip(int frames, double cycles, float amplitude = 1,
+                                                 bool loopable = false) {
+  return std::make_shared<const AudioClip>("sine", SineSamples(frames, cycles, amplitude),
+                                           kClipSampleRate, loopable);
 }
 
 }  // namespace sg::test

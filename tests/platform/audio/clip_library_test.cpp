@@ -116,7 +116,7 @@ TEST(ClipLibraryTest, RecipesRunOnlyWhenAClipIsFirstNeededAndOnlyOnce) {
     t.join();
   EXPECT_EQ(runs, 1);
   EXPECT_TRUE(clip->IsPrepared());
-  EXPECT_EQ(clip->Samples()[0], 0.5f);
+  EXPECT_NEAR(clip->Sample(0), 0.5f, AudioClip::kFromPcm16);
   library.PrepareAll();
   EXPECT_EQ(runs, 1);
 }
@@ -156,7 +156,7 @@ TEST(ClipStatsTest, FlagsTheFaultsItIsMeantToCatch) {
   nan[100] = 0.5f;
   std::vector<float> loud(n, 0.0f);
   loud[100] = 1.5f;
-  std::vector<float> abrupt = test::SineClip(n, 10.25, 0.5f)->Samples();  // ends on a crest
+  const std::vector<float> abrupt = test::SineSamples(n, 10.25, 0.5f);  // ends on a crest
   const Case cases[] = {
       {"whole periods loop cleanly", test::SineClip(n, 10, 0.5f, true), ""},
       {"a quarter period over clicks", test::SineClip(n, 10.25, 0.5f, true), "loop click"},
@@ -169,6 +169,20 @@ TEST(ClipStatsTest, FlagsTheFaultsItIsMeantToCatch) {
   for (const Case& c : cases) {
     EXPECT_EQ(DescribeProblems(*c.clip, MeasureClip(*c.clip)), c.problems) << c.what;
   }
+}
+
+// Clips are kept as 16-bit samples: in range they read back within one step, beyond full
+// scale they are clamped and a NaN is silence, while the stats still tell the made samples.
+TEST(ClipStatsTest, StoredSamplesAreSixteenBitButTheStatsAreOfTheMadeSamples) {
+  const std::vector<float> made = {0.0f, 0.25f, -0.5f, 1.0f, -1.0f, 1.5f, -3.0f, NAN};
+  const std::vector<float> stored = {0.0f, 0.25f, -0.5f, 1.0f, -1.0f, 1.0f, -1.0f, 0.0f};
+  const AudioClip clip("c", made);
+  ASSERT_EQ(clip.FrameCount(), static_cast<int>(made.size()));
+  for (int i = 0; i < clip.FrameCount(); ++i)
+    EXPECT_NEAR(clip.Sample(i), stored[i], AudioClip::kFromPcm16) << i;
+  EXPECT_EQ(clip.Stats().peak, 3.0f);
+  EXPECT_EQ(clip.Stats().nonFinite, 1);
+  EXPECT_EQ(DescribeProblems(clip, MeasureClip(clip)), "nan, clipping, dc");
 }
 
 }  // namespace

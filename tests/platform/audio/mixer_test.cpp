@@ -141,7 +141,7 @@ TEST(MixerTest, VolumeChangesGlideInsteadOfJumping) {
   mixer.SetVolume(id, 0.2f);
   mixer.Render(out.data(), 1000);
   EXPECT_LT(out[0], 0.06f);
-  EXPECT_FLOAT_EQ(out[999], 0.2f);
+  EXPECT_NEAR(out[999], 0.2f, 1e-4f);  // full scale is one 16-bit step short of 1
   for (int i = 1; i < 1000; ++i) {
     ASSERT_LE(out[i] - out[i - 1], 1.0f / Voice::kGainRampFrames + 1e-6f);
   }
@@ -190,7 +190,7 @@ TEST(MixerTest, ManyLoudVoicesStayInRangeAndKeepTheirShape) {
     ASSERT_TRUE(std::isfinite(out[i]));
     ASSERT_LE(std::fabs(out[i]), 1.0f);
     if (i >= 1000) {
-      const double sine = clip->Samples()[i];
+      const double sine = clip->Sample(i);
       dot += out[i] * sine;
       outEnergy += static_cast<double>(out[i]) * out[i];
       sineEnergy += sine * sine;
@@ -207,7 +207,7 @@ TEST(MixerTest, QuietMixPassesThroughUnchanged) {
   std::vector<float> out(2048);
   mixer.Render(out.data(), 2048);
   for (int i = 0; i < 2048; ++i) {
-    ASSERT_NEAR(out[i], clip->Samples()[i], 1e-6f);
+    ASSERT_NEAR(out[i], clip->Sample(i), 1e-6f);
   }
 }
 

@@ -24,7 +24,7 @@ std::vector<DrawnGlyph> DrawAll(FontAtlas& fonts, const std::string& text) {
     DrawnGlyph d{*g, {}};
     const int x0 = int(g->u0 * FontAtlas::kAtlasSize), y0 = int(g->v0 * FontAtlas::kAtlasSize);
     for (int y = 0; y < int(g->height); ++y) {
-      const auto row = fonts.pixels().begin() + (y0 + y) * FontAtlas::kAtlasSize + x0;
+      const unsigned char* row = fonts.pixels() + (y0 + y) * FontAtlas::kAtlasSize + x0;
       d.pixels.insert(d.pixels.end(), row, row + int(g->width));
     }
     out.push_back(std::move(d));
