@@ -93,7 +93,7 @@ void BuildCrate(GameObject* root, Vec2 at) {
             order::kWall + 2);
 }
 
-void BuildTurret(GameObject* root, const TankArena::Turret& t, int index) {
+void BuildTurret(GameObject* root, const TankArena::Turret& t, int index, TankMode mode) {
   GameObject* turret =
       Solid(root, "Turret" + std::to_string(index + 1), t.pose.at, {1.0f, 1.0f}, t.pose.degrees);
   const Color body = Color::Rgb8(70, 70, 84);
@@ -111,7 +111,7 @@ void BuildTurret(GameObject* root, const TankArena::Turret& t, int index) {
   script->IsNeedRotation = t.watching;
   script->ShootTime = t.shootTime;
   script->ShhotTimer = t.shootTime * 0.5f;  // the first volley comes half a period in
-  script->Laser = TurretLaserPrefab();
+  script->Laser = TurretLaserPrefab(mode);
   for (int i = 0; i < 2; ++i) {
     GameObject* muzzle = GameObject::Create("LaserTransform", turret);
     muzzle->transform().SetLocalPosition({0.8f, i == 0 ? 0.15f : -0.15f, 0});
@@ -245,7 +245,7 @@ BuiltArena BuildArena(const TankArena& arena, TankMode mode) {
   for (Vec2 crate : arena.hazards)
     BuildCrate(built.root, crate);
   for (size_t i = 0; i < arena.turrets.size(); ++i)
-    BuildTurret(built.root, arena.turrets[i], int(i));
+    BuildTurret(built.root, arena.turrets[i], int(i), mode);
   for (const TankArena::Pad& pad : arena.pads)
     BuildPad(built.root, pad);
   if (mode == TankMode::kBattle)

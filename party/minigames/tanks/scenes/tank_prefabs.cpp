@@ -90,8 +90,8 @@ Prefab ShellPrefab(const ProjectileSpec& spec) {
   return Projectile(spec.laser ? "Laser" : "Bullet", spec);
 }
 
-Prefab TurretLaserPrefab() {
-  return Projectile("TurretLaser", {TankMode::kBattle, true, "", kLaserRed});
+Prefab TurretLaserPrefab(TankMode mode) {
+  return Projectile("TurretLaser", {mode, true, "", kLaserRed});
 }
 
 Prefab BigExplosionPrefab() {

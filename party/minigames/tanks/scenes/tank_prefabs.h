@@ -19,7 +19,8 @@ struct ProjectileSpec {
 
 // The templates of the tank game. Each clone is built afresh, so templates are cheap to share.
 Prefab ShellPrefab(const ProjectileSpec& spec);
-Prefab TurretLaserPrefab();
+// A turret's bolt: it plays by the mode's rules (a deathmatch tank it hits comes back).
+Prefab TurretLaserPrefab(TankMode mode);
 Prefab BigExplosionPrefab();
 Prefab ImpactPrefab();
 Prefab StarEffectPrefab();
