@@ -100,15 +100,17 @@ TEST_F(TankDeathmatchDrawTest, ATurretsBoltSendsATankToItsRespawnAndScoresForNob
   RunToStart();
   for (int slot = 0; slot < 4; ++slot)
     Freeze(*Core(slot), {-4.5f + 3.0f * float(slot), 5.6f}, 90);
-  GameObject* red = AnyTank("PlayerRed");
+  // Held by a handle: a destroyed tank would read null.
+  Ref<GameObject> red = AnyTank("PlayerRed");
   Freeze(*red->GetComponent<TankCore>(), {2.6f, 0.4f}, 90);
   bool switchedOff = false;
   for (int frame = 0; frame < 60 * 8 && !switchedOff; ++frame) {
     Frame();
-    switchedOff = !red->activeSelf();
+    switchedOff = !red || !red->activeSelf();
   }
   ASSERT_TRUE(switchedOff) << "the turret hit red";
-  EXPECT_FALSE(red->isDestroyPending()) << "switched off, not destroyed";
+  ASSERT_TRUE(red) << "switched off, not destroyed";
+  EXPECT_FALSE(red->isDestroyPending());
   EXPECT_EQ(match().ColorCount, (std::array<int, 4>{0, 0, 0, 0}));
   RunSeconds(2.1);
   EXPECT_TRUE(red->activeSelf());
