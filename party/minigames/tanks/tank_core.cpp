@@ -245,6 +245,7 @@ void TankCore::DestroyTank() {
     if (auto* game = camera->GetComponent<TankGameController>())
       game->AddName(gameObject().name());
   }
+  ShowIcons(0);  // the player's corner shows the tank is out
   for (const Ref<GameObject>& trail : Trails) {
     if (trail)
       trail->transform().SetParent(nullptr);

@@ -37,9 +37,12 @@ TEST_F(TankHitsTest, AShellNeverHitsItsOwnTankNorTheTanksOtherShells) {
 }
 
 TEST_F(TankHitsTest, AnEnemyShellDestroysTheTankAndLeavesOneWreck) {
+  const auto icons = red->Bullet;  // in red's corner, which stays
   FireShellAt(*blue, {-3, -4.6f}, 0);
   RunSeconds(0.6);
   EXPECT_EQ(Tank(0), nullptr);
+  for (const Ref<GameObject>& icon : icons)
+    EXPECT_FALSE(icon->activeSelf()) << "the corner shows the tank is out";
   EXPECT_EQ(Count("TankBody(Clone)"), 1);
   EXPECT_EQ(match().Names, std::vector<std::string>{"PlayerRed"});
   EXPECT_TRUE(Projectiles("PlayerBlue").empty()) << "the shell burst";
