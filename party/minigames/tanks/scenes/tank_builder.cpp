@@ -23,8 +23,8 @@ constexpr Color kShadow = Color::Rgb8(0, 0, 0, 60);
 constexpr Color kSteel = Color::Rgb8(70, 74, 80);
 
 // The tank's picture, facing +x: tracks, hull, turret and cannon; the laser head is hidden.
-std::array<GameObject*, 2> AddPicture(GameObject* tank, const TankSpec& spec) {
-  const Color paint = spec.colour;
+std::array<GameObject*, 2> AddPicture(GameObject* tank, const TankDef& def) {
+  const Color paint = def.colour;
   const Color dark = Mix(paint, Color::Black(), 0.35f);
   AddSprite(tank, "Shadow", {0.05f, -0.07f}, 0, {1.1f, 0.92f}, kShadow, Sprite::Rounded(0.3f),
             order::kTank);
@@ -54,7 +54,7 @@ std::array<GameObject*, 2> AddPicture(GameObject* tank, const TankSpec& spec) {
             order::kTank + 6);
   laser->SetActive(false);
 
-  if (spec.playerMark) {
+  if (def.playerMark) {
     AddSprite(tank, "Star", {-0.05f, 0}, 0, {0.22f, 0.22f}, Color::White(), Sprite::Star(),
               order::kTank + 7);
   }
@@ -88,27 +88,27 @@ void AddSounds(GameObject* tank, TankCore& core) {
   core.powerUp = GameClips::Get(clip_names::kLapDing);
 }
 
-void SetSide(const TankSpec& spec, TankCore& core) {
-  if (spec.mode != TankMode::kFlag)
+void SetSide(const TankDef& def, TankCore& core) {
+  if (def.mode != TankMode::kFlag)
     return;
   core.IsCaptureFlag = true;
-  core.isRed = spec.redSide;
-  core.FlagTag = std::string(spec.redSide ? tank_tags::kBlueFlag : tank_tags::kRedFlag);
-  core.MyBaseTag = std::string(spec.redSide ? tank_tags::kRedBase : tank_tags::kBlueBase);
-  core.StartTag = std::string(spec.redSide ? tank_tags::kRedTeam : tank_tags::kBlueTeam);
+  core.isRed = def.redSide;
+  core.FlagTag = std::string(def.redSide ? tank_tags::kBlueFlag : tank_tags::kRedFlag);
+  core.MyBaseTag = std::string(def.redSide ? tank_tags::kRedBase : tank_tags::kBlueBase);
+  core.StartTag = std::string(def.redSide ? tank_tags::kRedTeam : tank_tags::kBlueTeam);
 }
 
-std::string EnemyTag(const TankSpec& spec) {
-  if (spec.mode != TankMode::kFlag)
+std::string EnemyTag(const TankDef& def) {
+  if (def.mode != TankMode::kFlag)
     return "";
-  return std::string(spec.redSide ? tank_tags::kBlueTeam : tank_tags::kRedTeam);
+  return std::string(def.redSide ? tank_tags::kBlueTeam : tank_tags::kRedTeam);
 }
 
 }  // namespace
 
-TankCore* BuildTank(GameObject* parent, const TankSpec& spec,
-                    const std::array<GameObject*, 5>& icons, Button* button) {
-  GameObject* tank = GameObject::Create(spec.name, parent);
+TankCore* BuildTank(GameObject* parent, const TankDef& def, const std::array<GameObject*, 5>& icons,
+                    Button* button) {
+  GameObject* tank = GameObject::Create(def.name, parent);
   tank->SetTag(std::string(tank_tags::kPlayer));
   tank->SetLayer(tank_tags::kTankLayer);
   auto* rb = tank->AddComponent<Rigidbody2D>();
@@ -120,24 +120,24 @@ TankCore* BuildTank(GameObject* parent, const TankSpec& spec,
   box->SetSize({0.9f, 0.8f});
 
   TankCore* core = nullptr;
-  if (spec.bot) {
+  if (def.bot) {
     auto* ai = tank->AddComponent<TankAI>();
-    ai->MyTag = EnemyTag(spec);
+    ai->MyTag = EnemyTag(def);
     core = ai;
   } else {
     auto* human = tank->AddComponent<TankScript>();
-    human->player = spec.player;
+    human->player = def.player;
     human->CornerButton = button;
     core = human;
   }
-  const std::array<GameObject*, 2> heads = AddPicture(tank, spec);
+  const std::array<GameObject*, 2> heads = AddPicture(tank, def);
   core->TankHead = {heads[0], heads[1]};
   for (size_t i = 0; i < icons.size(); ++i)
     core->Bullet[i] = icons[i];
   AddMuzzles(tank, *core);
   AddSounds(tank, *core);
-  SetSide(spec, *core);
-  core->Deathmatch = spec.mode == TankMode::kDeathmatch;
+  SetSide(def, *core);
+  core->Deathmatch = def.mode == TankMode::kDeathmatch;
   // The shrink takes most of its ten seconds to reach its size and comes back as quickly.
   core->scalingRate = 0.3f;
 
@@ -150,7 +150,7 @@ TankCore* BuildTank(GameObject* parent, const TankSpec& spec,
   core->Shield = shield;
 
   GameObject* flag = GameObject::Create("Flag", tank);
-  const Color flagColour = PartySlots::Colour(spec.redSide ? 1 : 0);  // the enemy's flag
+  const Color flagColour = PartySlots::Colour(def.redSide ? 1 : 0);  // the enemy's flag
   AddSprite(flag, "Pole", {-0.2f, 0.1f}, 0, {0.06f, 0.6f}, Color::Rgb8(60, 50, 40), Sprite::Rect(),
             order::kTank + 8);
   AddSprite(flag, "Cloth", {-0.02f, 0.28f}, -90, {0.3f, 0.34f}, flagColour, Sprite::Triangle(),
@@ -158,9 +158,9 @@ TankCore* BuildTank(GameObject* parent, const TankSpec& spec,
   flag->SetActive(false);
   core->Flag = flag;
 
-  const ProjectileSpec shell{spec.mode, false, EnemyTag(spec), spec.colour};
+  const ProjectileDef shell{def.mode, false, EnemyTag(def), def.colour};
   core->Shell = ShellPrefab(shell);
-  ProjectileSpec laser = shell;
+  ProjectileDef laser = shell;
   laser.laser = true;
   core->Laser = ShellPrefab(laser);
   core->BigExplosion = BigExplosionPrefab();

@@ -16,7 +16,7 @@ namespace tank_scene {
 
 // One tank to build: its name (identity), colour, whether a player or a bot drives it, and the
 // rules it plays by.
-struct TankSpec {
+struct TankDef {
   std::string name;  // "PlayerRed" ... "PlayerViolet"
   Color colour;
   bool bot = false;         // TankAI instead of TankScript
@@ -33,7 +33,7 @@ inline constexpr Color kViolet = Color::Rgb8(150, 92, 214);
 // Builds the tank under `parent`, inactive, facing +x at the origin (the caller places it).
 // `icons` are the shell icons a player's tank shows in its corner (null: none); `button` is the
 // corner's button of a human tank.
-TankCore* BuildTank(GameObject* parent, const TankSpec& spec,
+TankCore* BuildTank(GameObject* parent, const TankDef& def,
                     const std::array<GameObject*, 5>& icons = {}, Button* button = nullptr);
 
 }  // namespace tank_scene

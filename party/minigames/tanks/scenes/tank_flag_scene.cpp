@@ -27,13 +27,13 @@ void GiveWaypoints(TankCore& tank, const TankArena& arena) {
 
 GameObject* BuildExtraBot(GameObject* parent, const BuiltArena& built, const TankArena& arena,
                           const std::string& name, Color colour, bool redSide) {
-  TankSpec spec;
-  spec.name = name;
-  spec.colour = colour;
-  spec.bot = true;
-  spec.mode = TankMode::kFlag;
-  spec.redSide = redSide;
-  TankCore* core = BuildTank(parent, spec);
+  TankDef def;
+  def.name = name;
+  def.colour = colour;
+  def.bot = true;
+  def.mode = TankMode::kFlag;
+  def.redSide = redSide;
+  TankCore* core = BuildTank(parent, def);
   GiveWaypoints(*core, arena);
   const int start = FlagGameController::SpawnSlotOf(name);
   if (start >= 0 && size_t(start) < built.spawns.size())

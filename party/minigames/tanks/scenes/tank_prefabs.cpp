@@ -32,22 +32,22 @@ Rigidbody2D* FloatingBody(GameObject& root, float mass) {
   return rb;
 }
 
-Prefab Projectile(std::string name, const ProjectileSpec& spec) {
-  return Prefab(std::move(name), [spec](GameObject& root) {
+Prefab Projectile(std::string name, const ProjectileDef& def) {
+  return Prefab(std::move(name), [def](GameObject& root) {
     root.SetLayer(tank_tags::kShellLayer);
     FloatingBody(root, kProjectileMass);
     auto* script = root.AddComponent<BooletScript>();
-    script->IsDeathMatch = spec.mode == TankMode::kDeathmatch;
-    script->IsCaptureFlag = spec.mode == TankMode::kFlag;
-    script->MyTag = spec.myTag;
+    script->IsDeathMatch = def.mode == TankMode::kDeathmatch;
+    script->IsCaptureFlag = def.mode == TankMode::kFlag;
+    script->MyTag = def.myTag;
     script->BigExplosion = BigExplosionPrefab();
     script->Explosion = ImpactPrefab();
-    if (spec.laser) {
+    if (def.laser) {
       auto* box = root.AddComponent<BoxCollider2D>();
       box->SetSize({0.5f, 0.1f});
       box->SetIsTrigger(true);
       script->ForcePower = kProjectileMass * kLaserSpeed;
-      AddSprite(&root, "Glow", {0, 0}, 0, {0.62f, 0.2f}, spec.colour.WithAlpha(0.45f),
+      AddSprite(&root, "Glow", {0, 0}, 0, {0.62f, 0.2f}, def.colour.WithAlpha(0.45f),
                 Sprite::Rounded(0.5f), order::kShell);
       AddSprite(&root, "Beam", {0, 0}, 0, {0.5f, 0.08f}, Color::White(), Sprite::Rounded(0.5f),
                 order::kShell + 1);
@@ -59,7 +59,7 @@ Prefab Projectile(std::string name, const ProjectileSpec& spec) {
       script->Scorch = ScorchPrefab();
       AddSprite(&root, "Shell", {0, 0}, 0, {0.32f, 0.2f}, Color::Rgb8(60, 58, 54),
                 Sprite::Rounded(0.5f), order::kShell);
-      AddSprite(&root, "Tip", {0.06f, 0}, 0, {0.16f, 0.14f}, spec.colour, Sprite::Circle(),
+      AddSprite(&root, "Tip", {0.06f, 0}, 0, {0.16f, 0.14f}, def.colour, Sprite::Circle(),
                 order::kShell + 1);
     }
   });
@@ -86,8 +86,8 @@ Prefab Burst(std::string name, float from, float to, float life, Color colour, b
 
 }  // namespace
 
-Prefab ShellPrefab(const ProjectileSpec& spec) {
-  return Projectile(spec.laser ? "Laser" : "Bullet", spec);
+Prefab ShellPrefab(const ProjectileDef& def) {
+  return Projectile(def.laser ? "Laser" : "Bullet", def);
 }
 
 Prefab TurretLaserPrefab(TankMode mode) {

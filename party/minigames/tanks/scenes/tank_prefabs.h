@@ -10,7 +10,7 @@ namespace sg::tank_scene {
 // Which rules a tank's projectiles follow.
 enum class TankMode { kBattle, kDeathmatch, kFlag };
 
-struct ProjectileSpec {
+struct ProjectileDef {
   TankMode mode = TankMode::kBattle;
   bool laser = false;
   std::string myTag;  // capture the flag: the enemy side's tag
@@ -18,7 +18,7 @@ struct ProjectileSpec {
 };
 
 // The templates of the tank game. Each clone is built afresh, so templates are cheap to share.
-Prefab ShellPrefab(const ProjectileSpec& spec);
+Prefab ShellPrefab(const ProjectileDef& def);
 // A turret's bolt: it plays by the mode's rules (a deathmatch tank it hits comes back).
 Prefab TurretLaserPrefab(TankMode mode);
 Prefab BigExplosionPrefab();

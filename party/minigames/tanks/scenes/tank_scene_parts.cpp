@@ -58,8 +58,8 @@ Participants BuildTanks(MatchScene& scene, const BuiltArena& built, TankMode mod
       configure(*core);
     return &core->gameObject();
   };
-  auto spec = [mode](int slot, bool bot, bool player) {
-    TankSpec tank;
+  auto define = [mode](int slot, bool bot, bool player) {
+    TankDef tank;
     tank.name = std::string(PartySlots::ParticipantName(slot));
     tank.colour = PartySlots::Colour(slot);
     tank.bot = bot;
@@ -73,11 +73,11 @@ Participants BuildTanks(MatchScene& scene, const BuiltArena& built, TankMode mod
   makers.human = [&](GameObject& parent, int slot, const PlayerCorner& corner) {
     const TankCorner hud = MakeTankCorner(corner, slot);
     TankCore* core =
-        BuildTank(&parent, spec(slot, Application::autopilot(), true), hud.icons, hud.button);
+        BuildTank(&parent, define(slot, Application::autopilot(), true), hud.icons, hud.button);
     return place(core, slot);
   };
   makers.bot = [&](GameObject& parent, int slot) {
-    return place(BuildTank(&parent, spec(slot, true, false)), slot);
+    return place(BuildTank(&parent, define(slot, true, false)), slot);
   };
   return BuildParticipants(scene, makers);
 }
