@@ -10,20 +10,32 @@ TankScript::TankScript() {
   Expose("PlayerButton", [this] { PlayerButton(); });
   Expose("PressButton", [this] { PressButton(); });
   Expose("ButtonUp", [this] { ButtonUp(); });
+  Expose("Tap", [this] { Tap(); });
   Expose("Go", [this] { Go(); });
   Expose("DestroyTank", [this] { DestroyTank(); });
 }
 
 void TankScript::ReadControl() {
-  const bool pressedNow = CornerButton && CornerButton->wasPressedThisFrame();
   const bool held = Input::PlayerAction(player) || (CornerButton && CornerButton->isHeld());
-  if ((held || pressedNow) && !held_) {
+  if (held && !held_) {
     PlayerButton();
     PressButton();
   }
-  if (!held && (held_ || pressedNow))
+  if (!held && (held_ || tapped_))
     ButtonUp();
   held_ = held;
+  tapped_ = false;
+}
+
+void TankScript::Tap() {
+  // A click the button did not see held (a touch shorter than a frame, the driver's click): a
+  // press now and the release at the next frame. The end of a held touch also clicks; that
+  // press is already under way.
+  if (held_)
+    return;
+  PlayerButton();
+  PressButton();
+  tapped_ = true;
 }
 
 void TankScript::Update() {

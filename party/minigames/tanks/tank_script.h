@@ -22,11 +22,14 @@ class TankScript : public TankCore {
   void PlayerButton();
   void PressButton();
   void ButtonUp();
+  // The corner button's click.
+  void Tap();
 
  private:
   void ReadControl();
 
   bool held_ = false;
+  bool tapped_ = false;
 };
 
 }  // namespace sg

@@ -128,6 +128,8 @@ TankCore* BuildTank(GameObject* parent, const TankDef& def, const std::array<Gam
     auto* human = tank->AddComponent<TankScript>();
     human->player = def.player;
     human->CornerButton = button;
+    if (button != nullptr)
+      button->Bind(human, "Tap");
     core = human;
   }
   const std::array<GameObject*, 2> heads = AddPicture(tank, def);
