@@ -10,6 +10,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "platform/graphics/trail_renderer.h"
 #include "platform/physics2d/box_collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/ui/button.h"
@@ -59,6 +60,23 @@ std::array<GameObject*, 2> AddPicture(GameObject* tank, const TankDef& def) {
               order::kTank + 7);
   }
   return {cannon, laser};
+}
+
+// The two tracks' marks on the floor; they stay behind when the tank is destroyed.
+void AddTrails(GameObject* tank, TankCore& core) {
+  for (float side : {0.33f, -0.33f}) {
+    GameObject* mark = GameObject::Create("Trails", tank);
+    mark->transform().SetLocalPosition({-0.4f, side, 0});
+    auto* trail = mark->AddComponent<TrailRenderer>();
+    trail->time = 1.2f;
+    trail->startWidth = 0.16f;
+    trail->endWidth = 0.16f;
+    trail->startColor = Color::Rgb8(60, 50, 40, 70);
+    trail->endColor = Color::Rgb8(60, 50, 40, 0);
+    trail->minVertexDistance = 0.1f;
+    trail->sortingOrder = order::kMark;
+    core.Trails.emplace_back(mark);
+  }
 }
 
 void AddMuzzles(GameObject* tank, TankCore& core) {
@@ -137,6 +155,7 @@ TankCore* BuildTank(GameObject* parent, const TankDef& def, const std::array<Gam
   for (size_t i = 0; i < icons.size(); ++i)
     core->Bullet[i] = icons[i];
   AddMuzzles(tank, *core);
+  AddTrails(tank, *core);
   AddSounds(tank, *core);
   SetSide(def, *core);
   core->Deathmatch = def.mode == TankMode::kDeathmatch;
