@@ -4,6 +4,7 @@
 
 #include "common/sounds/game_clips.h"
 #include "games/human_race/human_race_game.h"
+#include "games/stairs_shooter/stairs_shooter_game.h"
 #include "party/framework/party_registration.h"
 #include "party/framework/scenes/intro_scene.h"
 #include "party/framework/scenes/menu_scene.h"
@@ -13,7 +14,11 @@
 #include "party/minigames/bomber/bomber_registration.h"
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
+#include "party/minigames/color_dash/color_dash_registration.h"
+#include "party/minigames/ghost/ghost_registration.h"
+#include "party/minigames/ninja/ninja_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
+#include "party/minigames/stickman_run/stickman_run_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
 #include "party/minigames/tanks/tank_registration.h"
 #include "shell/scene_names.h"
@@ -52,6 +57,10 @@ void RegisterPartyMiniGames() {
   RegisterBumperCars();
   RegisterBomber();
   RegisterSoccer();
+  RegisterColorDash();
+  RegisterGhost();
+  RegisterStickmanRun();
+  RegisterNinja();
   RegisterTanks();
 }
 
@@ -65,8 +74,11 @@ std::vector<SceneDefinition> AppBuildList() {
   // Human race.
   for (SceneDefinition& scene : HumanRaceScenes())
     list.push_back(std::move(scene));
-  // Stairs shooter, fans, crowd, arena brawler, rugby.
-  AddStandIns(list, {"chiji", "LXZZ", "Gameplay", "MainMenu"}, kPortrait);
+  // Stairs shooter.
+  for (SceneDefinition& scene : StairsShooterScenes())
+    list.push_back(std::move(scene));
+  // Fans, crowd, arena brawler, rugby.
+  AddStandIns(list, {"LXZZ", "Gameplay", "MainMenu"}, kPortrait);
   AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium", "InGame"}, kPortrait);
   // Party collection.
   list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
@@ -82,6 +94,7 @@ void RegisterGames() {
   GameClips::Register();
   RegisterPartyGames();
   RegisterHumanRace();
+  RegisterStairsShooter();
   RegisterPartyMiniGames();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 // One whole party match headless, from its scene's start to its end, with its cost split into
-// the frames' wall time and Box2D's own step: what every mini-game's benchmark measures.
+// the frames' wall time and the physics libraries' own share (Box2D's step; Bullet's step and
+// queries): what every mini-game's benchmark measures.
 #include <box2d/box2d.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -14,6 +16,7 @@
 #include "platform/core/game_object.h"
 #include "platform/engine/engine.h"
 #include "platform/physics2d/physics2d_world.h"
+#include "platform/physics3d/physics_world.h"
 #include "platform/prefs/pref_store.h"
 
 namespace sg::bench {
@@ -27,11 +30,14 @@ struct WholeMatch {
 };
 
 struct MatchCost {
-  double simulated = 0;  // seconds
-  double wall = 0;       // seconds spent in frames
-  double box2d = 0;      // seconds inside Box2D's step
+  double simulated = 0;   // seconds
+  double wall = 0;        // seconds spent in frames
+  double box2d = 0;       // seconds inside Box2D's step
+  double bullet = 0;      // seconds inside Bullet (steps and queries)
+  double bulletStep = 0;  // the part of `bullet` spent stepping
   int steps = 0;
-  int winner = -1;  // the last winning slot, or -1 for a draw
+  int winner = -1;                // the last winning slot, or -1 for a draw
+  std::array<bool, 4> winners{};  // every winning slot (several share a win in some games)
 };
 
 inline MatchCost RunWholeMatch(const WholeMatch& run) {
@@ -48,6 +54,8 @@ inline MatchCost RunWholeMatch(const WholeMatch& run) {
   engine.RunFrame(0);
   auto* match = GameObject::Find("Main Camera")->GetComponent<PartyMatch>();
   Physics2DWorld& physics = engine.System<Physics2DWorld>();
+  physics3d::PhysicsWorld& physics3d = engine.System<physics3d::PhysicsWorld>();
+  physics3d.ResetStats();
 
   MatchCost cost;
   while (!match->IsGameOver && cost.simulated < run.timeLimit) {
@@ -61,7 +69,10 @@ inline MatchCost RunWholeMatch(const WholeMatch& run) {
       ++cost.steps;
     }
   }
+  cost.bullet = physics3d.stats().bulletSeconds;
+  cost.bulletStep = physics3d.stats().stepSeconds;
   for (int slot = 0; slot < 4; ++slot) {
+    cost.winners[size_t(slot)] = match->result().winners[size_t(slot)];
     if (match->result().winners[size_t(slot)])
       cost.winner = slot;
   }

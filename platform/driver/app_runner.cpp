@@ -33,21 +33,43 @@ constexpr double kFrame = 1.0 / 60.0;
 class ScriptRunner {
  public:
   explicit ScriptRunner(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
-  // Applies every action due by `realtime`; false (with the reason on the transcript) on failure.
+  // Applies every action due by `realtime`, in order, up to an `await` whose button is not
+  // there yet; false (with the reason on the transcript) on failure.
   bool ApplyDue(Engine& engine, Transcript& transcript, double realtime) {
+    bool applied = false;
     while (next_ < actions_.size() && actions_[next_].time <= realtime + 1e-9) {
-      const ScriptAction& a = actions_[next_++];
+      const ScriptAction& a = actions_[next_];
+      // An await looks at the world only after a frame has run on what came before it, so that
+      // it never presses a button the previous action is about to take away.
+      if (a.verb == "await" && applied)
+        return true;
+      if (!ActionReady(a))
+        return true;
+      ++next_;
+      applied = true;
       const std::string error = ApplyAction(engine, a);
-      if (!error.empty()) {
-        transcript.Line("error script line " + std::to_string(a.line) + ": " + error);
-        std::fprintf(stderr, "sevengames: script line %d: %s\n", a.line, error.c_str());
-        return false;
-      }
+      if (!error.empty())
+        return Fail(transcript, a, error);
+    }
+    return true;
+  }
+  // At the end of the run: an `await` still waiting fails it.
+  bool Finish(Transcript& transcript) {
+    for (size_t i = next_; i < actions_.size(); ++i) {
+      if (actions_[i].verb == "await")
+        return Fail(transcript, actions_[i],
+                    "no button named " + actions_[i].name + " became active before the run ended");
     }
     return true;
   }
 
  private:
+  static bool Fail(Transcript& transcript, const ScriptAction& a, const std::string& error) {
+    transcript.Line("error script line " + std::to_string(a.line) + ": " + error);
+    std::fprintf(stderr, "sevengames: script line %d: %s\n", a.line, error.c_str());
+    return false;
+  }
+
   std::vector<ScriptAction> actions_;
   size_t next_ = 0;
 };
@@ -253,6 +275,8 @@ int RunApp(const std::vector<std::string>& args, const AppDefinition& app) {
         break;
     }
   }
+  if (!scriptFailed && !runner.Finish(transcript))
+    scriptFailed = true;
   engine->prefs().Flush();
   if (recorder)
     recorder->Finish();

@@ -49,8 +49,8 @@ class ActionReader {
 
   std::string Read() {
     const std::string& v = a_.verb;
-    if (v == "click")
-      return NeedText("click needs a button name", a_.name);
+    if (v == "click" || v == "await")
+      return NeedText(v + " needs a button name", a_.name);
     if (v == "key" || v == "keydown" || v == "keyup") {
       if (!Word(a_.name))
         return Fail(v + " needs a key name");
@@ -104,6 +104,8 @@ class ActionReader {
     }
     if (v == "pref")
       return ReadPref();
+    if (v == "quit")
+      return End();
     if (v == "expect") {
       std::string what;
       if (!Word(what) || what != "scene")
@@ -261,10 +263,14 @@ ParsedScript ParseScript(const std::string& text) {
   return out;
 }
 
+bool ActionReady(const ScriptAction& a) {
+  return a.verb != "await" || FindButton(a.name) != nullptr;
+}
+
 std::string ApplyAction(Engine& engine, const ScriptAction& a) {
   InputState& input = engine.input();
   const Vec2 point{float(a.x), float(a.y)};
-  if (a.verb == "click") {
+  if (a.verb == "click" || a.verb == "await") {
     Button* b = FindButton(a.name);
     if (b == nullptr)
       return "no active button named " + a.name;
@@ -290,6 +296,8 @@ std::string ApplyAction(Engine& engine, const ScriptAction& a) {
       input.PointerMove(a.id, point);
     else
       input.PointerUp(a.id, point);
+  } else if (a.verb == "quit") {
+    engine.quitRequested = true;
   } else if (a.verb == "screen") {
     engine.screen().width = a.id;
     engine.screen().height = int(a.y);

@@ -13,6 +13,9 @@ class Engine;
 // launch. Actions (words and texts split as script_line.h says):
 //   click NAME                    press the first active button whose object name or handler is
 //                                 NAME
+//   await NAME                    the same as soon as such a button is active (from TIME on,
+//                                 and a frame after the action before it); the actions after it
+//                                 wait for it, and a run that ends before the button shows fails
 //   key KEY | keydown KEY | keyup KEY   a key press (released on the next frame), or one half
 //   type TEXT                     text typed into the focused input field
 //   axis PLAYER H V               fix player PLAYER's stick (0..3) at (H, V) in -1..1; "0 0"
@@ -24,6 +27,7 @@ class Engine;
 //   host CALLBACK [TEXT]          deliver a host callback before the next frame
 //   pref set KEY int|float|string VALUE | pref del KEY
 //   expect scene NAME             fail unless NAME is the active scene
+//   quit                          end the run after this frame
 // Screen points are in pixels, origin at the bottom-left. Everything is checked when the script
 // is read (numbers, key names, players, phases), so a bad line never starts a run.
 struct ScriptAction {
@@ -51,5 +55,7 @@ ParsedScript ParseScript(const std::string& text);
 
 // Applies one action to the running engine. Returns an error text, empty on success.
 std::string ApplyAction(Engine& engine, const ScriptAction& action);
+// Whether an action can be applied now: an `await` only once its button is active.
+bool ActionReady(const ScriptAction& action);
 
 }  // namespace sg

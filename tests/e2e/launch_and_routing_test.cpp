@@ -130,6 +130,28 @@ TEST_F(DriverTest, ACorruptStoreIsSetAsideAndTheAppStillReachesTheHub) {
   EXPECT_TRUE(fs::exists(fs::path(dataDir) / "prefs.sqlite3.corrupt"));
 }
 
+// `await` presses a button as soon as it shows, and the actions after it wait for it; a run
+// that ends first fails and names the line.
+TEST_F(DriverTest, AwaitPressesAButtonWhenItShowsAndHoldsTheActionsAfterIt) {
+  const DriverRun run =
+      Run({"--host", "silent", "--seconds", "4"}, "0 await Party\n0 expect scene GameMain\n");
+  EXPECT_EQ(run.exitCode, 0) << run.lines.back();
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"Loading", "GameMain", "MainMenu"}));
+  EXPECT_NEAR(run.TimeOf("scene MainMenu "), run.TimeOf("scene GameMain ") + 1.0 / 60, 0.002);
+
+  // quit ends the run at the end of its frame.
+  const DriverRun quit = Run({"--host", "silent", "--seconds", "30"}, "0 await Party\n0 quit\n");
+  EXPECT_EQ(quit.exitCode, 0);
+  EXPECT_GT(quit.TimeOf("end"), 3.0);
+  EXPECT_LT(quit.TimeOf("end"), 3.1);
+
+  const DriverRun never = Run({"--host", "silent", "--seconds", "1"}, "0.2 await Party\n");
+  EXPECT_EQ(never.exitCode, 3);
+  EXPECT_TRUE(
+      never.Has("error script line 1: no button named Party became active before the "
+                "run ended"));
+}
+
 TEST_F(DriverTest, ScriptsFailLoudly) {
   EXPECT_EQ(Run({"--seconds", "1"}, "0.5 expect scene GameMain\n").exitCode, 3);
   EXPECT_EQ(Run({"--seconds", "1"}, "0.5 click NoSuchButton\n").exitCode, 3);

@@ -96,35 +96,53 @@ TEST_F(TournamentDriverTest, ARandomTournamentOfThreeBuiltGamesFromTheMenuToTheC
 }
 
 TEST_F(TournamentDriverTest, ABigTournamentPlaysFiveGamesInThePickedOrder) {
-  // One player: three bots, four colours.
+  // One player (on autopilot): three bots, four colours. A built game plays to its end; a
+  // stand-in waits for its continue button.
+  struct Pick {
+    const char* button;
+    MiniGame game;
+  };
+  const Pick picks[] = {{"PickSeaBattle", MiniGame::kSeaBattle},
+                        {"PickGhost", MiniGame::kGhost},
+                        {"PickTanks", MiniGame::kTankBattle},
+                        {"PickNinja", MiniGame::kNinja},
+                        {"PickBank", MiniGame::kBank}};
   std::string script =
       "0.5 click TournamentButton\n"
       "0.7 click Player1\n"
-      "0.9 click TournamentBigButton\n"
-      "1.1 click PickSeaBattle\n"
-      "1.2 click PickGhost\n"
-      "1.3 click PickColorDash\n"
-      "1.4 click PickNinja\n"
-      "1.5 click PickBank\n";
-  double at = 2;
-  for (int game = 1; game <= 5; ++game) {
-    script += std::to_string(at) + " click ContinueTournament\n";
-    at += 9.5;
+      "0.9 click TournamentBigButton\n";
+  double at = 1.1;
+  for (const Pick& pick : picks) {
+    script += std::to_string(at) + " click " + pick.button + "\n";
+    at += 0.1;
   }
-  // The last table opens at 40 s; its menu button shows 8.7 + 2 s later.
-  script += "50.9 click MainMenuButton\n";
-  const DriverRun run = Run(51.5, script);
+  for (const Pick& pick : picks) {
+    if (!PartyMiniGames::Info(pick.game).built)
+      script += "2 await ContinueTournament\n";
+  }
+  script += "2 await MainMenuButton\n2 quit\n";
+  fs::remove_all(dataDir);
+  const DriverRun run = RunDriver(
+      {"--scene", "menu", "--autopilot", "--seconds", "1500", "--data-dir", dataDir}, script);
   ASSERT_EQ(run.exitCode, 0) << run.lines.back();
   const std::vector<std::string> scenes = run.Scenes();
-  ASSERT_EQ(scenes.size(), 12u);
+  ASSERT_EQ(scenes.size(), 12u) << ::testing::PrintToString(scenes);
   EXPECT_EQ(scenes[1], "SeaBattle");
   EXPECT_EQ(scenes[3], "Ghost");
-  EXPECT_EQ(scenes[5], "ColorDash");
+  EXPECT_EQ(scenes[5].rfind("TankMap", 0), 0u) << scenes[5];
   EXPECT_EQ(scenes[7], "Ninja");
   EXPECT_EQ(scenes[9], "BankGame");
   for (int table : {2, 4, 6, 8, 10})
     EXPECT_EQ(scenes[table], "TournamentScene");
   EXPECT_EQ(scenes[11], "menu");
+  // Every built game ended with one result line.
+  for (const Pick& pick : picks) {
+    const MiniGameInfo& info = PartyMiniGames::Info(pick.game);
+    int results = 0;
+    for (const std::string& scene : info.scenes)
+      results += run.Count("result " + scene + " ");
+    EXPECT_EQ(results, info.built ? 1 : 0) << info.english;
+  }
 }
 
 TEST_F(TournamentDriverTest, ATeamTournamentGoesThroughTheTeamTable) {

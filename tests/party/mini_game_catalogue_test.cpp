@@ -110,7 +110,7 @@ TEST_F(CatalogueTest, AStandInOutsideATournamentLeadsBackToThePartyMenu) {
   const struct {
     const char* scene;
     std::string panelShown;  // which of the menu's panels show afterwards
-  } cases[] = {{"SeaBattle", "100000"}, {"RunMap2", "001000"}};
+  } cases[] = {{"SeaBattle", "100000"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     MenuController::isOpenMap = 0;
@@ -203,7 +203,7 @@ TEST_F(CatalogueTest, AGamesMatchRulesStartFromItsRow) {
 // A game's registration is all it takes: its row marked built brings its own scene into the
 // build list, takes "not built" off its tile and, with three built, makes the draws its own.
 TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
-  for (MiniGame id : {MiniGame::kSumo, MiniGame::kGhost}) {
+  for (MiniGame id : {MiniGame::kSumo, MiniGame::kButtonBox}) {
     MiniGameInfo row = PartyMiniGames::Info(id);
     row.built = true;
     for (MiniGameMap& map : row.maps)
@@ -216,7 +216,7 @@ TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
   config.seed = 7;
   config.scenes = AppBuildList();
   engine_ = std::make_unique<Engine>(std::move(config));
-  Open("Ghost");
+  Open("BoxGame");
   EXPECT_NE(GameObject::Find("RealGame"), nullptr);
   EXPECT_FALSE(StandIn::IsActive());
 
@@ -227,9 +227,10 @@ TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
   EXPECT_NE(FindUnder(*FindUnder(*list, "SeaBattle"), "NotBuilt"), nullptr);
 
   const std::set<std::string> built = {
-      "RaceMap1", "RaceMap2", "RaceMap3",  "RaceMap4",   "RaceMap5", "RaceMap6",
-      "Sumo",     "Ghost",    "Bumpercar", "BomberGame", "TankMap1", "TankMap2",
-      "TankMap3", "TankMap4", "TankMap5",  "TankMap6",   "TankMap7", "TankMap8"};
+      "RaceMap1", "RaceMap2",  "RaceMap3",   "RaceMap4",    "RaceMap5", "RaceMap6", "Sumo",
+      "Ghost",    "Bumpercar", "BomberGame", "SampleScene", "RunMap2",  "RunMap3",  "RunMap4",
+      "Ninja",    "ColorDash", "BoxGame",    "TankMap1",    "TankMap2", "TankMap3", "TankMap4",
+      "TankMap5", "TankMap6",  "TankMap7",   "TankMap8"};
   for (uint64_t seed = 1; seed <= 50; ++seed) {
     Random::InitState(seed);
     for (const std::string& scene : DrawRandomSeries(3))

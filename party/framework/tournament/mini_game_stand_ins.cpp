@@ -30,32 +30,16 @@ MiniGameInfo Row(MiniGame id, std::string chinese, std::string english, MatchKin
   return row;
 }
 
-MiniGameInfo WithMapPanel(MiniGameInfo row, int panel, std::string mapButton) {
-  row.mapPanel = panel;
-  row.mapButton = std::move(mapButton);
-  return row;
-}
-
 }  // namespace
 
 std::vector<MiniGameInfo> MiniGameStandIns() {
   using M = MiniGame;
   using K = MatchKind;
-  std::vector<MiniGameMap> runMaps = {{"SampleScene"}, {"RunMap2"}, {"RunMap3"}, {"RunMap4"}};
   return {
-      WithMapPanel(Row(M::kStickmanRun, "火柴人跑酷", "Stickman Run", K::kFinishingOrder, "RunAnte",
-                       "StickmanRun", party_colors::kBlue, std::move(runMaps)),
-                   2, "RunMap"),
       Row(M::kSeaBattle, "海战", "Sea Battle", K::kScore, "SeaBattle", "SeaBattleGameButton",
           Color::Rgb8(40, 110, 170), One("SeaBattle")),
-      Row(M::kGhost, "抓鬼", "Ghost", K::kElimination, "GhostGame", "GhostGameButton",
-          theme::kViolet, One("Ghost")),
-      Row(M::kColorDash, "颜色冲刺", "Color Dash", K::kScore, "Colors", "ColorGameButton",
-          theme::kMint, One("ColorDash")),
       Row(M::kButtonBox, "按钮大战", "Button Box", K::kScore, "Mora", "BoxGameButton",
           Color::Rgb8(200, 80, 80), One("BoxGame")),
-      Row(M::kNinja, "忍者", "Ninja", K::kElimination, "NinjaGame", "NinjaGameButton",
-          Color::Rgb8(70, 70, 90), One("Ninja")),
       Row(M::kChickenCrossing, "小鸡过马路", "Chicken Crossing", K::kScore, "ChickenGame",
           "ChickenGameButton", Color::Rgb8(230, 170, 30), One("ChikkenGame")),
       Row(M::kBank, "金库", "Bank", K::kScore, "BankGame", "BankGameButton",

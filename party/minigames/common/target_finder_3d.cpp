@@ -10,7 +10,7 @@ namespace sg {
 
 void TargetFinder3D::Update() {
   const Vec3 at = transform().position();
-  std::vector<Collider*> found = Physics::OverlapSphere(at, checkRadius, CheckLayers);
+  std::vector<Collider*> found = Physics::OverlapSphere(at, checkRadius, CheckLayers, triggers);
   std::stable_sort(found.begin(), found.end(), [at](const Collider* a, const Collider* b) {
     return (a->transform().position() - at).SqrLength() <
            (b->transform().position() - at).SqrLength();

@@ -6,6 +6,7 @@
 #include "platform/core/component.h"
 #include "platform/core/layers.h"
 #include "platform/core/ref.h"
+#include "platform/physics3d/physics_types.h"
 
 namespace sg {
 
@@ -19,6 +20,8 @@ class TargetFinder3D : public Component {
  public:
   float checkRadius = 1;
   uint32_t CheckLayers = LayerMask::kEverything;
+  // Whether triggers count (the ninja bots go for the boxes); by default as queries do.
+  QueryTriggerInteraction triggers = QueryTriggerInteraction::kUseGlobal;
   Ref<GameObject> Puck;
   std::vector<Ref<Collider>> Colliders;
 

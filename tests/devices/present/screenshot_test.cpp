@@ -151,7 +151,7 @@ TEST_F(ScreenshotTest, StandInsShowTheirNameAndABackButtonInTheirOrientation) {
     const char* scene;
     int width, height;
     std::string back;  // a party stand-in leads back to the party menu
-  } cases[] = {{"chiji", 540, 960, "Canvas/BackToHub"},
+  } cases[] = {{"LXZZ", 540, 960, "Canvas/BackToHub"},
                {"SeaBattle", 960, 540, "Canvas/BackToMenu"}};
   for (const Case& c : cases) {
     const SceneLayout layout = testing::LayoutOfScene(c.scene);

@@ -15,32 +15,25 @@
 #include "party/minigames/bomber/bomber_tags.h"
 #include "party/minigames/bomber/hazard_animation_script.h"
 #include "party/minigames/bomber/scenes/bomb_prefabs.h"
+#include "party/support/party_match_fixture.h"
 #include "platform/core/game_object.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/time/time.h"
-#include "support/engine_fixture.h"
 
 namespace sg::testing {
 namespace {
 
-class BomberMatchTest : public EngineFixture {
+class BomberMatchTest : public PartyMatchFixture {
  protected:
-  BomberMatchTest() : EngineFixture(AppBuildList()) {}
-
   // Loads "BomberGame" with the set-up keys and runs its first frame. Without the autopilot
   // the humans stand still (nobody touches their controls).
   void StartMatch(int humans, int needBot, bool tournament, bool autopilot = false) {
-    PlayerPrefs::SetInt(party_keys::kPlayerNumers, humans);
-    PlayerPrefs::SetInt(party_keys::kNeedBot, needBot);
-    if (tournament)
-      PlayerPrefs::SetInt(party_keys::kIsCups, 1);
-    else
-      PlayerPrefs::DeleteKey(party_keys::kIsCups);
-    engine().autopilot = autopilot;
-    engine().LoadSceneNow(engine().BuildIndexOf(bomber_tags::kScene));
     start = Time::timeAsDouble();
-    Frame();
+    PartyMatchFixture::StartMatch(bomber_tags::kScene, {.playerNumers = humans,
+                                                        .needBot = needBot,
+                                                        .tournament = tournament,
+                                                        .autopilot = autopilot});
   }
   // Runs until `t` seconds after the scene started.
   void RunTo(double t) {
@@ -49,14 +42,8 @@ class BomberMatchTest : public EngineFixture {
       RunSeconds(left);
   }
 
-  PartyMatch& match() { return *GameObject::Find("Main Camera")->GetComponent<PartyMatch>(); }
-  BombGameController& game() {
-    return *GameObject::Find("Main Camera")->GetComponent<BombGameController>();
-  }
-  GameObject* Bomber(int slot) {
-    GameObject* b = GameObject::Find(PartySlots::ParticipantName(slot));
-    return b != nullptr && !b->isDestroyPending() && b->activeInHierarchy() ? b : nullptr;
-  }
+  BombGameController& game() { return controller<BombGameController>(); }
+  GameObject* Bomber(int slot) { return Participant(slot); }
   Vec2 PositionOf(int slot) {
     const Vec3 p = Bomber(slot)->transform().position();
     return {p.x, p.y};
@@ -69,13 +56,6 @@ class BomberMatchTest : public EngineFixture {
     for (GameObject* o : GameObject::FindGameObjectsWithTag(tag))
       n += o->isDestroyPending() ? 0 : 1;
     return n;
-  }
-  std::array<int, 4> ResultKeys() {
-    std::array<int, 4> keys{};
-    for (int slot = 0; slot < 4; ++slot)
-      keys[size_t(slot)] =
-          PlayerPrefs::GetInt(std::string(party_keys::kNewCount[size_t(slot)]), -1);
-    return keys;
   }
 
   double start = 0;

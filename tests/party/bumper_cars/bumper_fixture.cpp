@@ -13,37 +13,13 @@
 
 namespace sg::testing {
 
-BumperFixture::BumperFixture() : EngineFixture(AppBuildList()) {
-  MenuController::isOpenMap = 0;
-}
-
 void BumperFixture::StartMatch(const BumperSetUp& setUp) {
-  PlayerPrefs::SetInt(party_keys::kPlayerNumers, setUp.playerNumers);
-  PlayerPrefs::SetInt(party_keys::kNeedBot, setUp.needBot);
-  if (setUp.tournament)
-    PlayerPrefs::SetInt(party_keys::kIsCups, 1);
-  else
-    PlayerPrefs::DeleteKey(party_keys::kIsCups);
-  engine().autopilot = setUp.autopilot;
-  engine().LoadSceneNow(engine().BuildIndexOf("Bumpercar"));
-  Frame();
+  PartyMatchFixture::StartMatch(
+      "Bumpercar", {setUp.playerNumers, setUp.needBot, setUp.tournament, setUp.autopilot});
 }
 
 void BumperFixture::RunToStart() {
   RunSeconds(1.21);
-}
-
-PartyMatch& BumperFixture::match() {
-  return *GameObject::Find("Main Camera")->GetComponent<PartyMatch>();
-}
-
-BumperCarGameController& BumperFixture::game() {
-  return *GameObject::Find("Main Camera")->GetComponent<BumperCarGameController>();
-}
-
-GameObject* BumperFixture::Car(int slot) {
-  GameObject* car = GameObject::Find(PartySlots::ParticipantName(slot));
-  return car != nullptr && !car->isDestroyPending() ? car : nullptr;
 }
 
 BallPlayerscript* BumperFixture::Script(int slot) {
@@ -81,17 +57,6 @@ GameObject* BumperFixture::GoalLine(int side) {
 
 GameObject* BumperFixture::Wall(int side) {
   return game().WallLines[size_t(side)].get();
-}
-
-int BumperFixture::Adverts() {
-  return dynamic_cast<RecordingHost&>(engine().host().activity()).CountOf("show_Inter_Ad");
-}
-
-std::array<int, 4> BumperFixture::ResultKeys() {
-  std::array<int, 4> points{};
-  for (int slot = 0; slot < 4; ++slot)
-    points[size_t(slot)] = PlayerPrefs::GetInt(party_keys::kNewCount[size_t(slot)], -1);
-  return points;
 }
 
 }  // namespace sg::testing

@@ -7,7 +7,7 @@
 #include "party/minigames/bumper_cars/ball_playerscript.h"
 #include "party/minigames/bumper_cars/bumper_car_game_controller.h"
 #include "party/minigames/bumper_cars/metal_ball_script.h"
-#include "support/engine_fixture.h"
+#include "party/support/party_match_fixture.h"
 
 namespace sg::testing {
 
@@ -19,19 +19,16 @@ struct BumperSetUp {
   bool autopilot = false;
 };
 
-// The app's build list with "Bumpercar" loaded the way the menu loads it.
-class BumperFixture : public EngineFixture {
+// "Bumpercar" loaded the way the menu loads it.
+class BumperFixture : public PartyMatchFixture {
  protected:
-  BumperFixture();
-
   // Stores the set-up, loads the scene and runs its first frame (the match starts).
   void StartMatch(const BumperSetUp& setUp = {});
   // Runs until the cars may move and the launcher runs (1.2 s after the start).
   void RunToStart();
 
-  PartyMatch& match();
-  BumperCarGameController& game();
-  GameObject* Car(int slot);  // the active car of a colour, or null
+  BumperCarGameController& game() { return controller<BumperCarGameController>(); }
+  GameObject* Car(int slot) { return Participant(slot); }  // the active car of a colour, or null
   BallPlayerscript* Script(int slot);
   std::vector<MetalBallScript*> Balls();
   // A ball of the launcher's template placed at `position` moving with `velocity`.
@@ -40,8 +37,6 @@ class BumperFixture : public EngineFixture {
   void Score(MetalBallScript& ball, int side);
   GameObject* GoalLine(int side);
   GameObject* Wall(int side);
-  int Adverts();
-  std::array<int, 4> ResultKeys();  // -1 for a key not stored
 };
 
 }  // namespace sg::testing

@@ -1,0 +1,88 @@
+// The ghost game through the real binary: a match on autopilot (one human, three bots) outside
+// a tournament and one inside a tournament that reaches the table with the lifecycle's points.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/result_line.h"
+#include "support/driver_run.h"
+
+namespace sg {
+namespace {
+
+using testing::DriverRun;
+using testing::RunDriver;
+using testing::TempDataDir;
+namespace fs = std::filesystem;
+
+// Bots-only matches end within about 15 s; the table stores its totals some 9 s after it opens.
+constexpr const char* kSeconds = "40";
+
+class GhostDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = TempDataDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dataDir);
+  }
+  void TearDown() override { fs::remove_all(dataDir); }
+
+  DriverRun Match(const std::string& setUp) {
+    return RunDriver(
+        {"--scene", "Ghost", "--autopilot", "--seconds", kSeconds, "--data-dir", dataDir},
+        "0 pref set PlayerNumers int 1\n" + setUp);
+  }
+  static std::optional<ParsedResult> Result(const DriverRun& run) {
+    for (const std::string& line : run.lines) {
+      if (auto result = ParseResultLine(line))
+        return result;
+    }
+    return std::nullopt;
+  }
+
+  std::string dataDir;
+};
+
+TEST_F(GhostDriverTest, AMatchOnAutopilotEndsOnceWithTheButtons) {
+  const DriverRun run = Match("");
+  ASSERT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.Count("host show_Inter_Ad"), 1) << "the match ends once";
+  ASSERT_EQ(run.Count("result "), 1);
+  EXPECT_EQ(run.Scenes(), std::vector<std::string>{"Ghost"});
+  const double end = run.TimeOf("host show_Inter_Ad");
+  EXPECT_GT(end, 3) << "the figures run before they are caught";
+  const std::optional<ParsedResult> result = Result(run);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->game, "Ghost");
+  ASSERT_EQ(result->entries.size(), 4u) << "one human and three bots";
+  EXPECT_EQ(result->entries.front().place, 1);
+}
+
+TEST_F(GhostDriverTest, ATournamentMatchReachesTheTableWithItsPoints) {
+  const DriverRun run = Match("0 pref set IsCups int 1\n");
+  ASSERT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.Count("host show_Inter_Ad"), 1);
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"Ghost", "TournamentScene"}));
+  EXPECT_NEAR(run.TimeOf("scene TournamentScene") - run.TimeOf("host show_Inter_Ad"), 3, 0.02);
+  const std::optional<ParsedResult> result = Result(run);
+  ASSERT_TRUE(result);
+  ASSERT_EQ(result->entries.size(), 4u);
+  int previousPlace = 0;
+  for (const ResultEntry& figure : result->entries) {
+    ASSERT_TRUE(figure.points) << figure.name;
+    EXPECT_GE(figure.place, previousPlace) << "in place order";
+    previousPlace = figure.place;
+    // The table adds the match's points to a fresh store's totals.
+    const std::string total = figure.name.substr(6) + "PlayerCount";  // "PlayerRed" -> "Red..."
+    EXPECT_TRUE(run.Has("pref " + total + " int " + std::to_string(*figure.points))) << figure.name;
+  }
+  // A winner takes 3 unless the last two went out together (a draw: nobody has 3).
+  const ResultEntry& first = result->entries.front();
+  const bool draw = result->entries[1].place == 1;
+  EXPECT_EQ(*first.points, draw ? 0 : 3);
+}
+
+}  // namespace
+}  // namespace sg
