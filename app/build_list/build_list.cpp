@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/sounds/game_clips.h"
+#include "games/fans/fans_game.h"
 #include "games/human_race/human_race_game.h"
 #include "games/stairs_shooter/stairs_shooter_game.h"
 #include "party/framework/party_registration.h"
@@ -12,11 +13,13 @@
 #include "party/framework/tournament/party_mini_games.h"
 #include "party/framework/tournament/scenes/tournament_table_scene.h"
 #include "party/minigames/bomber/bomber_registration.h"
+#include "party/minigames/box_game/box_game_registration.h"
 #include "party/minigames/bumper_cars/bumper_cars_registration.h"
 #include "party/minigames/car_race/car_race_registration.h"
 #include "party/minigames/color_dash/color_dash_registration.h"
 #include "party/minigames/ghost/ghost_registration.h"
 #include "party/minigames/ninja/ninja_registration.h"
+#include "party/minigames/sea_battle/sea_battle_registration.h"
 #include "party/minigames/soccer/soccer_registration.h"
 #include "party/minigames/stickman_run/stickman_run_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
@@ -57,6 +60,8 @@ void RegisterPartyMiniGames() {
   RegisterBumperCars();
   RegisterBomber();
   RegisterSoccer();
+  RegisterBoxGame();
+  RegisterSeaBattle();
   RegisterColorDash();
   RegisterGhost();
   RegisterStickmanRun();
@@ -66,6 +71,10 @@ void RegisterPartyMiniGames() {
 
 std::vector<SceneDefinition> AppBuildList() {
   RegisterPartyMiniGames();
+  return AppScenes();
+}
+
+std::vector<SceneDefinition> AppScenes() {
   std::vector<SceneDefinition> list;
   list.push_back({std::string(scenes::kLoading), BuildLoadingScene});
   list.push_back({std::string(scenes::kHub1), [] { BuildHubScene(1); }});
@@ -77,8 +86,11 @@ std::vector<SceneDefinition> AppBuildList() {
   // Stairs shooter.
   for (SceneDefinition& scene : StairsShooterScenes())
     list.push_back(std::move(scene));
-  // Fans, crowd, arena brawler, rugby.
-  AddStandIns(list, {"LXZZ", "Gameplay", "MainMenu"}, kPortrait);
+  // Fans.
+  for (SceneDefinition& scene : FansScenes())
+    list.push_back(std::move(scene));
+  // Crowd, arena brawler, rugby.
+  AddStandIns(list, {"Gameplay", "MainMenu"}, kPortrait);
   AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium", "InGame"}, kPortrait);
   // Party collection.
   list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
@@ -95,6 +107,7 @@ void RegisterGames() {
   RegisterPartyGames();
   RegisterHumanRace();
   RegisterStairsShooter();
+  RegisterFans();
   RegisterPartyMiniGames();
 }
 

@@ -328,7 +328,12 @@ void World::OnActiveChanged(GameObject& object, bool wasActiveInHierarchy) {
 
 void World::OnEnabledChanged(Component& c) {
   startsPending_ = true;
-  phasesDirty_ = true;
+  // A component known to take part in no frame phase joins or leaves no list: colliders and
+  // renderers switched on and off cost no rebuild of the lists.
+  constexpr uint8_t kNoPhase =
+      Component::kNoFixedUpdate | Component::kNoUpdate | Component::kNoLateUpdate;
+  if ((c.inheritedPhases_ & kNoPhase) != kNoPhase)
+    phasesDirty_ = true;
   if (c.enabled_)
     NoteJoin(c);
   if (!c.awoken_ || c.isDestroyed())

@@ -162,6 +162,15 @@ bool Scheduler::IsDue(const Entry& e) const {
 }
 
 void Scheduler::RunDue() {
+  // Most frames nothing is due and nothing died: then the entries stay where they are, so that
+  // hundreds of parked routines cost a scan rather than a move each frame.
+  const bool anyToTake = std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    return !e.owner || (e.task && e.task->cancelled) || IsDue(e);
+  });
+  if (!anyToTake) {
+    ReapTasks();
+    return;
+  }
   std::vector<Entry> due;
   std::vector<Entry> keep;
   keep.reserve(entries_.size());
@@ -218,6 +227,10 @@ void Scheduler::RunAfterFixedStep() {
 }
 
 void Scheduler::RunClock(WaitClock clock) {
+  if (std::none_of(entries_.begin(), entries_.end(),
+                   [clock](const Entry& e) { return e.clock == clock; })) {
+    return;  // nothing ran, so nothing finished here: the frame's RunDue reaps
+  }
   // Only what waits now runs: entries parked while these run wait for the next time.
   std::vector<Entry> due, keep;
   for (Entry& e : entries_)

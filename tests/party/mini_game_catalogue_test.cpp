@@ -63,6 +63,26 @@ class CatalogueTest : public testing::EngineFixture {
     engine().LoadSceneNow(engine().BuildIndexOf(scene));
     Frame();
   }
+  // Makes the rows of `games` stand-ins, as before their games were built (or keeps them so),
+  // and restarts the engine on the build list that gives.
+  void AsStandIns(std::initializer_list<MiniGame> games) {
+    for (MiniGame id : games) {
+      MiniGameInfo row = PartyMiniGames::Info(id);
+      row.built = false;
+      for (MiniGameMap& map : row.maps)
+        map.build = nullptr;
+      PartyMiniGames::Register(std::move(row));
+    }
+    Restart();
+  }
+  // A fresh engine on the build list of the catalogue as it stands.
+  void Restart() {
+    engine_.reset();
+    EngineConfig config;
+    config.seed = 7;
+    config.scenes = AppScenes();
+    engine_ = std::make_unique<Engine>(std::move(config));
+  }
 };
 
 TEST_F(CatalogueTest, EveryBuildListSceneBelongsToExactlyOneRowOrToTheShell) {
@@ -110,7 +130,8 @@ TEST_F(CatalogueTest, AStandInOutsideATournamentLeadsBackToThePartyMenu) {
   const struct {
     const char* scene;
     std::string panelShown;  // which of the menu's panels show afterwards
-  } cases[] = {{"SeaBattle", "100000"}};
+  } cases[] = {{"BankGame", "100000"}, {"TankMap4", "000100"}, {"TankDeathmatch1", "000100"}};
+  AsStandIns({MiniGame::kBank, MiniGame::kTankBattle, MiniGame::kTankDeathmatch});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     MenuController::isOpenMap = 0;
@@ -203,7 +224,21 @@ TEST_F(CatalogueTest, AGamesMatchRulesStartFromItsRow) {
 // A game's registration is all it takes: its row marked built brings its own scene into the
 // build list, takes "not built" off its tile and, with three built, makes the draws its own.
 TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
-  for (MiniGame id : {MiniGame::kSumo, MiniGame::kButtonBox}) {
+  // Of the games, only these three are built, and the chicken crossing is not: the bank's and
+  // the sumo's rows bring scenes of their own.
+  std::vector<MiniGame> others;
+  for (const MiniGameInfo& game : PartyMiniGames::All()) {
+    if (game.id != MiniGame::kCarRace && game.id != MiniGame::kSumo && game.id != MiniGame::kBank)
+      others.push_back(game.id);
+  }
+  for (MiniGame id : others) {
+    MiniGameInfo row = PartyMiniGames::Info(id);
+    row.built = false;
+    for (MiniGameMap& map : row.maps)
+      map.build = nullptr;
+    PartyMiniGames::Register(std::move(row));
+  }
+  for (MiniGame id : {MiniGame::kSumo, MiniGame::kBank}) {
     MiniGameInfo row = PartyMiniGames::Info(id);
     row.built = true;
     for (MiniGameMap& map : row.maps)
@@ -211,12 +246,8 @@ TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
     PartyMiniGames::Register(row);
   }
   // A fresh engine reads the new build list.
-  engine_.reset();
-  EngineConfig config;
-  config.seed = 7;
-  config.scenes = AppBuildList();
-  engine_ = std::make_unique<Engine>(std::move(config));
-  Open("BoxGame");
+  Restart();
+  Open("BankGame");
   EXPECT_NE(GameObject::Find("RealGame"), nullptr);
   EXPECT_FALSE(StandIn::IsActive());
 
@@ -224,13 +255,10 @@ TEST_F(CatalogueTest, RegisteringARowMakesItBuiltEverywhere) {
   GameObject* list = GameObject::Find("GameList");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(FindUnder(*FindUnder(*list, "PushBady"), "NotBuilt"), nullptr);
-  EXPECT_NE(FindUnder(*FindUnder(*list, "SeaBattle"), "NotBuilt"), nullptr);
+  EXPECT_NE(FindUnder(*FindUnder(*list, "ChickenGame"), "NotBuilt"), nullptr);
 
-  const std::set<std::string> built = {
-      "RaceMap1", "RaceMap2",  "RaceMap3",   "RaceMap4",    "RaceMap5", "RaceMap6", "Sumo",
-      "Ghost",    "Bumpercar", "BomberGame", "SampleScene", "RunMap2",  "RunMap3",  "RunMap4",
-      "Ninja",    "ColorDash", "BoxGame",    "TankMap1",    "TankMap2", "TankMap3", "TankMap4",
-      "TankMap5", "TankMap6",  "TankMap7",   "TankMap8"};
+  const std::set<std::string> built = {"RaceMap1", "RaceMap2", "RaceMap3", "RaceMap4",
+                                       "RaceMap5", "RaceMap6", "Sumo",     "BankGame"};
   for (uint64_t seed = 1; seed <= 50; ++seed) {
     Random::InitState(seed);
     for (const std::string& scene : DrawRandomSeries(3))

@@ -36,10 +36,6 @@ std::vector<MiniGameInfo> MiniGameStandIns() {
   using M = MiniGame;
   using K = MatchKind;
   return {
-      Row(M::kSeaBattle, "海战", "Sea Battle", K::kScore, "SeaBattle", "SeaBattleGameButton",
-          Color::Rgb8(40, 110, 170), One("SeaBattle")),
-      Row(M::kButtonBox, "按钮大战", "Button Box", K::kScore, "Mora", "BoxGameButton",
-          Color::Rgb8(200, 80, 80), One("BoxGame")),
       Row(M::kChickenCrossing, "小鸡过马路", "Chicken Crossing", K::kScore, "ChickenGame",
           "ChickenGameButton", Color::Rgb8(230, 170, 30), One("ChikkenGame")),
       Row(M::kBank, "金库", "Bank", K::kScore, "BankGame", "BankGameButton",

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "app/build_list/build_list.h"
 #include "common/theme.h"
 #include "devices/present/picture_checks.h"
 #include "devices/present/scene_layout.h"
 #include "party/framework/party_slots.h"
+#include "party/framework/tournament/party_mini_games.h"
 #include "platform/driver/app_runner.h"
 #include "platform/math/color.h"
 #include "platform/render/image.h"
@@ -148,11 +150,19 @@ TEST_F(ScreenshotTest, ThePartyLockShowsExactlyWhileGated) {
 
 TEST_F(ScreenshotTest, StandInsShowTheirNameAndABackButtonInTheirOrientation) {
   struct Case {
-    const char* scene;
+    std::string scene;
     int width, height;
     std::string back;  // a party stand-in leads back to the party menu
-  } cases[] = {{"LXZZ", 540, 960, "Canvas/BackToHub"},
-               {"SeaBattle", 960, 540, "Canvas/BackToMenu"}};
+  };
+  std::vector<Case> cases = {{"Gameplay", 540, 960, "Canvas/BackToHub"}};
+  // A party mini-game still to be built, if one is left.
+  RegisterPartyMiniGames();
+  for (const MiniGameInfo& game : PartyMiniGames::All()) {
+    if (!game.built) {
+      cases.push_back({game.scenes.front(), 960, 540, "Canvas/BackToMenu"});
+      break;
+    }
+  }
   for (const Case& c : cases) {
     const SceneLayout layout = testing::LayoutOfScene(c.scene);
     SHOOT_OR_SKIP(image, c.scene, 0.5, {"--scene", c.scene});

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "platform/graphics/sprite.h"
+#include "platform/math/color.h"
+#include "platform/math/vec.h"
+
+namespace sg {
+
+class GameObject;
+class SpriteRenderer;
+
+namespace box_scene {
+
+// Drawing order of the button box's flat scenery, bottom to top. The figures are meshes in
+// front of the backdrop (z 0); the scenery lies behind them (z > 0) unless it must cover them.
+namespace order {
+inline constexpr int kWall = 0;
+inline constexpr int kFloor = 2;
+inline constexpr int kPost = 4;
+inline constexpr int kButton = 6;
+inline constexpr int kLamp = 8;
+inline constexpr int kBox = 10;
+inline constexpr int kStars = 20;
+}  // namespace order
+
+// A child of `parent` at `position` (local, `z` deep), turned by `degrees`, `size` world units
+// across.
+SpriteRenderer* AddSprite(GameObject* parent, std::string name, Vec2 position, Vec2 size,
+                          Color color, Sprite sprite, int sortingOrder, float z = 0,
+                          float degrees = 0);
+
+}  // namespace box_scene
+}  // namespace sg
