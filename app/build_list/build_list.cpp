@@ -25,6 +25,7 @@
 #include "party/minigames/soccer/soccer_registration.h"
 #include "party/minigames/stickman_run/stickman_run_registration.h"
 #include "party/minigames/sumo/sumo_registration.h"
+#include "party/minigames/tanks/tank_registration.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/shell_scenes.h"
 
@@ -69,6 +70,7 @@ void RegisterPartyMiniGames() {
   RegisterGhost();
   RegisterStickmanRun();
   RegisterNinja();
+  RegisterTanks();
 }
 
 std::vector<SceneDefinition> AppBuildList() {

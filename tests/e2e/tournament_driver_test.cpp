@@ -146,25 +146,28 @@ TEST_F(TournamentDriverTest, ABigTournamentPlaysFiveGamesInThePickedOrder) {
 }
 
 TEST_F(TournamentDriverTest, ATeamTournamentGoesThroughTheTeamTable) {
-  std::string script =
+  // Four players on autopilot: the three flag maps are real matches, each ending at its first
+  // capture (or as a draw after four minutes), each followed by the team table.
+  const std::string setUp =
       "0.5 click TournamentButton\n"
       "0.7 click Player4\n"
       "0.9 click TournamentVSButton\n"
       "1.1 click PickFlag3\n"
-      // Soccer is a real match now; the stand-ins' continue button walks the other three.
       "1.2 click PickFlag2\n"
-      "1.3 click PickFlag1\n"
-      "2.0 click ContinueTournament\n"
-      // The team table moves on 4.7 s after it opens.
-      "7.0 click ContinueTournament\n"
-      "12.0 click ContinueTournament\n"
-      "18.8 click MainMenuButton\n";
-  const DriverRun run = Run(19.5, script);
+      "1.3 click PickFlag1\n";
+  fs::remove_all(dataDir);
+  const DriverRun run = RunDriver(
+      {"--scene", "menu", "--autopilot", "--seconds", "800", "--data-dir", dataDir}, setUp);
   ASSERT_EQ(run.exitCode, 0) << run.lines.back();
-  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"menu", "TankFlag3", "TournamentSceneVS",
-                                                    "TankFlag2", "TournamentSceneVS", "TankFlag1",
-                                                    "TournamentSceneVS", "menu"}));
-  EXPECT_NEAR(run.TimeOf("scene TankFlag2"), 2.0 + 4.7, 0.05);
+  std::vector<std::string> scenes = run.Scenes();
+  ASSERT_GE(scenes.size(), 7u) << ::testing::PrintToString(scenes);
+  scenes.resize(7);
+  EXPECT_EQ(scenes,
+            (std::vector<std::string>{"menu", "TankFlag3", "TournamentSceneVS", "TankFlag2",
+                                      "TournamentSceneVS", "TankFlag1", "TournamentSceneVS"}));
+  EXPECT_EQ(run.Count("result TankFlag"), 3);
+  // The team table moves on 4.7 s after it opens.
+  EXPECT_NEAR(run.TimeOf("scene TankFlag2") - run.TimeOf("scene TournamentSceneVS"), 4.7, 0.05);
 }
 
 }  // namespace
