@@ -3,9 +3,7 @@
 // many matches each colour won over the seeds (the balance between the four start spots).
 #include <benchmark/benchmark.h>
 
-#include <array>
-
-#include "bench/support/whole_party_match.h"
+#include "bench/support/seed_series.h"
 
 namespace sg {
 namespace {
@@ -13,38 +11,9 @@ namespace {
 constexpr double kTimeLimit = 120;  // simulated seconds; the ring is gone after 66
 constexpr int kSeeds = 20;
 
-using bench::MatchCost;
-
-MatchCost RunMatch(uint64_t seed) {
-  return bench::RunWholeMatch({.scene = "Sumo", .seed = seed, .timeLimit = kTimeLimit});
-}
-
 void BM_WholeSumoMatches(benchmark::State& state) {
-  MatchCost total;
-  std::array<int, 5> wins{};  // red, blue, green, yellow, draws
-  int matches = 0;
-  for (auto _ : state) {
-    double wall = 0;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
-      const MatchCost cost = RunMatch(uint64_t(seed));
-      wall += cost.wall;
-      total.simulated += cost.simulated;
-      total.wall += cost.wall;
-      total.box2d += cost.box2d;
-      ++wins[cost.winner >= 0 ? size_t(cost.winner) : 4];
-      ++matches;
-    }
-    state.SetIterationTime(wall);
-  }
-  state.counters["match_s"] = total.simulated / matches;
-  state.counters["sim_s_per_wall_s"] = total.simulated / total.wall;
-  state.counters["box2d_share_pct"] = 100 * total.box2d / total.wall;
-  const int rounds = int(state.iterations());
-  state.counters["wins_red"] = double(wins[0]) / rounds;
-  state.counters["wins_blue"] = double(wins[1]) / rounds;
-  state.counters["wins_green"] = double(wins[2]) / rounds;
-  state.counters["wins_yellow"] = double(wins[3]) / rounds;
-  state.counters["draws"] = double(wins[4]) / rounds;
+  bench::RunSeedSeries(state, {.scene = "Sumo", .timeLimit = kTimeLimit}, kSeeds,
+                       bench::WinCount::kOne);
 }
 
 BENCHMARK(BM_WholeSumoMatches)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
