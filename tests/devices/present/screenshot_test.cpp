@@ -154,7 +154,7 @@ TEST_F(ScreenshotTest, StandInsShowTheirNameAndABackButtonInTheirOrientation) {
     int width, height;
     std::string back;  // a party stand-in leads back to the party menu
   };
-  std::vector<Case> cases = {{"Gameplay", 540, 960, "Canvas/BackToHub"}};
+  std::vector<Case> cases = {{"MainMenu", 540, 960, "Canvas/BackToHub"}};
   // A party mini-game still to be built, if one is left.
   RegisterPartyMiniGames();
   for (const MiniGameInfo& game : PartyMiniGames::All()) {
