@@ -14,6 +14,8 @@ namespace sg {
 
 namespace {
 
+constexpr float kInfinityDistance = std::numeric_limits<float>::max();
+
 Vec3 Flat(Vec3 v) {
   return {v.x, 0, v.z};
 }
@@ -29,6 +31,22 @@ Vec3 Toward(Vec3 from, Vec3 goal) {
     }
   }
   return Flat(goal - from).Normalized();
+}
+
+// The nearest follower of another group that would put an empty player out.
+bool NearestThreat(const CrowdManager& manager, const GroupData& mine, Vec3 me, Vec3& at) {
+  float best = kInfinityDistance;
+  for (const Ref<Follower>& ref : manager.followers()) {
+    const Follower* f = ref.get();
+    if (f == nullptr || !f->data || f->data->groupId == mine.groupId)
+      continue;
+    const float d = Vec3::Distance(me, f->transform().position());
+    if (d < best) {
+      best = d;
+      at = f->transform().position();
+    }
+  }
+  return best < CrowdAutopilot::kDanger;
 }
 
 }  // namespace
@@ -48,45 +66,63 @@ void CrowdAutopilot::Choose() {
     return;
   const GroupData& mine = *player->data;
   const Vec3 me = transform().position();
-  const bool empty = mine.GroupCount <= 0;
-  const Follower* best = nullptr;
-  float bestDistance = std::numeric_limits<float>::max();
-  Vec3 threat{};
-  float threatDistance = std::numeric_limits<float>::max();
-  for (const Ref<Follower>& ref : manager->followers()) {
-    const Follower* f = ref.get();
-    if (f == nullptr || (f->data && f->data->groupId == mine.groupId))
-      continue;
-    const Vec3 at = f->transform().position();
-    const float d = Vec3::Distance(me, at);
-    const bool takable = !f->data || f->data->GroupCount < mine.GroupCount;
-    if (takable) {
-      if (d < bestDistance) {
-        bestDistance = d;
-        best = f;
-      }
-    } else if (empty && d < threatDistance) {
-      threatDistance = d;
-      threat = at;
-    }
-  }
-  if (empty && threatDistance < kDanger) {
+  Vec3 threat;
+  if (mine.GroupCount <= 0 && NearestThreat(*manager, mine, me, threat)) {
     heading_ = Flat(me - threat).Normalized();
     return;
   }
-  if (best != nullptr) {
-    wandering_ = false;
-    heading_ = Toward(me, best->transform().position());
-    return;
+  if (!target_ && Time::time() >= nextScan_)
+    Scan(mine, me);
+  if (target_) {
+    const Vec3 at = target_->transform().position();
+    if (Vec3::Distance(me, at) > kArrived) {
+      goal_ = at;
+      hasGoal_ = true;
+    } else {
+      // As a computer leader turns toward the player: toward the nearest rival leader, until
+      // the next search.
+      target_ = nullptr;
+      nextScan_ = Time::time() + kScanEvery;
+      float best = kInfinityDistance;
+      for (size_t i = 1; i < manager->groups.size(); ++i) {
+        const GroupRef& g = manager->groups[i];
+        if (!g || g->isDead || !g->groupLeader || !g->groupLeader->activeInHierarchy())
+          continue;
+        const float d = Vec3::Distance(me, g->groupLeader->transform().position());
+        if (d < best) {
+          best = d;
+          goal_ = g->groupLeader->transform().position();
+          hasGoal_ = true;
+        }
+      }
+    }
   }
-  if (!wandering_ || Vec3::Distance(Flat(me), Flat(wander_)) < 3) {
-    GameObject* node = WaypointRegistry::RandomNode();
-    if (node == nullptr)
-      return;
-    wander_ = node->transform().position();
-    wandering_ = true;
+  if (hasGoal_)
+    heading_ = Toward(me, goal_);
+}
+
+}  // namespace sg
+
+namespace sg {
+
+void CrowdAutopilot::Scan(const GroupData& mine, Vec3 me) {
+  const CrowdManager* manager = CrowdManager::instance.get();
+  float best = kScanArea;
+  target_ = nullptr;
+  for (const Ref<Follower>& ref : manager->followers()) {
+    const Follower* f = ref.get();
+    if (f == nullptr)
+      continue;
+    const bool takable =
+        !f->data || (f->data->groupId != mine.groupId && f->data->GroupCount < mine.GroupCount);
+    const float d = Vec3::Distance(me, f->transform().position());
+    if (takable && d < best) {
+      best = d;
+      target_ = &f->gameObject();
+    }
   }
-  heading_ = Toward(me, wander_);
+  if (!target_)
+    target_ = WaypointRegistry::RandomNode();
 }
 
 }  // namespace sg

@@ -1,13 +1,17 @@
 #include "games/crowd/search_trigger.h"
 
-#include "games/crowd/crowd_keys.h"
+#include "games/crowd/crowd_manager.h"
 #include "games/crowd/follower.h"
 #include "games/crowd/waypoint_registry.h"
 #include "platform/core/game_object.h"
-#include "platform/physics3d/collider.h"
 #include "platform/time/time.h"
 
 namespace sg {
+
+namespace {
+// Where a follower's touch sphere sits above its feet.
+constexpr float kChest = 0.88f;
+}  // namespace
 
 void SearchTrigger::Start() {
   startingScale = transform().localScale();
@@ -38,19 +42,39 @@ void SearchTrigger::Update() {
     EndScan();
 }
 
-void SearchTrigger::OnTriggerEnter(Collider& other) {
-  GameObject& object = other.gameObject();
-  if (!crowd_keys::IsFollowerTag(object.tag()))
+void SearchTrigger::LateUpdate() {
+  // At any size, scanning or not.
+  Sense();
+}
+
+void SearchTrigger::Sense() {
+  const CrowdManager* manager = CrowdManager::instance.get();
+  if (manager == nullptr)
     return;
-  auto* follower = object.GetComponent<Follower>();
-  if (follower == nullptr)
-    return;
-  const bool free = follower->data == nullptr;
-  const bool weaker = !free && group && follower->data->groupId != group->groupId &&
-                      follower->data->GroupCount < group->GroupCount;
+  const std::vector<Ref<Follower>>& followers = manager->followers();
+  if (inside_.size() < followers.size())
+    inside_.resize(followers.size(), false);
+  const Vec3 centre = transform().position();
+  const float reach = radius * transform().lossyScale().x + followerReach;
+  const float reach2 = reach * reach;
+  for (size_t i = 0; i < followers.size(); ++i) {
+    Follower* f = followers[i].get();
+    const bool in = f != nullptr && f->gameObject().activeInHierarchy() &&
+                    (f->transform().position() + Vec3{0, kChest, 0} - centre).SqrLength() < reach2;
+    const bool entered = in && !inside_[i];
+    inside_[i] = in;
+    if (entered)
+      OnFollowerEnter(*f);
+  }
+}
+
+void SearchTrigger::OnFollowerEnter(Follower& follower) {
+  const bool free = follower.data == nullptr;
+  const bool weaker = !free && group && follower.data->groupId != group->groupId &&
+                      follower.data->GroupCount < group->GroupCount;
   if (!free && !weaker)
     return;
-  target = &object;
+  target = &follower.gameObject();
   EndScan();
 }
 

@@ -96,6 +96,16 @@ ParticleSystem* AddPuff(GameObject& parent, const char* name, int count, float s
   return system;
 }
 
+// A computer leader's search, centred at chest height.
+SearchTrigger* AddScan(GameObject& root) {
+  GameObject* scan = GameObject::Create("Scan", &root);
+  scan->transform().SetLocalPosition({0, kPersonHeight * 0.55f, 0});
+  auto* search = scan->AddComponent<SearchTrigger>();
+  search->radius = kScanRadius;
+  search->followerReach = kTouchRadius;
+  return search;
+}
+
 }  // namespace
 
 ControllerPtr PersonController() {
@@ -144,18 +154,7 @@ Prefab LeaderPrefab(const MaterialPtr& firstLook) {
     AddFigure(*figure, firstLook);
     leader->animationController = figure->GetComponent<AnimationController>();
     // The search grows from the leader's own size to the scan area and back.
-    // Centred at chest height and clear of the street at its starting size, so that it meets
-    // only people (and the odd wall while it is grown).
-    GameObject* scan = GameObject::Create("Scan", &root);
-    scan->transform().SetLocalPosition({0, kPersonHeight * 0.55f, 0});
-    scan->SetLayer(crowd_keys::kPeopleLayer);
-    auto* body = scan->AddComponent<Rigidbody>();
-    body->SetIsKinematic(true);
-    body->SetUseGravity(false);
-    auto* sphere = scan->AddComponent<SphereCollider>();
-    sphere->SetIsTrigger(true);
-    sphere->SetRadius(kScanRadius);
-    leader->scanTrigger = scan->AddComponent<SearchTrigger>();
+    leader->scanTrigger = AddScan(root);
   });
 }
 
