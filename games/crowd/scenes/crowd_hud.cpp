@@ -41,15 +41,18 @@ Text* Label(GameObject* parent, std::string name, const Box& box, std::string te
   return t;
 }
 
-Button* BackButton(GameObject* parent, UIManager& ui, float top) {
-  Button* back = ui::MakeButton(parent, "Back", Box::At({0, 1}, {100, -top - 80}, {140, 110}), "",
-                                theme::kGrey, 40, "back");
+Button* BackButton(GameObject* parent, UIManager& ui) {
+  Button* back = ui::MakeButton(parent, "Back", Box::At({0, 1}, {110, -kTopBar / 2}, {150, 120}),
+                                "", theme::kGrey, 40, "back");
   back->Bind(&ui, "Back");
   return back;
 }
 
 GameObject* BuildMenu(GameObject* canvas, UIManager& ui, Menu& menu) {
   GameObject* panel = ui::MakeRect(canvas, "MenuPanel", Box::Fill());
+  ui::MakeImage(panel, "TopBar", Box::At({0.5f, 1}, {0, -kTopBar / 2}, {1080, kTopBar}),
+                theme::kInk.WithAlpha(0.85f), Sprite::Rect())
+      ->raycastTarget = false;
   Text* title = Label(panel, "Title", Box::At({0.5f, 1}, {0, -330}, {1000, 160}), "人群大战", 120,
                       theme::kGold);
   title->bold = true;
@@ -91,7 +94,7 @@ GameObject* BuildMenu(GameObject* canvas, UIManager& ui, Menu& menu) {
   Translate(video, "Video: +2 people");
   menu.ShopVideoBtn = &video->gameObject();
   video->gameObject().SetActive(false);
-  BackButton(panel, ui, 0);
+  BackButton(panel, ui);
   return panel;
 }
 
@@ -112,16 +115,19 @@ GameObject* BuildInGame(GameObject* canvas, UIManager& ui, DragPad** padOut) {
   auto* timer = clock->gameObject().AddComponent<GameTimer>();
   timer->timeText = clock;
   inGame->timer = timer;
-  Text* skull = Label(top, "KillIcon", Box::At({0, 0.5f}, {200, 45}, {200, 60}), "击杀", 38);
+  Text* skull = Label(top, "KillIcon", Box::At({0, 0.5f}, {290, 45}, {160, 60}), "击杀", 38);
   Translate(skull, "Kills");
-  inGame->killNumTxt = Label(top, "Kills", Box::At({0, 0.5f}, {200, -25}, {200, 80}), "0", 64);
+  inGame->killNumTxt = Label(top, "Kills", Box::At({0, 0.5f}, {290, -25}, {160, 80}), "0", 64);
   const char* names[] = {"First", "Second", "Third"};
   Ref<Text>* lines[] = {&inGame->player1, &inGame->player2, &inGame->player3};
   for (int i = 0; i < 3; ++i) {
     *lines[i] = Label(top, names[i], Box::At({1, 0.5f}, {-190, 66 - 62 * float(i)}, {360, 58}), "",
                       40, theme::kPaper, TextAnchor::kMiddleLeft);
   }
-  BackButton(panel, ui, kTopBar);
+  // In the strip's corner, where no group's marker ever comes.
+  Button* back = ui::MakeButton(top, "Back", Box::At({0, 0.5f}, {110, 0}, {150, 120}), "",
+                                theme::kGrey, 40, "back");
+  back->Bind(&ui, "Back");
   panel->SetActive(false);
   return panel;
 }

@@ -29,8 +29,8 @@ constexpr float kFieldOfView = 42;
 constexpr Vec2 kRemapDistance{11, 26};
 
 // The match's counts: a crowd for ten groups in a city of sixteen blocks.
-constexpr int kFollowerLimit = 60;
-constexpr int kStartingPeople = 24;
+constexpr int kFollowerLimit = 50;
+constexpr int kStartingPeople = 20;
 constexpr int kLeaders = 10;
 }  // namespace
 
