@@ -19,8 +19,11 @@ void PlayerMover::Update() {
       lastPad_ = pad->direction;
       steering_ = pad->direction;
     }
-    // Either of the first two keyboard sets (W A S D, the arrows) and the first gamepad.
-    const Vec2 axes = Input::PlayerAxes(0) + Input::PlayerAxes(1);
+    // Any of the keyboard sets (W A S D, the arrows, I J K L, the keypad) and the gamepads: one
+    // player, every set.
+    Vec2 axes{};
+    for (int set = 0; set < kMaxPlayers; ++set)
+      axes = axes + Input::PlayerAxes(set);
     if (axes.Length() > 0.1f)
       steering_ = Vec3{axes.x, 0, axes.y};
   }
