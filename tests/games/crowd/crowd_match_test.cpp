@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "games/crowd/crowd_contacts.h"
+#include "games/crowd/game_timer.h"
 #include "games/crowd/leader.h"
 #include "games/crowd/ui_manager.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/time/time.h"
+#include "platform/ui/text.h"
 #include "shell/routing.h"
 #include "shell/service.h"
 #include "tests/games/crowd/crowd_match.h"
@@ -112,19 +114,27 @@ TEST_F(CrowdMatchTest, WhenOneGroupIsLeftTheMatchEndsWithTheFinalTable) {
   EXPECT_EQ(outcome[0].place, 1);
 }
 
-// The clock ends an idle player's match once, with the time-out panel; the player's leader has
-// stopped and the computer leaders stand still.
+// The clock ends the match once, with the time-out panel (a short clock, so the test is
+// quick); the player's leader has stopped, the computer leaders stand still and the followers
+// stop following.
 TEST_F(CrowdMatchTest, TheClockEndsTheMatchOnceAndEveryoneStops) {
   Open();
   Play();
-  RunSeconds(62);
+  GameTimer* timer = GameObject::FindObjectOfType<GameTimer>();
+  ASSERT_NE(timer, nullptr);
+  timer->targetTime = 4;
+  RunSeconds(3);
+  EXPECT_FALSE(CrowdManager::matchEnded);
+  RunSeconds(1.5);
   EXPECT_TRUE(CrowdManager::matchEnded);
+  EXPECT_EQ(timer->timeText->text, "T-UP!");
   EXPECT_EQ(host().CountOf("show_Inter_Ad"), 1);
   const UIManager& ui = *Manager().uiManager;
-  EXPECT_TRUE(ui.Showing(ui.timeOutPanel) || ui.Showing(ui.killedByPanel));
+  EXPECT_TRUE(ui.Showing(ui.timeOutPanel));
   const Vec3 at = Player().transform().position();
   RunSeconds(1);
   EXPECT_LT(Vec3::Distance(at, Player().transform().position()), 0.01f);
+  EXPECT_EQ(host().CountOf("show_Inter_Ad"), 1);
   for (Leader* leader : GameObject::FindObjectsOfType<Leader>())
     EXPECT_EQ(leader->agent->speed, 0);
   for (Follower* f : Followers())
