@@ -219,8 +219,11 @@ void BuildMarkers(Camera& camera, int count) {
     indicator->onScreenName =
         Label(decor, "Name", Box::Centre({0, 90}, {360, 56}), "", 36, Color::White());
     place->onScreenDecor = decor;
-    Image* arrow = ui::MakeImage(body, "Arrow", Box::Centre({0, 30}, {120, 40}), Color::White(),
-                                 Sprite::Rounded(0.5f));
+    // Off screen a pointer sticks out of the badge toward the leader: pivoted on the badge's
+    // middle, it turns with the marker's angle.
+    Box pointer = Box::Centre({0, 30}, {70, 26});
+    pointer.pivot = {-0.55f, 0.5f};
+    Image* arrow = ui::MakeImage(body, "Arrow", pointer, Color::White(), Sprite::Rounded(0.5f));
     arrow->raycastTarget = false;
     indicator->imageRenders.emplace_back(arrow);
     place->arrow = arrow->gameObject().GetComponent<RectTransform>();
