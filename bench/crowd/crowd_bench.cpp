@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <utility>
 
 #include "games/crowd/crowd_manager.h"
@@ -20,10 +21,19 @@ namespace sg {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// The thread's own processor time: on a shared machine the wall clock also counts the time the
+// thread waited for a core.
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
 constexpr double kLimit = 120;  // simulated seconds, should a match never end
 
 struct MatchCost {
   double wall = 0;
+  double cpu = 0;
   double build = 0;
   double simulated = 0;
   double bullet = 0;
@@ -48,11 +58,13 @@ MatchCost RunMatch(uint64_t seed) {
   physics.ResetStats();
   const NavStats navBefore = nav.stats();
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadSeconds();
   while (!CrowdManager::matchEnded && engine.time().realtime < kLimit) {
     engine.RunFrame(kFrame);
     ++cost.frames;
   }
   cost.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  cost.cpu = ThreadSeconds() - cpuStart;
   cost.simulated = cost.frames * kFrame;
   cost.bullet = physics.stats().bulletSeconds;
   cost.bulletStep = physics.stats().stepSeconds;
@@ -71,6 +83,7 @@ void BM_CrowdMatch(benchmark::State& state) {
     const MatchCost cost = RunMatch(seed++);
     state.SetIterationTime(cost.wall);
     total.wall += cost.wall;
+    total.cpu += cost.cpu;
     total.build += cost.build;
     total.simulated += cost.simulated;
     total.bullet += cost.bullet;
@@ -82,6 +95,7 @@ void BM_CrowdMatch(benchmark::State& state) {
   const double n = double(state.iterations());
   const double wall = total.wall > 0 ? total.wall : 1;
   state.counters["sim_s_per_wall_s"] = total.simulated / wall;
+  state.counters["sim_s_per_cpu_s"] = total.simulated / (total.cpu > 0 ? total.cpu : 1);
   state.counters["us_per_frame"] = 1e6 * total.wall / std::max(1, total.frames);
   state.counters["bullet_step_share"] = total.bulletStep / wall;
   state.counters["bullet_query_share"] = (total.bullet - total.bulletStep) / wall;

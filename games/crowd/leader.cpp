@@ -43,7 +43,9 @@ void Leader::FixedUpdate() {
   if (scanTrigger && scanTrigger->target) {
     const Vec3 at = scanTrigger->target->transform().position();
     if (Vec3::Distance(transform().position(), at) > kArrived) {
-      agent->SetDestination(at);
+      // Asked again only once the target has moved: the same spot again would change nothing.
+      if ((at - agent->destination()).SqrLength() > kRetarget * kRetarget)
+        agent->SetDestination(at);
     } else {
       if (GameObject* player = CrowdManager::PlayerLeader())
         agent->SetDestination(player->transform().position());

@@ -23,8 +23,9 @@ class Leader : public Component {
   GroupRef data;
   float TimeStarted = 0;
 
-  static constexpr float kWarmUp = 5;   // s before its touches count
-  static constexpr float kArrived = 4;  // m from the found target
+  static constexpr float kWarmUp = 5;       // s before its touches count
+  static constexpr float kArrived = 4;      // m from the found target
+  static constexpr float kRetarget = 0.3f;  // m the target moves before a new destination
 
   void Start() override;
   void FixedUpdate() override;

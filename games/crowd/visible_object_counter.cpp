@@ -13,6 +13,8 @@ Ref<Camera> VisibleObjectCounter::camera;
 namespace {
 // A little beyond the screen's edge, so a person half in view counts as seen.
 constexpr float kMargin = 0.05f;
+// Farther than this a person is a few pixels tall: seen, but its steps would not show.
+constexpr float kAnimatedDepth = 40;
 }  // namespace
 
 void VisibleObjectCounter::LateUpdate() {
@@ -21,13 +23,14 @@ void VisibleObjectCounter::LateUpdate() {
   const Vec3 v = camera->WorldToViewportPoint(transform().position());
   const bool seen =
       v.z > 0 && v.x > -kMargin && v.x < 1 + kMargin && v.y > -kMargin && v.y < 1 + kMargin;
-  if (seen == visible_)
-    return;
-  visible_ = seen;
-  count += seen ? 1 : -1;
-  if (animator) {
-    animator->SetEnabled(seen);
-    Log::Info(seen ? "Changed Animator to True" : "Changed Animator to False    ");
+  if (seen != visible_) {
+    visible_ = seen;
+    count += seen ? 1 : -1;
+  }
+  const bool animate = seen && v.z < kAnimatedDepth;
+  if (animator && animator->enabled() != animate) {
+    animator->SetEnabled(animate);
+    Log::Info(animate ? "Changed Animator to True" : "Changed Animator to False    ");
   }
 }
 
