@@ -104,7 +104,7 @@ void BM_CrowdMatch(benchmark::State& state) {
   state.counters["match_s"] = total.simulated / n;
   state.counters["followers"] = total.followers / n;
 }
-BENCHMARK(BM_CrowdMatch)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdMatch)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace sg
