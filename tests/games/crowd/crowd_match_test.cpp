@@ -5,6 +5,7 @@
 
 #include "games/crowd/crowd_contacts.h"
 #include "games/crowd/game_timer.h"
+#include "games/crowd/indicator.h"
 #include "games/crowd/leader.h"
 #include "games/crowd/ui_manager.h"
 #include "platform/prefs/pref_store.h"
@@ -100,6 +101,8 @@ TEST_F(CrowdMatchTest, WhenOneGroupIsLeftTheMatchEndsWithTheFinalTable) {
               crowd_rules::ContactOutcome::kLeaderEliminated);
     EXPECT_TRUE(groups[i]->isDead);
     EXPECT_FALSE(groups[i]->groupLeader->activeSelf());
+    ASSERT_TRUE(groups[i]->indicatorInstance);
+    EXPECT_FALSE(groups[i]->indicatorInstance->gameObject().activeSelf()) << "its marker";
   }
   EXPECT_EQ(groups[0]->KillCount, int(groups.size()) - 1);
   EXPECT_FALSE(CrowdManager::matchEnded);  // not before the next check
