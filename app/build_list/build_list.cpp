@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/sounds/game_clips.h"
+#include "games/arena_brawler/arena_brawler_game.h"
 #include "games/fans/fans_game.h"
 #include "games/human_race/human_race_game.h"
 #include "games/stairs_shooter/stairs_shooter_game.h"
@@ -93,9 +94,13 @@ std::vector<SceneDefinition> AppScenes() {
   // Fans.
   for (SceneDefinition& scene : FansScenes())
     list.push_back(std::move(scene));
-  // Crowd, arena brawler, rugby.
-  AddStandIns(list, {"Gameplay", "MainMenu"}, kPortrait);
-  AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium", "InGame"}, kPortrait);
+  // Crowd.
+  AddStandIns(list, {"Gameplay"}, kPortrait);
+  // Arena brawler.
+  for (SceneDefinition& scene : ArenaBrawlerScenes())
+    list.push_back(std::move(scene));
+  // Rugby.
+  AddStandIns(list, {"InGame"}, kPortrait);
   // Party collection.
   list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
   list.push_back({std::string(scenes::kPartyMenu), BuildMenuScene});
@@ -112,6 +117,7 @@ void RegisterGames() {
   RegisterHumanRace();
   RegisterStairsShooter();
   RegisterFans();
+  RegisterArenaBrawler();
   RegisterPartyMiniGames();
 }
 
