@@ -73,7 +73,8 @@ void TrackLabel::LateUpdate() {
   if (view == nullptr || rect == nullptr)
     return;
   const Vec3 p = view->WorldToViewportPoint(TrackObject->transform().position());
-  const bool seen = p.z > 0;
+  // Only inside the camera's view: the HUD's bands above and below it are not the arena.
+  const bool seen = p.z > 0 && p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1;
   if (label)
     label->SetEnabled(seen);
   rect->anchorMin = rect->anchorMax = {p.x, p.y};

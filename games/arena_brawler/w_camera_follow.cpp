@@ -49,7 +49,8 @@ void WCameraFollow::Start() {
 }
 
 void WCameraFollow::FixedUpdate() {
-  if (FollowedObject) {
+  // A character that is out no longer leads the camera: it stays over the arena.
+  if (FollowedObject && FollowedObject->activeInHierarchy()) {
     const Vec3 at = FollowedObject->transform().position();
     const Vec3 desired{at.x + Xoffset, Yoffset, at.z + Zoffset};
     const Vec3 now = transform().position();

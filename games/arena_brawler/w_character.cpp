@@ -165,7 +165,7 @@ Routine WCharacter::ColliderBack() {
 }
 
 Routine WCharacter::FreeHandsLater() {
-  co_await WaitForSecondsRealtime{kFreeHandsSeconds};
+  co_await WaitForSecondsRealtime{kColliderBackSeconds + kFreeHandsSeconds};
   if (!holding())
     HaveSomethingInTheHand = false;
 }

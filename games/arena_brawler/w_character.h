@@ -33,7 +33,7 @@ class WCharacter : public Component {
   static constexpr Vec3 kHeldAt{0.015f, 2.2f, 0};  // over the carrier's head, in its frame
   static constexpr float kForwardForce = 250, kUpForce = 350;
   static constexpr float kColliderBackSeconds = 0.2f;
-  static constexpr float kFreeHandsSeconds = 1;  // after the throw, before lifting again
+  static constexpr float kFreeHandsSeconds = 1;  // after the collider is back: lifting again
   static constexpr float kGrowth = 1.1f;
 
   Ref<Rigidbody> rb;

@@ -84,7 +84,8 @@ std::vector<ArenaLayout> MakeLayouts() {
        {{{0, -7}, {20, 6}, 0}, {{0, 7}, {20, 6}, 0}, {{-7, 0}, {6, 8}, 0}, {{7, 0}, {6, 8}, 0}},
        {{BlockKind::kCrate, {-7, -7}, {1.4f, 1.4f}, 0.8f},
         {BlockKind::kCrate, {7, 7}, {1.4f, 1.4f}, 0.8f}},
-       Ring(7, kPi / 6),
+       // On the ring's middle line, three from either edge.
+       {{0, -7}, {7, -3.5f}, {7, 3.5f}, {0, 7}, {-7, 3.5f}, {-7, -3.5f}},
        Color::Rgb8(200, 160, 230),
        Color::Rgb8(90, 70, 120),
        Color::Rgb8(250, 220, 90),

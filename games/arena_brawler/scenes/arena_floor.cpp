@@ -78,13 +78,13 @@ void AddBlock(GameObject* root, const Block& block, const MaterialPtr& crate,
 void AddClouds(const ArenaLayout& layout) {
   GameObject* clouds = GameObject::Create("Clouds");
   const auto white = Material::Create("Cloud", Color::Rgb8(255, 255, 255));
-  white->emission = 0.35f;
+  white->emission = 0.75f;
   // The same clouds every match: their places come from the arena, not the match's draws.
   for (int i = 0; i < 14; ++i) {
     const float a = float(i) * 2.39996f;
     const float r = 9 + 2.2f * float(i % 5) + float(layout.scene.back() - '0');
-    const Vec3 at{r * std::cos(a), -14 - float(i % 3) * 3, r * std::sin(a)};
-    GameObject* cloud = Piece(clouds, "Cloud", at, {5 + float(i % 3), 1.4f, 3.5f}, float(i * 37),
+    const Vec3 at{r * std::cos(a), -18 - float(i % 3) * 3, r * std::sin(a)};
+    GameObject* cloud = Piece(clouds, "Cloud", at, {3 + float(i % 3), 0.8f, 2}, float(i * 37),
                               white, PrimitiveMesh::kSphere);
     cloud->GetComponent<MeshRenderer>()->castShadows = false;
   }

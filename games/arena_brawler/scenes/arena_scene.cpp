@@ -27,9 +27,9 @@ namespace sg {
 namespace {
 
 constexpr float kRadToDeg = 57.2957795f;
-constexpr float kCameraPitch = 52;
+constexpr float kCameraPitch = 54;
 constexpr float kFieldOfView = 50;
-constexpr float kCameraHeight = 15, kCameraBack = -12;
+constexpr float kCameraHeight = 18, kCameraBack = -13;
 
 float FacingMiddle(Vec2 at) {
   return std::atan2(-at.x, -at.y) * kRadToDeg;

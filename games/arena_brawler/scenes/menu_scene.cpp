@@ -80,7 +80,7 @@ void BuildArenaMenuScene() {
   auto* camera = cameraObject->GetComponent<Camera>();
   camera->orthographic = false;
   camera->fieldOfView = 40;
-  cameraObject->transform().SetPosition({0, 1.6f, -6.5f});
+  cameraObject->transform().SetPosition({0, 1.45f, -7.5f});
   cameraObject->transform().SetEulerAngles({8, 0, 0});
   auto* service = cameraObject->AddComponent<Service>();
   GameObject::Create("RandomName")->AddComponent<RandomName1>();

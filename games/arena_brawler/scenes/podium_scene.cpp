@@ -72,7 +72,7 @@ void BuildPaudiumScene() {
   auto* camera = cameraObject->GetComponent<Camera>();
   camera->orthographic = false;
   camera->fieldOfView = 42;
-  cameraObject->transform().SetPosition({0.6f, -1.5f, -40});
+  cameraObject->transform().SetPosition({0.6f, 1.5f, -40});
   cameraObject->transform().SetEulerAngles({6, 0, 0});
   cameraObject->AddComponent<Service>();
   GameObject* sun = GameObject::Create("Sun");
