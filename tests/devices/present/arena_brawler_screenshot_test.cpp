@@ -53,8 +53,14 @@ TEST(ArenaBrawlerScreenshotTest, SixCharactersOnTheFloorAndTheHudBesideTheView) 
   const Color floor = Color::Rgb8(floorPixel.r, floorPixel.g, floorPixel.b);
   EXPECT_GT(floor.g, floor.r);  // the grass of the first arena
   EXPECT_GT(CountNear(shot, view, floor, 6), int(w * h * 0.15f)) << "the floor fills the view";
-  EXPECT_EQ(CountNear(shot, top, floor, 6), 0) << "the arena under the top band";
-  EXPECT_EQ(CountNear(shot, bottom, floor, 6), 0) << "the arena under the stick's band";
+  // The bands are one plain colour round their buttons and texts: the arena is not drawn under
+  // them (it would show through their shade).
+  const Rgba8 topShade = testing::PixelAt(shot, {w * 0.5f, h - 4});
+  const Rgba8 bottomShade = testing::PixelAt(shot, {w * 0.03f, 4});
+  EXPECT_LT(testing::FractionDiffering(shot, top, topShade, 8), 0.3f) << "the top band";
+  EXPECT_LT(testing::FractionDiffering(shot, bottom, bottomShade, 8), 0.3f) << "the stick's band";
+  EXPECT_EQ(CountNear(shot, top, floor, 30), 0) << "the arena under the top band";
+  EXPECT_EQ(CountNear(shot, bottom, floor, 30), 0) << "the arena under the stick's band";
   for (const arena_characters::CharacterLook& look : arena_characters::CharacterLooks()) {
     const int seen = CountNear(shot, view, look.look.body, 30);
     EXPECT_GT(seen, 25) << look.title << " (" << look.avatar << ")";
