@@ -56,7 +56,8 @@ void EnemyBehaviour::OnCollisionEnter(const Collision& collision) {
   }
   if (!other.CompareTag(arena_keys::kBotTag) && !other.CompareTag(arena_keys::kPlayerTag))
     return;
-  if (WCharacter* target = WCharacter::Of(other); target != nullptr && CanLift(*target))
+  WCharacter* target = WCharacter::Of(other);
+  if (target != nullptr && CanLift(*target) && TakesTurn(*target))
     Lift(*target, true);
 }
 

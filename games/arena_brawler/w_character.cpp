@@ -7,6 +7,7 @@
 #include "platform/physics3d/box_collider.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/random/random.h"
+#include "platform/time/time.h"
 #include "platform/tween/tween.h"
 
 namespace sg {
@@ -90,6 +91,18 @@ bool WCharacter::CanLift(const WCharacter& other) const {
   if (&other == this || out_ || other.out_ || held_ || other.held_)
     return false;
   return !HaveSomethingInTheHand && !other.HaveSomethingInTheHand;
+}
+
+bool WCharacter::TakesTurn(const WCharacter& other) {
+  const uint64_t frame = Time::frameCount();
+  // The other one has had its say about this meeting: its go is over, or it gave it to us.
+  if (other.turnWith_ == this && other.turnFrame_ == frame)
+    return true;
+  if (!other.CanLift(*this))
+    return true;
+  turnWith_ = &other;
+  turnFrame_ = frame;
+  return Random::value() < 0.5f;
 }
 
 void WCharacter::Lift(WCharacter& other, bool throwsByItself) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/component.h"
@@ -60,6 +61,11 @@ class WCharacter : public Component {
 
   // Both free, both in the match, and this one's hands empty.
   bool CanLift(const WCharacter& other) const;
+  // Two free characters that bump into each other would both lift; their contact reports come
+  // in a fixed order (the earlier-made character first), which would hand every such lift to
+  // the same one. A coin decides who has the first go; the other one, told in the same step,
+  // goes second. True when this one may try now.
+  bool TakesTurn(const WCharacter& other);
   // Takes `other` over the head (it stops, its body goes kinematic and its collider off) and
   // starts the carry; a carrier that `throwsByItself` throws 3 to 6 s later.
   void Lift(WCharacter& other, bool throwsByItself);
@@ -94,6 +100,8 @@ class WCharacter : public Component {
 
   bool held_ = false;
   bool out_ = false;
+  const WCharacter* turnWith_ = nullptr;  // the meeting this one decided, in frame turnFrame_
+  uint64_t turnFrame_ = 0;
   int stat_ = 0;
   RoutineHandle carry_;
   RoutineHandle lifted_;

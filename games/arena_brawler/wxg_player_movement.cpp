@@ -93,9 +93,13 @@ void WXGPlayerMovement::OnCollisionEnter(const Collision& collision) {
       agent->SetEnabled(true);
     return;
   }
-  if (!other.CompareTag(arena_keys::kBotTag) || vulnerbale < 2)
+  if (!other.CompareTag(arena_keys::kBotTag))
     return;
-  if (WCharacter* bot = WCharacter::Of(other); bot != nullptr && CanLift(*bot))
+  WCharacter* bot = WCharacter::Of(other);
+  if (bot == nullptr || !CanLift(*bot) || !TakesTurn(*bot))
+    return;
+  // The player's go: a roll of 2 or 3 lifts; a 1 leaves the bot its own go.
+  if (vulnerbale >= 2)
     Lift(*bot, autopilot);
 }
 

@@ -74,6 +74,12 @@ class ArenaTest : public EngineFixture {
         c->gameObject().SetActive(false);
     }
   }
+  // Two characters touching: both hear of it in the same step, the earlier-made one first.
+  void Meet(WCharacter& first, WCharacter& second) {
+    Frame();
+    Bump(first, second);
+    Bump(second, first);
+  }
   // Drops a character below the arena, out of its agent's hold.
   static void Drop(WCharacter& character) {
     if (character.agent)

@@ -109,6 +109,7 @@ TEST_F(LiftThrowTest, ASecondThrowActsOnNobody) {
 }
 
 TEST_F(LiftThrowTest, ABotCarrierThrowsFourToSevenSecondsAfterTheLift) {
+  OnlyThese({&A(), &B()});  // nobody in the way to catch the thrown one
   A().Lift(B(), true);
   RunSeconds(3.9);
   EXPECT_TRUE(B().held());
@@ -157,39 +158,52 @@ TEST_F(LiftThrowTest, NobodyLiftsWhileCarryingOrBeingCarried) {
   EXPECT_TRUE(NobodyBothCarriesAndIsCarried());
 }
 
-TEST_F(LiftThrowTest, ABotLiftsWhomeverItBumpsIntoWithoutARoll) {
-  for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(C().CanLift(Player()));
-    Bump(C(), Player());
-    ASSERT_TRUE(Player().held()) << "bump " << i;
-    EXPECT_FALSE(Player().Walk);
+// Two free bots meeting: one of them always lifts the other (no roll), and which one is not
+// fixed by the order their contact reports come in.
+TEST_F(LiftThrowTest, AMeetingOfTwoBotsEndsInOneLiftEitherWay) {
+  OnlyThese({&A(), &B()});
+  int byA = 0, byB = 0;
+  for (int i = 0; i < 16; ++i) {
+    Meet(A(), B());
+    ASSERT_NE(A().held(), B().held()) << "meeting " << i;
+    EnemyBehaviour& carrier = A().holding() ? A() : B();
+    (&carrier == &A() ? byA : byB)++;
     RunSeconds(1.2);
-    FaceMiddle(C());
-    C().Throw();
+    FaceMiddle(carrier);
+    carrier.Throw();
     RunSeconds(3);  // landed, and the carrier's hands free again
+    ASSERT_TRUE(A().Walk && B().Walk);
+    ASSERT_FALSE(A().out() || B().out());
   }
+  EXPECT_GE(byA, 3);
+  EXPECT_GE(byB, 3);
 }
 
-// The player's character lifts a bot only on a roll of 2 or 3, rolled on every collision.
+// The player meeting a bot: the player lifts it only on a roll of 2 or 3 when it has the first
+// go; otherwise the bot lifts the player. Somebody always lifts.
 TEST_F(LiftThrowTest, ThePlayerLiftsABotOnlyOnARollOfTwoOrThree) {
   WXGPlayerMovement& player = Player();
-  int lifts = 0, refusals = 0;
-  for (int i = 0; i < 40 && (lifts < 3 || refusals < 3); ++i) {
-    Bump(player, A());
-    const bool lifted = A().held();
-    EXPECT_EQ(lifted, player.vulnerbale >= 2) << "roll " << player.vulnerbale;
-    if (!lifted) {
-      ++refusals;
-      continue;
+  OnlyThese({&A(), &player});
+  int byPlayer = 0, byBot = 0;
+  for (int i = 0; i < 24; ++i) {
+    Meet(player, A());
+    ASSERT_NE(player.held(), A().held()) << "meeting " << i;
+    WCharacter& carrier = player.holding() ? static_cast<WCharacter&>(player) : A();
+    if (&carrier == &player) {
+      ++byPlayer;
+      EXPECT_GE(player.vulnerbale, 2);
+    } else {
+      ++byBot;
     }
-    ++lifts;
-    FaceMiddle(player);
-    player.Throw();
-    RunSeconds(1.3);
-    A().transform().SetPosition(player.transform().position() + Vec3{1, 0, 0});
+    RunSeconds(1.2);
+    FaceMiddle(carrier);
+    carrier.Throw();
+    RunSeconds(3);
+    ASSERT_TRUE(player.Walk && A().Walk);
+    ASSERT_FALSE(player.out() || A().out());
   }
-  EXPECT_GE(lifts, 3);
-  EXPECT_GE(refusals, 3);
+  EXPECT_GE(byPlayer, 3);
+  EXPECT_GE(byBot, 3);
 }
 
 TEST_F(LiftThrowTest, ThrownLandingOnTheFloorGivesThePlayerItsStickBack) {
