@@ -49,7 +49,7 @@ std::vector<ArenaLayout> MakeLayouts() {
                   Hexagon(19),
                   {{BlockKind::kPillar, {0, 0}, {2.4f, 2.4f}, 3.5f}},
                   Ring(5, kPi / 6),
-                  Color::Rgb8(235, 215, 160),
+                  Color::Rgb8(140, 205, 190),
                   Color::Rgb8(170, 130, 90),
                   Color::Rgb8(150, 150, 160),
                   Color::Rgb8(250, 200, 150)});

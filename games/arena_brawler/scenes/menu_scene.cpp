@@ -80,7 +80,7 @@ void BuildArenaMenuScene() {
   auto* camera = cameraObject->GetComponent<Camera>();
   camera->orthographic = false;
   camera->fieldOfView = 40;
-  cameraObject->transform().SetPosition({0, 1.45f, -7.5f});
+  cameraObject->transform().SetPosition({0, 2.2f, -7.5f});
   cameraObject->transform().SetEulerAngles({8, 0, 0});
   auto* service = cameraObject->AddComponent<Service>();
   GameObject::Create("RandomName")->AddComponent<RandomName1>();
@@ -116,7 +116,7 @@ void BuildArenaMenuScene() {
 
   // The lock over a locked character; the start and the video button sit outside it, so that
   // the panel can hide without taking them along.
-  GameObject* lockPanel = ui::MakeRect(canvas, "Llock", Box::Centre({0, -330}, {520, 130}));
+  GameObject* lockPanel = ui::MakeRect(canvas, "Llock", Box::Centre({0, 340}, {480, 110}));
   Image* lockBack = ui::MakeImage(lockPanel, "Back", Box::Fill(), theme::kInk.WithAlpha(0.75f));
   lockBack->raycastTarget = false;
   ui::MakeImage(lockPanel, "Icon", Box::At({0, 0.5f}, {80, 0}, {90, 90}), theme::kGold,

@@ -23,7 +23,14 @@ namespace sg::testing {
 // so that nobody meets anybody unless a test makes them.
 class ArenaTest : public EngineFixture {
  protected:
-  ArenaTest() : EngineFixture(ArenaBrawlerScenes()) { RegisterArenaBrawler(); }
+  ArenaTest() : EngineFixture(Scenes()) { RegisterArenaBrawler(); }
+
+  // The game's scenes and an empty hub to leave to.
+  static std::vector<SceneDefinition> Scenes() {
+    std::vector<SceneDefinition> list = ArenaBrawlerScenes();
+    list.push_back({"GameMain", [] {}});
+    return list;
+  }
 
   RecordingHost& host() { return dynamic_cast<RecordingHost&>(engine().host().activity()); }
 

@@ -7,11 +7,14 @@
 
 #include "arena_match.h"
 #include "games/arena_brawler/arena_keys.h"
+#include "games/arena_brawler/back.h"
 #include "games/arena_brawler/get_the_name.h"
 #include "games/arena_brawler/lock_manager.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/text.h"
 #include "shell/global_value.h"
+#include "shell/routing.h"
 #include "shell/service.h"
 
 namespace sg {
@@ -102,6 +105,28 @@ TEST_F(ArenaMenuTest, WithoutVideosTheVideoButtonOnlyToasts) {
   menu->VideoButton();
   EXPECT_EQ(host().CountOf("show_Inter_Video_Ad"), 0);
   EXPECT_EQ(host().CountOf("showToast"), 1);
+}
+
+// The menu's music plays on into the arena; the back key in the menu and the arena's back
+// button take it away before they load the next scene.
+TEST_F(ArenaMenuTest, TheMusicGoesWithTheMenusBackKeyAndTheArenasBackButton) {
+  ASSERT_NE(GameObject::Find("AudioManager"), nullptr);
+  BackRouting::OnBackKey(*Service::instance);
+  Frame();
+  EXPECT_EQ(SceneManager::activeSceneName(), "GameMain");
+  EXPECT_EQ(GameObject::Find("AudioManager"), nullptr);
+
+  Open("MainMenu");
+  menu = GameObject::FindObjectOfType<GetTheName>();
+  menu->StartButton();
+  Frames(2);
+  EXPECT_EQ(SceneManager::activeSceneName()[0], 's');
+  const Ref<GameObject> music = GameObject::Find("AudioManager");
+  ASSERT_TRUE(music);  // kept across the load
+  GameObject::Find("Back")->GetComponent<Back>()->OnBackBtnClick();
+  Frame();
+  EXPECT_EQ(SceneManager::activeSceneName(), "MainMenu");
+  EXPECT_FALSE(music);
 }
 
 TEST_F(ArenaMenuTest, AnEmptyEntryKeepsTheStoredName) {
