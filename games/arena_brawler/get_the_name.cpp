@@ -45,6 +45,9 @@ Routine GetTheName::Autopilot() {
     VideoButton();
     co_await WaitForSecondsRealtime{kAutopilotStart};
   }
+  // No video came (the host offers none): the first character is always free.
+  if (LockManager::IsLocked(PlayerPrefs::GetInt(arena_keys::kCurrentChar, 1)))
+    PlayerPrefs::SetInt(arena_keys::kCurrentChar, 1);
   StartButton();
 }
 
