@@ -37,7 +37,11 @@ Text* Label(GameObject* parent, std::string name, const Box& box, std::string te
   return t;
 }
 
+// The music object survives scene loads: a menu reached from an arena keeps playing the one it
+// has, and only a fresh visit makes it.
 void AddMusic() {
+  if (GameObject::Find(arena_keys::kAudioManager) != nullptr)
+    return;
   GameObject* music = GameObject::Create(arena_keys::kAudioManager);
   auto* source = music->AddComponent<AudioSource>();
   source->clip = GameClips::Get(clip_names::kMusicParty);
