@@ -41,7 +41,7 @@ PixelImage Shoot(const std::string& scene, double at) {
 }
 
 TEST(ArenaBrawlerScreenshotTest, SixCharactersOnTheFloorAndTheHudBesideTheView) {
-  const PixelImage shot = Shoot("s1", 2);
+  const PixelImage shot = Shoot("s1", 1);  // everyone near their start
   if (shot.width == 0)
     GTEST_SKIP() << "no OpenGL context for a hidden window here";
   const float w = float(shot.width), h = float(shot.height);
@@ -62,8 +62,8 @@ TEST(ArenaBrawlerScreenshotTest, SixCharactersOnTheFloorAndTheHudBesideTheView) 
   EXPECT_EQ(CountNear(shot, top, floor, 30), 0) << "the arena under the top band";
   EXPECT_EQ(CountNear(shot, bottom, floor, 30), 0) << "the arena under the stick's band";
   for (const arena_characters::CharacterLook& look : arena_characters::CharacterLooks()) {
-    const int seen = CountNear(shot, view, look.look.body, 30);
-    EXPECT_GT(seen, 25) << look.title << " (" << look.avatar << ")";
+    const int seen = CountNear(shot, view, look.look.body, 35);
+    EXPECT_GT(seen, 30) << look.title << " (" << look.avatar << ")";
   }
 }
 
