@@ -36,7 +36,7 @@ void Global::Start() {
 
 void Global::Update() {
   clock_ += Time::deltaTime();
-  if (!ended_ && clock_ >= kMatchLimit)
+  if (!ended_ && clock_ >= matchLimit)
     EndMatch(End::kTimeUp);
 }
 

@@ -18,6 +18,7 @@ class Global : public Component {
   // A match that neither clears the arena nor loses the player (an idle player nobody reaches,
   // bots that never meet) ends here, in seconds of play.
   static constexpr float kMatchLimit = 180;
+  float matchLimit = kMatchLimit;  // this scene's; tests shorten it
 
   static int KillsNumber;  // bots out in this match
   static Ref<Global> instance;

@@ -62,29 +62,22 @@ TEST_F(ArenaBrawlerDriverTest, AnAutopilotMatchEndsOnceOnEveryMap) {
   }
 }
 
-// An idle player: the bots come for it, or the clock ends the match.
-TEST_F(ArenaBrawlerDriverTest, AnIdlePlayersMatchStillEnds) {
-  const DriverRun run = Run({"--scene", "s4", "--seconds", "185"});
-  ExpectOneEnd(run, "s4");
-  EXPECT_LE(run.TimeOf("result "), 180.1);
-}
-
 // The menu's back key and back button leave for the hub; in an arena and on the podium the key
 // does nothing and the buttons lead to the menu.
 TEST_F(ArenaBrawlerDriverTest, BackLeavesTheMenuForTheHubAndIsIgnoredInPlay) {
   using Scenes = std::vector<std::string>;
-  EXPECT_EQ(Run({"--scene", "MainMenu", "--seconds", "1"}, "0.5 host GameExit\n").Scenes(),
-            (Scenes{"MainMenu", "GameMain"}));
-  EXPECT_EQ(Run({"--scene", "MainMenu", "--seconds", "1"}, "0.5 click Back\n").Scenes(),
-            (Scenes{"MainMenu", "GameMain"}));
-  EXPECT_EQ(Run({"--scene", "s1", "--seconds", "1"}, "0.5 host GameExit\n").Scenes(),
-            (Scenes{"s1"}));
-  EXPECT_EQ(Run({"--scene", "s1", "--seconds", "1"}, "0.5 click Back\n").Scenes(),
-            (Scenes{"s1", "MainMenu"}));
-  EXPECT_EQ(Run({"--scene", "Paudium", "--seconds", "1"}, "0.5 host GameExit\n").Scenes(),
-            (Scenes{"Paudium"}));
-  EXPECT_EQ(Run({"--scene", "Paudium", "--seconds", "1"}, "0.5 click MainMenu\n").Scenes(),
-            (Scenes{"Paudium", "MainMenu"}));
+  // The key does nothing in the arena; its back button leads to the menu, whose back button
+  // leads to the hub.
+  EXPECT_EQ(Run({"--scene", "s1", "--seconds", "1.2"},
+                "0.3 host GameExit\n0.5 click Back\n0.9 click Back\n")
+                .Scenes(),
+            (Scenes{"s1", "MainMenu", "GameMain"}));
+  // The key does nothing on the podium; its button leads to the menu, where the key leads to
+  // the hub.
+  EXPECT_EQ(Run({"--scene", "Paudium", "--seconds", "1.2"},
+                "0.3 host GameExit\n0.5 click MainMenu\n0.9 host GameExit\n")
+                .Scenes(),
+            (Scenes{"Paudium", "MainMenu", "GameMain"}));
 }
 
 TEST_F(ArenaBrawlerDriverTest, AVideoUnlocksTheNextCharacterAndItPlaysInTheArena) {

@@ -67,10 +67,5 @@ TEST_F(ArenaMatchTest, AnAutopilotMatchEndsOnceOnEveryMap) {
   }
 }
 
-TEST_F(ArenaMatchTest, AnAutopilotMatchEndsOnce) {
-  PlayOut("s2");
-  EXPECT_EQ(results.size(), 1u);
-}
-
 }  // namespace
 }  // namespace sg

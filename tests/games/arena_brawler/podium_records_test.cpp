@@ -3,10 +3,12 @@
 #include <string>
 
 #include "arena_match.h"
+#include "common/result_line.h"
 #include "games/arena_brawler/arena_keys.h"
 #include "games/arena_brawler/character_avatar.h"
 #include "games/arena_brawler/get_this_name.h"
 #include "games/arena_brawler/podium_records.h"
+#include "platform/log/log.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/scene/scene_manager.h"
 
@@ -76,6 +78,32 @@ TEST_F(ArenaTest, AfterThePlayerFellClearingTheArenaLoadsNoPodium) {
   Frames(3);
   EXPECT_EQ(SceneManager::activeSceneName(), "s1");
   EXPECT_EQ(host().CountOf("show_Inter_Ad"), 1);
+}
+
+// A match nobody finishes (here: nobody moves) ends by the clock: the continue panel with its
+// one advert, everyone standing sharing first place.
+TEST_F(ArenaTest, AMatchNobodyFinishesEndsByTheClock) {
+  std::vector<std::string> results;
+  const int sink = Log::AddEventSink([&](std::string_view line) {
+    if (ParseResultLine(line))
+      results.emplace_back(line);
+  });
+  OpenStill();
+  Global::instance->matchLimit = 3;
+  RunSeconds(1.5);
+  ASSERT_FALSE(Global::instance->ended());
+  RunSeconds(0.5);
+  ASSERT_TRUE(Global::instance->ended());
+  EXPECT_EQ(Global::instance->how(), Global::End::kTimeUp);
+  EXPECT_TRUE(GameObject::Find("ContinuePanel")->activeSelf());
+  EXPECT_EQ(host().CountOf("show_Inter_Ad"), 1);
+  RunSeconds(1);
+  Log::RemoveEventSink(sink);
+  ASSERT_EQ(results.size(), 1u);
+  const auto result = ParseResultLine(results.front());
+  ASSERT_EQ(result->entries.size(), 6u);
+  for (const ResultEntry& entry : result->entries)
+    EXPECT_EQ(entry.place, 1) << entry.name;
 }
 
 }  // namespace
