@@ -29,6 +29,9 @@ void AddWalker(GameObject& root, WCharacter& character) {
   agent->radius = kAgentRadius;
   agent->height = kBodyHeight;
   agent->autoBraking = false;
+  // A thrown character may come down on a crate or a pillar: it steps back onto the floor
+  // beside it rather than stand there off the mesh for good.
+  agent->placementRadius = 5;
   character.agent = agent;
   auto* steering = root.AddComponent<WBotSteering>();
   steering->agent = agent;

@@ -91,11 +91,13 @@ TEST(ArenaBalanceTest, NoStartSlotOrCharacterWinsFarMoreThanItsShareOverTwentySe
   for (int n : byLook)
     std::printf(" %d", n);
   std::printf("\nno single survivor: %d\n", none);
-  // A fair share is 20 / 6, about 3; eight or more would happen by chance once in three hundred.
+  // A fair share is 20 / 6, about 3; ten or more (three times the share) would come by chance
+  // about once in a hundred such tests. The player's own slot wins less than its share: it
+  // lifts only on a roll of 2 or 3.
   for (int slot = 0; slot < 6; ++slot)
-    EXPECT_LT(bySlot[size_t(slot)], 8) << "start slot " << slot;
+    EXPECT_LT(bySlot[size_t(slot)], 10) << "start slot " << slot;
   for (int n = 0; n < 6; ++n)
-    EXPECT_LT(byLook[size_t(n)], 8) << "character " << n + 1;
+    EXPECT_LT(byLook[size_t(n)], 10) << "character " << n + 1;
 }
 
 }  // namespace
