@@ -59,7 +59,7 @@ std::vector<ArenaLayout> MakeLayouts() {
                   {{{0, 0}, {23, 8}, 0}, {{0, 0}, {8, 23}, 0}},
                   {},
                   Ring(3.2f),
-                  Color::Rgb8(170, 210, 240),
+                  Color::Rgb8(130, 190, 235),
                   Color::Rgb8(90, 110, 150),
                   Color::Rgb8(255, 255, 255),
                   Color::Rgb8(40, 60, 110)});

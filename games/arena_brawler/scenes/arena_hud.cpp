@@ -86,7 +86,7 @@ void BuildNameLabels(const std::vector<GameObject*>& bots, Camera& camera) {
   rect->anchorMax = {1, 1 - kTopBand / 1920};
   auto add = [&](std::string name, GameObject* handler, bool player) {
     GameObject* marker = ui::MakeRect(view, std::move(name), Box::Centre({0, 0}, {360, 60}));
-    Text* text = Label(marker, "Text", Box::Fill(), "", player ? 44 : 36,
+    Text* text = Label(marker, "Text", Box::Fill(), "", player ? 44 : 32,
                        player ? theme::kGold : theme::kPaper);
     text->bold = player;
     auto* track = marker->AddComponent<TrackLabel>();
@@ -96,11 +96,12 @@ void BuildNameLabels(const std::vector<GameObject*>& bots, Camera& camera) {
     if (player)
       marker->AddComponent<WXGOurPlayerName>()->text = text;
   };
-  add(TrackLabel::kPlayerLabel, nullptr, true);
   for (GameObject* bot : bots) {
     Transform* handler = bot->transform().Find(arena_keys::kNameHandler);
     add("Label " + bot->name(), handler != nullptr ? &handler->gameObject() : nullptr, false);
   }
+  // Last, so that it is drawn over the bots' names when they crowd round the player.
+  add(TrackLabel::kPlayerLabel, nullptr, true);
 }
 
 }  // namespace sg::arena_scene
