@@ -4,6 +4,7 @@
 
 #include "common/sounds/game_clips.h"
 #include "games/arena_brawler/arena_brawler_game.h"
+#include "games/crowd/crowd_game.h"
 #include "games/fans/fans_game.h"
 #include "games/human_race/human_race_game.h"
 #include "games/stairs_shooter/stairs_shooter_game.h"
@@ -95,7 +96,8 @@ std::vector<SceneDefinition> AppScenes() {
   for (SceneDefinition& scene : FansScenes())
     list.push_back(std::move(scene));
   // Crowd.
-  AddStandIns(list, {"Gameplay"}, kPortrait);
+  for (SceneDefinition& scene : CrowdScenes())
+    list.push_back(std::move(scene));
   // Arena brawler.
   for (SceneDefinition& scene : ArenaBrawlerScenes())
     list.push_back(std::move(scene));
@@ -117,6 +119,7 @@ void RegisterGames() {
   RegisterHumanRace();
   RegisterStairsShooter();
   RegisterFans();
+  RegisterCrowd();
   RegisterArenaBrawler();
   RegisterPartyMiniGames();
 }
