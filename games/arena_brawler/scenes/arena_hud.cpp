@@ -7,6 +7,7 @@
 #include "games/arena_brawler/arena_keys.h"
 #include "games/arena_brawler/back.h"
 #include "games/arena_brawler/kill_texting.h"
+#include "games/arena_brawler/scenes/labels.h"
 #include "games/arena_brawler/track_label.h"
 #include "games/arena_brawler/winner_text.h"
 #include "games/arena_brawler/wxg_our_player_name.h"
@@ -17,13 +18,6 @@ namespace sg::arena_scene {
 namespace {
 
 using ui::Box;
-
-Text* Label(GameObject* parent, std::string name, const Box& box, std::string text, float size,
-            Color colour = theme::kPaper) {
-  Text* t = ui::MakeText(parent, std::move(name), box, std::move(text), size, colour);
-  t->outlineColor = theme::kInk.WithAlpha(0.85f);
-  return t;
-}
 
 GameObject* BuildContinuePanel(GameObject* canvas) {
   const ui::Modal modal =
@@ -36,9 +30,11 @@ GameObject* BuildContinuePanel(GameObject* canvas) {
   Button* again = ui::MakeButton(modal.card, "Again", Box::At({0.5f, 0}, {0, 330}, {640, 150}),
                                  "再来一局", theme::kAccent, 56, "restart");
   again->Bind(winner, "again");
+  Translate(again, "Play again");
   Button* menu = ui::MakeButton(modal.card, "MainMenu", Box::At({0.5f, 0}, {0, 140}, {640, 140}),
                                 "主菜单", theme::kGrey, 52, "home");
   menu->Bind(winner, "gotomainmenu");
+  Translate(menu, "Menu");
   modal.panel->closeButton = menu;
   modal.layer->SetActive(false);
   return modal.layer;
@@ -57,7 +53,8 @@ Hud BuildArenaHud(const std::string& title) {
   Button* back = ui::MakeButton(top, "Back", Box::At({0, 0.5f}, {110, 0}, {150, 130}), "",
                                 theme::kGrey, 40, "back");
   back->Bind(back->gameObject().AddComponent<Back>(), "OnBackBtnClick");
-  Text* kills = Label(top, "KillText", Box::Centre({0, 0}, {460, 110}), "淘汰 : 0", 70);
+  Text* kills =
+      Label(top, "KillText", Box::Centre({0, 0}, {460, 110}), "淘汰 : 0", 70, theme::kPaper);
   kills->bold = true;
   kills->gameObject().AddComponent<KillTexting>()->text = kills;
   Label(top, "ArenaTitle", Box::At({1, 0.5f}, {-170, 0}, {300, 90}), title, 50, theme::kGold);
@@ -68,10 +65,13 @@ Hud BuildArenaHud(const std::string& title) {
   band->raycastTarget = false;
   hud.joystick = ui::MakeJoystick(canvas, "Joystick", Box::At({0.5f, 0}, {0, 220}, {340, 340}), 0,
                                   theme::kPaper);
-  Label(canvas, "Hint", Box::At({0, 0}, {180, 220}, {300, 160}), "松开摇杆\n投掷!", 40);
+  Translate(Label(canvas, "Hint", Box::At({0, 0}, {180, 220}, {300, 160}), "松开摇杆\n投掷!", 40,
+                  theme::kPaper),
+            "Let go\nto throw!");
   Text* sizeUp =
       Label(canvas, "SizeUp", Box::At({1, 0}, {-180, 220}, {300, 150}), "变大!", 80, theme::kGold);
   sizeUp->bold = true;
+  Translate(sizeUp, "Bigger!");
   sizeUp->color.a = 0;
   hud.sizeUp = &sizeUp->gameObject();
   hud.continuePanel = BuildContinuePanel(canvas);

@@ -13,6 +13,7 @@
 #include "games/arena_brawler/characters/character_looks.h"
 #include "games/arena_brawler/get_the_name.h"
 #include "games/arena_brawler/lock_manager.h"
+#include "games/arena_brawler/scenes/labels.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/light.h"
@@ -28,14 +29,9 @@ namespace sg {
 
 namespace {
 
+using arena_scene::Label;
+using arena_scene::Translate;
 using ui::Box;
-
-Text* Label(GameObject* parent, std::string name, const Box& box, std::string text, float size,
-            Color colour = theme::kPaper) {
-  Text* t = ui::MakeText(parent, std::move(name), box, std::move(text), size, colour);
-  t->outlineColor = theme::kInk.WithAlpha(0.85f);
-  return t;
-}
 
 // The music object survives scene loads: a menu reached from an arena keeps playing the one it
 // has, and only a fresh visit makes it.
@@ -101,8 +97,12 @@ void BuildArenaMenuScene() {
   Text* title = Label(canvas, "Title", Box::At({0.5f, 1}, {0, -200}, {1000, 170}), "乱斗派对", 130,
                       theme::kGold);
   title->bold = true;
-  Label(canvas, "Caption", Box::At({0.5f, 1}, {0, -310}, {1000, 70}), "举起对手, 扔出场外!", 46);
-  Text* name = Label(canvas, "CurrentName", Box::At({0.5f, 1}, {0, -420}, {900, 90}), "", 64);
+  Translate(title, "Brawl Party");
+  Translate(Label(canvas, "Caption", Box::At({0.5f, 1}, {0, -310}, {1000, 70}),
+                  "举起对手, 扔出场外!", 46, theme::kPaper),
+            "Lift them, throw them out!");
+  Text* name =
+      Label(canvas, "CurrentName", Box::At({0.5f, 1}, {0, -420}, {900, 90}), "", 64, theme::kPaper);
   name->gameObject().AddComponent<CurrentName>()->text = name;
   Text* level =
       Label(canvas, "CurrentLevel", Box::At({0.5f, 1}, {0, -500}, {600, 70}), "", 50, theme::kGold);
@@ -126,7 +126,9 @@ void BuildArenaMenuScene() {
   ui::MakeImage(lockPanel, "Icon", Box::At({0, 0.5f}, {80, 0}, {90, 90}), theme::kGold,
                 Sprite::Icon("lock"))
       ->raycastTarget = false;
-  Label(lockPanel, "Text", Box::At({0.5f, 0.5f}, {40, 0}, {380, 100}), "未解锁", 56);
+  Translate(Label(lockPanel, "Text", Box::At({0.5f, 0.5f}, {40, 0}, {380, 100}), "未解锁", 56,
+                  theme::kPaper),
+            "Locked");
   locks->Llock = lockPanel;
   auto* wlock = lockPanel->AddComponent<WLock>();
 
@@ -144,13 +146,16 @@ void BuildArenaMenuScene() {
   Button* random = ui::MakeButton(namePanel, "RandomName", Box::At({1, 0.5f}, {-80, 0}, {150, 110}),
                                   "随机", theme::kPink, 40);
   random->Bind(menu, "LoadPlayerName");
+  Translate(random, "Random");
 
   Button* start = ui::MakeButton(canvas, "StartButton", Box::At({0.5f, 0}, {0, 330}, {700, 190}),
                                  "开始游戏", theme::kAccent, 80, "play");
   start->Bind(menu, "StartButton");
+  Translate(start, "Play");
   Button* video = ui::MakeButton(canvas, "VideoButton", Box::At({0.5f, 0}, {0, 330}, {700, 190}),
                                  "看视频解锁", theme::kMint, 70, "play");
   video->Bind(menu, "VideoButton");
+  Translate(video, "Video: unlock");
   video->gameObject().SetActive(false);
   wlock->startButton = &start->gameObject();
   wlock->videoReward = &video->gameObject();
