@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/sounds/game_clips.h"
+#include "games/arena_brawler/arena_brawler_game.h"
 #include "games/crowd/crowd_game.h"
 #include "games/fans/fans_game.h"
 #include "games/human_race/human_race_game.h"
@@ -97,9 +98,11 @@ std::vector<SceneDefinition> AppScenes() {
   // Crowd.
   for (SceneDefinition& scene : CrowdScenes())
     list.push_back(std::move(scene));
-  // Arena brawler, rugby.
-  AddStandIns(list, {"MainMenu"}, kPortrait);
-  AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium", "InGame"}, kPortrait);
+  // Arena brawler.
+  for (SceneDefinition& scene : ArenaBrawlerScenes())
+    list.push_back(std::move(scene));
+  // Rugby.
+  AddStandIns(list, {"InGame"}, kPortrait);
   // Party collection.
   list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
   list.push_back({std::string(scenes::kPartyMenu), BuildMenuScene});
@@ -117,6 +120,7 @@ void RegisterGames() {
   RegisterStairsShooter();
   RegisterFans();
   RegisterCrowd();
+  RegisterArenaBrawler();
   RegisterPartyMiniGames();
 }
 
