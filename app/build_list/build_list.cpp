@@ -5,6 +5,7 @@
 #include "common/sounds/game_clips.h"
 #include "games/fans/fans_game.h"
 #include "games/human_race/human_race_game.h"
+#include "games/rugby/rugby_game.h"
 #include "games/stairs_shooter/stairs_shooter_game.h"
 #include "party/framework/party_registration.h"
 #include "party/framework/scenes/intro_scene.h"
@@ -93,9 +94,12 @@ std::vector<SceneDefinition> AppScenes() {
   // Fans.
   for (SceneDefinition& scene : FansScenes())
     list.push_back(std::move(scene));
-  // Crowd, arena brawler, rugby.
+  // Crowd, arena brawler.
   AddStandIns(list, {"Gameplay", "MainMenu"}, kPortrait);
-  AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium", "InGame"}, kPortrait);
+  AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium"}, kPortrait);
+  // Rugby.
+  for (SceneDefinition& scene : RugbyScenes())
+    list.push_back(std::move(scene));
   // Party collection.
   list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
   list.push_back({std::string(scenes::kPartyMenu), BuildMenuScene});
@@ -112,6 +116,7 @@ void RegisterGames() {
   RegisterHumanRace();
   RegisterStairsShooter();
   RegisterFans();
+  RegisterRugby();
   RegisterPartyMiniGames();
 }
 
