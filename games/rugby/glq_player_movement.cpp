@@ -24,6 +24,19 @@ float UnsignedAngle(Vec2 a, Vec2 b) {
   return std::acos(Clamp(Vec2::Dot(a, b) / lengths, -1, 1)) * kRad2Deg;
 }
 
+// The stick on the screen, or, while it is left alone, any keyboard set or pad: one player on
+// the device steers with whichever is at hand.
+Vec2 StickOrKeys(const Joystick* joystick) {
+  Vec2 stick = joystick != nullptr ? joystick->Direction() : Vec2{};
+  if (stick == Vec2{}) {
+    for (int other = 1; other < kMaxPlayers; ++other)
+      stick = stick + Input::PlayerAxes(other);
+    if (stick.Length() > 1)
+      stick = stick.Normalized();
+  }
+  return stick;
+}
+
 }  // namespace
 
 float GLQPlayerMovement::YawFromStick(float h, float v) {
@@ -59,13 +72,13 @@ bool GLQPlayerMovement::Held() const {
   if (Input::GetMouseButton(0) || Input::touchCount() > 0)
     return true;
   // Keys and pads push the same stick without any pointer.
-  return joystick && joystick->Direction() != Vec2{};
+  return StickOrKeys(joystick.get()) != Vec2{};
 }
 
 Vec2 GLQPlayerMovement::Stick() const {
   if (autopilot)
     return AutopilotStick();
-  return joystick ? joystick->Direction() : Vec2{};
+  return StickOrKeys(joystick.get());
 }
 
 Vec2 GLQPlayerMovement::AutopilotStick() const {

@@ -9,6 +9,7 @@
 #include "games/rugby/glq_game_manager.h"
 #include "games/rugby/glq_menu.h"
 #include "games/rugby/glq_player_controller.h"
+#include "games/rugby/glq_player_movement.h"
 #include "games/rugby/rugby_game.h"
 #include "games/rugby/rugby_keys.h"
 #include "platform/core/game_object.h"
