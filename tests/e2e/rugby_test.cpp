@@ -28,7 +28,6 @@ class RugbyDriverTest : public testing::DriverTestBase {
   // runners a side after every kick-off.
   static void ExpectOneEnd(const DriverRun& run) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
-    EXPECT_EQ(run.Scenes(), std::vector<std::string>{"InGame"});
     EXPECT_EQ(run.Count("host show_Inter_Ad"), 1);
     EXPECT_EQ(run.Count("result "), 1);
     const int fields = run.Count("rugby field ");
@@ -49,23 +48,29 @@ class RugbyDriverTest : public testing::DriverTestBase {
 };
 
 // The autopilot presses play and runs the player's runner on the bots' logic to the whistle:
-// 90 s of game time at 1.5 times real time, a little longer for every try's slow motion.
+// 90 s of game time at 1.5 times real time, a little longer for every try's slow motion. On the
+// result screen the back key leads to the hub.
 TEST_F(RugbyDriverTest, TheAutopilotPlaysAWholeMatch) {
-  const DriverRun run = Run({"--scene", "InGame", "--autopilot", "--seconds", "75"});
+  const DriverRun run =
+      Run({"--scene", "InGame", "--autopilot", "--seconds", "75"}, "74 host GameExit\n");
   ExpectOneEnd(run);
   EXPECT_GT(run.TimeOf("host show_Inter_Ad"), 60);
   EXPECT_LT(run.TimeOf("host show_Inter_Ad"), 72);
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"InGame", "GameMain"}));
 }
 
-// A player who presses play and never steers: the bots play the match out by the clock.
+// A player who presses play and never steers: the bots play the match out by the clock. The
+// result screen's button starts a new match.
 TEST_F(RugbyDriverTest, AnIdlePlayersMatchEndsByTheClock) {
-  const DriverRun run = Run({"--scene", "InGame", "--seconds", "75"}, "1 click Play\n");
+  const DriverRun run =
+      Run({"--scene", "InGame", "--seconds", "75"}, "1 click Play\n74 click Continue\n");
   ExpectOneEnd(run);
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"InGame", "InGame"}));
 }
 
-// The back key leaves from the start menu and from the result screen only; the result screen's
-// buttons play again or go home; the video button asks for request 1 and brings 500 coins.
-TEST_F(RugbyDriverTest, BackLeavesFromTheMenuAndTheResultOnly) {
+// The back key and the back arrow leave from the start menu; during the match the key is
+// ignored. The video button asks for request 1 and brings 500 coins.
+TEST_F(RugbyDriverTest, BackLeavesFromTheMenuNotFromTheMatch) {
   EXPECT_EQ(Run({"--scene", "InGame", "--seconds", "1"}, "0.5 host GameExit\n").Scenes(),
             (std::vector<std::string>{"InGame", "GameMain"}));
   EXPECT_EQ(Run({"--scene", "InGame", "--seconds", "1"}, "0.5 click Back\n").Scenes(),
@@ -73,13 +78,6 @@ TEST_F(RugbyDriverTest, BackLeavesFromTheMenuAndTheResultOnly) {
   EXPECT_EQ(
       Run({"--scene", "InGame", "--seconds", "3"}, "1 click Play\n2 host GameExit\n").Scenes(),
       std::vector<std::string>{"InGame"});
-  const DriverRun back =
-      Run({"--scene", "InGame", "--autopilot", "--seconds", "75"}, "73 host GameExit\n");
-  EXPECT_EQ(back.Scenes(), (std::vector<std::string>{"InGame", "GameMain"}));
-  const DriverRun again =
-      Run({"--scene", "InGame", "--autopilot", "--seconds", "75"}, "73 click Continue\n");
-  EXPECT_EQ(again.Scenes(), (std::vector<std::string>{"InGame", "InGame"}));
-  EXPECT_EQ(again.Count("host show_Inter_Ad"), 1);
   const DriverRun video = Run({"--scene", "InGame", "--seconds", "2"}, "0.5 click VideoReward\n");
   ASSERT_EQ(video.exitCode, 0) << video.errors;
   EXPECT_TRUE(video.Has("host show_Inter_Video_Ad 1"));
