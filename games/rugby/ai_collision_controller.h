@@ -47,6 +47,8 @@ class AICollisionController : public Component {
   void Update() override;
   void OnTriggerEnter(Collider& other) override;
 
+  // The start-up lookups: manager, record, body, colliders, steering, figure, ball, end zone.
+  // (Named with a trailing underscore: a member called Ref would hide the handle template.)
   void Ref_();
   void CollidingTheBall(GameObject& ball);
   void TouchDown();

@@ -1,5 +1,7 @@
 #include "games/rugby/scenes/in_game_scene.h"
 
+#include <cmath>
+
 #include "common/theme.h"
 #include "common/ui_kit.h"
 #include "games/rugby/canvas_script.h"
@@ -28,6 +30,7 @@ constexpr float kCameraPitch = 44;
 constexpr float kFieldOfView = 50;
 // The match clock, in game seconds (one minute of real time at the match's time scale).
 constexpr float kMatchSeconds = 90;
+constexpr float kEffectDistance = 14;
 
 void ViewBetweenStrips(Camera& camera) {
   camera.orthographic = false;
@@ -36,16 +39,38 @@ void ViewBetweenStrips(Camera& camera) {
   camera.viewportMax = {1, 1 - rugby_scene::kTopBar / 1920};
 }
 
-GameObject* Effect(const char* name, Vec3 at, Color colour, float size) {
-  GameObject* root = GameObject::Create(name);
-  root->transform().SetPosition(at);
-  root->transform().SetLocalScale(Vec3::One() * size);
-  auto* renderer = root->AddComponent<MeshRenderer>();
+MeshRenderer* Glow(GameObject* go, Color colour) {
+  auto* renderer = go->AddComponent<MeshRenderer>();
   renderer->mesh = PrimitiveMesh::kSphere;
-  auto glow = Material::Create(name, colour);
+  auto glow = Material::Create(go->name(), colour);
   glow->emission = 0.9f;
   renderer->SetSharedMaterial(glow);
   renderer->castShadows = false;
+  return renderer;
+}
+
+// The result screen's two effects share one place: a gold ball, and 2.3 s later a ring of pink
+// sparks around it, facing the camera.
+GameObject* CentreEffect(Vec3 at) {
+  GameObject* root = GameObject::Create("Center");
+  root->transform().SetPosition(at);
+  root->transform().SetLocalScale(Vec3::One() * 1.1f);
+  Glow(root, theme::kGold);
+  root->SetActive(false);
+  return root;
+}
+GameObject* RingEffect(Vec3 at, Quat facing) {
+  GameObject* root = GameObject::Create("CenterTwo");
+  root->transform().SetPosition(at);
+  root->transform().SetRotation(facing);
+  constexpr int kSparks = 10;
+  for (int i = 0; i < kSparks; ++i) {
+    const float a = 2 * kPi * float(i) / kSparks;
+    GameObject* spark = GameObject::Create("Spark", root);
+    spark->transform().SetLocalPosition({1.5f * std::cos(a), 1.5f * std::sin(a), 0});
+    spark->transform().SetLocalScale(Vec3::One() * 0.45f);
+    Glow(spark, theme::kPink);
+  }
   root->SetActive(false);
   return root;
 }
@@ -103,9 +128,14 @@ void BuildInGameScene() {
   auto* screens = canvasObject->AddComponent<CanvasScript>();
   screens->gmScript = manager;
   menu->cScript = screens;
-  const Vec3 view = cameraObject->transform().position() + Vec3{9, -8, 0};
-  screens->Center = Effect("Center", view + Vec3{0, 0, -3}, theme::kGold, 1.2f);
-  screens->CenterTwo = Effect("CenterTwo", view + Vec3{0, 0, 3}, theme::kPink, 1.2f);
+  // The result screen's effects glow at the top of the view, above its card.
+  const Transform& eye = cameraObject->transform();
+  const auto inView = [&eye](float right, float up) {
+    const Vec3 local = Quat::Euler(-up, right, 0) * Vec3::Forward();
+    return eye.position() + eye.rotation() * (local * kEffectDistance);
+  };
+  screens->Center = CentreEffect(inView(0, 21.5f));
+  screens->CenterTwo = RingEffect(inView(0, 21.5f), eye.rotation());
   rugby_scene::BuildHud(*screens, *menu, *manager, *service, *camera);
 }
 
