@@ -12,6 +12,7 @@
 #include "games/rugby/rugby_layers.h"
 #include "platform/graphics/animator.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/particle_system.h"
 #include "platform/physics3d/capsule_collider.h"
 #include "platform/physics3d/rigidbody.h"
 #include "platform/physics3d/sphere_collider.h"
@@ -83,6 +84,25 @@ void AddRing(GameObject& runner, Color colour, float size) {
   renderer->castShadows = false;
 }
 
+// Dust kicked up at the heels while the runner runs (its speed bubble).
+GameObject* AddDust(GameObject& runner) {
+  GameObject* dust = GameObject::Create("Dust", &runner);
+  dust->transform().SetLocalPosition({0, 0.15f - rugby_keys::kRunnerHeight, -0.4f});
+  auto* puffs = dust->AddComponent<ParticleSystem>();
+  puffs->looping = true;
+  puffs->rateOverTime = 14;
+  puffs->startLifetime = 0.45f;
+  puffs->startSpeed = 1.2f;
+  puffs->startSize = 0.35f;
+  puffs->endSizeScale = 2;
+  puffs->startColor = Color::Rgb8(235, 228, 205, 200);
+  puffs->shape = ParticleShape::kHemisphere;
+  puffs->shapeRadius = 0.2f;
+  puffs->maxParticles = 40;
+  dust->SetActive(false);
+  return dust;
+}
+
 }  // namespace
 
 Prefab PlayerPrefab(bool autopilot, float fieldHalfLength, float fieldHalfWidth) {
@@ -99,6 +119,7 @@ Prefab PlayerPrefab(bool autopilot, float fieldHalfLength, float fieldHalfWidth)
     movement->playerConScript = controller;
     movement->charAnimScript = anims;
     movement->rb = body;
+    movement->speedBubble = AddDust(root);
     movement->autopilot = autopilot;
     const float margin = kBodyRadius + 0.1f;
     movement->areaMin = {-fieldHalfLength + margin, -fieldHalfWidth + margin};
