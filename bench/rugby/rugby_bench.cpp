@@ -1,8 +1,9 @@
 // Whole rugby matches ("InGame"), headless at 60 frames per second with the player's runner on
 // the autopilot: how many simulated seconds one wall second buys, and the share of it inside
 // Bullet (its step, and the queries) and Detour (the bots steer themselves, so it should be
-// nothing). The scene's build is measured apart ("build_ms"). The second benchmark plays twenty
-// seeds with the player idle (the bots alone) and counts each side's wins.
+// nothing), over twenty seeds with each side's wins. The scene's build is measured apart
+// ("build_ms"). The second benchmark plays twenty seeds with the player idle (the bots alone)
+// and counts each side's wins.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -117,7 +118,7 @@ void BM_RugbyMatch(benchmark::State& state) {
   }
   Report(state, total, matches);
 }
-BENCHMARK(BM_RugbyMatch)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RugbyMatch)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Twenty seeds of the bots alone: the wins of each side (draws count for neither).
 void BM_RugbyBotsOverTwentySeeds(benchmark::State& state) {
