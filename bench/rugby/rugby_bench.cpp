@@ -9,6 +9,7 @@
 #include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "games/rugby/glq_game_manager.h"
 #include "games/rugby/glq_menu.h"
@@ -38,11 +39,6 @@ struct MatchCost {
   int red = 0;
 };
 
-bool Ended() {
-  const LevelCompletet* result = GameObject::FindObjectOfType<LevelCompletet>();
-  return result != nullptr && result->done();
-}
-
 MatchCost RunMatch(uint64_t seed, bool autopilot) {
   EngineConfig config;
   config.seed = seed;
@@ -56,12 +52,15 @@ MatchCost RunMatch(uint64_t seed, bool autopilot) {
   engine.RunFrame(kFrame);
   if (!autopilot)
     GameObject::FindObjectOfType<GLQMenu>()->PlayButtonPressed();
+  // Looked up once: a search of the scene every frame would cost more than the match.
+  const std::vector<LevelCompletet*> screens = GameObject::FindObjectsOfType<LevelCompletet>(true);
+  const Ref<LevelCompletet> result = screens.empty() ? nullptr : screens.front();
   auto& physics = engine.System<physics3d::PhysicsWorld>();
   auto& nav = engine.System<NavSystem>();
   physics.ResetStats();
   const NavStats navBefore = nav.stats();
   const auto start = std::chrono::steady_clock::now();
-  while (!Ended() && engine.time().realtime < kLimit) {
+  while (!(result && result->done()) && engine.time().realtime < kLimit) {
     engine.RunFrame(kFrame);
     ++cost.frames;
   }

@@ -94,9 +94,8 @@ void AICollisionController::Update() {
     if (numTime > kKnockLimit)
       Recover(gameObject());
   }
-  // The loose ball may be a new one after a reset: look it up again when ours is gone.
-  if (!ballTrns || ballTrns->isDestroyPending())
-    ballTrns = GameObject::FindWithTag(rugby_keys::kBallTag);
+  // The ball may be a new one after a reset.
+  ball_holding::FindBall(ballTrns);
   destination = carrying ? endPointTrns : ballTrns;
   if (aiController)
     aiController->Target = destination;

@@ -42,6 +42,12 @@ GameObject& ContactObject(Collider& other) {
   return other.gameObject();
 }
 
+GameObject* FindBall(Ref<GameObject>& cache) {
+  if (!cache || cache->isDestroyPending())
+    cache = GameObject::FindWithTag(rugby_keys::kBallTag);
+  return cache.get();
+}
+
 SphereCollider* SenseOf(const GameObject& runner) {
   return runner.GetComponentInChildren<SphereCollider>(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ref.h"
 #include "platform/math/vec.h"
 
 namespace sg {
@@ -21,6 +22,9 @@ void Drop(GameObject& ball);
 // What a contact touched: the runner or ball whose body the collider belongs to (a runner's
 // sense sphere sits on a child), or the collider's own object (an end zone).
 GameObject& ContactObject(Collider& other);
+// The ball on the field: `cache` while it still stands, otherwise found again by its tag (a
+// reset brings a new one) and kept in `cache`.
+GameObject* FindBall(Ref<GameObject>& cache);
 // A runner's sense sphere, whose contacts drive the game.
 SphereCollider* SenseOf(const GameObject& runner);
 

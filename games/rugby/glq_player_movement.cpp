@@ -75,16 +75,17 @@ bool GLQPlayerMovement::Held() const {
   return StickOrKeys(joystick.get()) != Vec2{};
 }
 
-Vec2 GLQPlayerMovement::Stick() const {
+Vec2 GLQPlayerMovement::Stick() {
   if (autopilot)
     return AutopilotStick();
   return StickOrKeys(joystick.get());
 }
 
-Vec2 GLQPlayerMovement::AutopilotStick() const {
+Vec2 GLQPlayerMovement::AutopilotStick() {
   const bool carrying = ball_holding::HeldBall(gameObject()) != nullptr;
-  GameObject* goal =
-      GameObject::FindWithTag(carrying ? rugby_keys::kBlueEnd : rugby_keys::kBallTag);
+  if (!endZone_)
+    endZone_ = GameObject::FindWithTag(rugby_keys::kBlueEnd);
+  GameObject* goal = carrying ? endZone_.get() : ball_holding::FindBall(ball_);
   if (goal == nullptr)
     return {};
   Vec3 to = goal->transform().position() - transform().position();

@@ -41,9 +41,11 @@ class GLQPlayerMovement : public Component {
 
  private:
   bool Held() const;
-  Vec2 Stick() const;
-  Vec2 AutopilotStick() const;
+  Vec2 Stick();
+  Vec2 AutopilotStick();
   void ShowBubble(bool shown);
+  Ref<GameObject> ball_;  // the autopilot's goals
+  Ref<GameObject> endZone_;
 };
 
 }  // namespace sg

@@ -1,7 +1,7 @@
 #include "games/rugby/ui_follow_target.h"
 
 #include "common/off_screen_marker.h"
-#include "games/rugby/rugby_keys.h"
+#include "games/rugby/ball_holding.h"
 #include "platform/core/game_object.h"
 #include "platform/graphics/camera.h"
 
@@ -16,7 +16,7 @@ bool UIFollowTarget::InView(const Camera& camera, const GameObject& target) {
 void UIFollowTarget::LateUpdate() {
   if (!targetImg)
     return;
-  currentTarget = GameObject::FindWithTag(rugby_keys::kBallTag);
+  ball_holding::FindBall(currentTarget);
   const Camera* camera = mainCamera ? mainCamera.get() : Camera::main();
   if (!currentTarget || camera == nullptr) {
     targetImg->SetActive(false);
