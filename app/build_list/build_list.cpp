@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/sounds/game_clips.h"
+#include "games/crowd/crowd_game.h"
 #include "games/fans/fans_game.h"
 #include "games/human_race/human_race_game.h"
 #include "games/rugby/rugby_game.h"
@@ -94,8 +95,11 @@ std::vector<SceneDefinition> AppScenes() {
   // Fans.
   for (SceneDefinition& scene : FansScenes())
     list.push_back(std::move(scene));
-  // Crowd, arena brawler.
-  AddStandIns(list, {"Gameplay", "MainMenu"}, kPortrait);
+  // Crowd.
+  for (SceneDefinition& scene : CrowdScenes())
+    list.push_back(std::move(scene));
+  // Arena brawler.
+  AddStandIns(list, {"MainMenu"}, kPortrait);
   AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium"}, kPortrait);
   // Rugby.
   for (SceneDefinition& scene : RugbyScenes())
@@ -116,6 +120,7 @@ void RegisterGames() {
   RegisterHumanRace();
   RegisterStairsShooter();
   RegisterFans();
+  RegisterCrowd();
   RegisterRugby();
   RegisterPartyMiniGames();
 }
