@@ -7,6 +7,7 @@
 #include "games/crowd/crowd_game.h"
 #include "games/fans/fans_game.h"
 #include "games/human_race/human_race_game.h"
+#include "games/rugby/rugby_game.h"
 #include "games/stairs_shooter/stairs_shooter_game.h"
 #include "party/framework/party_registration.h"
 #include "party/framework/scenes/intro_scene.h"
@@ -34,14 +35,6 @@
 namespace sg {
 
 namespace {
-
-constexpr auto kPortrait = ScreenOrientation::kPortrait;
-
-void AddStandIns(std::vector<SceneDefinition>& list, std::initializer_list<std::string> names,
-                 ScreenOrientation orientation) {
-  for (const std::string& name : names)
-    list.push_back(StandInScene(name, orientation));
-}
 
 // Every map of every party mini-game, in catalogue order: built maps as their game builds them,
 // the others as stand-ins.
@@ -102,7 +95,8 @@ std::vector<SceneDefinition> AppScenes() {
   for (SceneDefinition& scene : ArenaBrawlerScenes())
     list.push_back(std::move(scene));
   // Rugby.
-  AddStandIns(list, {"InGame"}, kPortrait);
+  for (SceneDefinition& scene : RugbyScenes())
+    list.push_back(std::move(scene));
   // Party collection.
   list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
   list.push_back({std::string(scenes::kPartyMenu), BuildMenuScene});
@@ -121,6 +115,7 @@ void RegisterGames() {
   RegisterFans();
   RegisterCrowd();
   RegisterArenaBrawler();
+  RegisterRugby();
   RegisterPartyMiniGames();
 }
 
