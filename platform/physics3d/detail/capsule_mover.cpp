@@ -126,7 +126,9 @@ CapsuleMover::CapsuleMover(BulletScene& scene, CharacterController& controller)
       self_(controller.record_),
       sweepShape_(SizeOf(controller).radius + controller.skinWidth(), SizeOf(controller).cylinder),
       probeShape_(SizeOf(controller).radius, SizeOf(controller).cylinder),
-      cosSlope_(std::cos(controller.slopeLimit() * kDeg2Rad) - 1e-4f) {}
+      cosSlope_(std::cos(controller.slopeLimit() * kDeg2Rad) - 1e-4f) {
+  sweepShape_.getAabb(btTransform::getIdentity(), sweepBoxMin_, sweepBoxMax_);
+}
 
 bool CapsuleMover::MayAccept(const btCollisionObject& object) const {
   if (self_ != nullptr && &object == self_->object.get())
@@ -153,15 +155,51 @@ bool CapsuleMover::Accepts(const ColliderRecord& c) const {
   return true;
 }
 
+// The broadphase walk of a capsule sweep, handing each candidate to the narrow phase as Bullet's
+// own convexSweepTest does (same walk, same order, same tests), without what that call works
+// out afresh every time: the capsule never turns, so its box is the mover's fixed one.
+class MoverBroadphaseSweep final : public btBroadphaseRayCallback {
+ public:
+  MoverBroadphaseSweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                       btCollisionWorld::ConvexResultCallback& result)
+      : shape_(shape), from_(from), to_(to), result_(result) {
+    const btVector3 delta = to.getOrigin() - from.getOrigin();
+    const btVector3 dir = delta.fuzzyZero() ? btVector3(0, 0, 0) : delta.normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(delta);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (result_.m_closestHitFraction == btScalar(0))
+      return false;
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (result_.needsCollision(object->getBroadphaseHandle())) {
+      btCollisionWorld::objectQuerySingle(&shape_, from_, to_, object, object->getCollisionShape(),
+                                          object->getWorldTransform(), result_, 0);
+    }
+    return true;
+  }
+
+ private:
+  const btConvexShape& shape_;
+  const btTransform& from_;
+  const btTransform& to_;
+  btCollisionWorld::ConvexResultCallback& result_;
+};
+
 CapsuleMover::Sweep CapsuleMover::Cast(const btVector3& from, const btVector3& to) const {
   const btVector3 delta = to - from;
   if (delta.length2() < 1e-14f)
     return {};
   MoverSweepCallback callback(*this, delta.normalized());
-  scene_.Timed([&] {
-    scene_.world().convexSweepTest(&sweepShape_, btTransform(btQuaternion::getIdentity(), from),
-                                   btTransform(btQuaternion::getIdentity(), to), callback);
-  });
+  const btTransform fromPose(btQuaternion::getIdentity(), from);
+  const btTransform toPose(btQuaternion::getIdentity(), to);
+  MoverBroadphaseSweep walk(sweepShape_, fromPose, toPose, callback);
+  scene_.Timed(
+      [&] { scene_.world().getBroadphase()->rayTest(from, to, walk, sweepBoxMin_, sweepBoxMax_); });
   return callback.result;
 }
 
