@@ -158,36 +158,65 @@ bool CapsuleMover::Accepts(const ColliderRecord& c) const {
 // The broadphase walk of a capsule sweep, handing each candidate to the narrow phase as Bullet's
 // own convexSweepTest does (same walk, same order, same tests), without what that call works
 // out afresh every time: the capsule never turns, so its box is the mover's fixed one.
+//
+// A sweep along one axis also passes over what lies wholly behind the capsule along that axis
+// (the floor under a capsule moving up): every contact with it faces along the motion, and the
+// sweep callback drops those, so the narrow phase there could only find what gets dropped.
 class MoverBroadphaseSweep final : public btBroadphaseRayCallback {
  public:
   MoverBroadphaseSweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+                       const btVector3& boxMin, const btVector3& boxMax,
                        btCollisionWorld::ConvexResultCallback& result)
       : shape_(shape), from_(from), to_(to), result_(result) {
     const btVector3 delta = to.getOrigin() - from.getOrigin();
     const btVector3 dir = delta.fuzzyZero() ? btVector3(0, 0, 0) : delta.normalized();
+    int moving = 0;
     for (int i = 0; i < 3; ++i) {
       m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
       m_signs[i] = m_rayDirectionInverse[i] < 0;
+      if (delta[i] != 0) {
+        ++moving;
+        axis_ = i;
+      }
     }
     m_lambda_max = dir.dot(delta);
+    if (moving != 1) {
+      axis_ = -1;
+    } else if (delta[axis_] > 0) {
+      movesUp_ = true;
+      behind_ = from.getOrigin()[axis_] + boxMin[axis_];  // the capsule's back face
+    } else {
+      behind_ = from.getOrigin()[axis_] + boxMax[axis_];
+    }
   }
 
   bool process(const btBroadphaseProxy* proxy) override {
     if (result_.m_closestHitFraction == btScalar(0))
       return false;
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (result_.needsCollision(object->getBroadphaseHandle())) {
-      btCollisionWorld::objectQuerySingle(&shape_, from_, to_, object, object->getCollisionShape(),
-                                          object->getWorldTransform(), result_, 0);
-    }
+    if (!result_.needsCollision(object->getBroadphaseHandle()) || Behind(*object))
+      return true;
+    btCollisionWorld::objectQuerySingle(&shape_, from_, to_, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), result_, 0);
     return true;
   }
 
  private:
+  bool Behind(const btCollisionObject& object) const {
+    if (axis_ < 0)
+      return false;
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    return movesUp_ ? hi[axis_] < behind_ : lo[axis_] > behind_;
+  }
+
   const btConvexShape& shape_;
   const btTransform& from_;
   const btTransform& to_;
   btCollisionWorld::ConvexResultCallback& result_;
+  int axis_ = -1;         // the one axis the sweep moves along, or -1
+  bool movesUp_ = false;  // along +axis_, so what is behind lies below the back face
+  btScalar behind_ = 0;
 };
 
 CapsuleMover::Sweep CapsuleMover::Cast(const btVector3& from, const btVector3& to) const {
@@ -197,7 +226,7 @@ CapsuleMover::Sweep CapsuleMover::Cast(const btVector3& from, const btVector3& t
   MoverSweepCallback callback(*this, delta.normalized());
   const btTransform fromPose(btQuaternion::getIdentity(), from);
   const btTransform toPose(btQuaternion::getIdentity(), to);
-  MoverBroadphaseSweep walk(sweepShape_, fromPose, toPose, callback);
+  MoverBroadphaseSweep walk(sweepShape_, fromPose, toPose, sweepBoxMin_, sweepBoxMax_, callback);
   scene_.Timed(
       [&] { scene_.world().getBroadphase()->rayTest(from, to, walk, sweepBoxMin_, sweepBoxMax_); });
   return callback.result;

@@ -306,6 +306,31 @@ TEST_F(CharacterControllerTest, QueriesThatHitControllersFindThemWhereTheyMovedT
   EXPECT_NEAR(hit.point.y, Feet(cc).y + cc->height(), 0.01f);
 }
 
+// Moves along one axis, in each of the six directions, with a box ahead and one just behind
+// (touching the skin, as the floor under a runner about to jump): the box ahead stops it, the
+// one behind does not.
+TEST_F(CharacterControllerTest, AMoveAlongOneAxisStopsAtWhatIsAheadNotAtWhatIsBehind) {
+  const Vec3 directions[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (const Vec3 d : directions) {
+    SCOPED_TRACE(::testing::Message() << "direction " << d.x << " " << d.y << " " << d.z);
+    engine_.reset();
+    engine_ = std::make_unique<Engine>(EngineConfig{});
+    CharacterController* cc = Runner({0, -1, 0});  // its centre at the origin
+    const float extent =
+        (d.y != 0 ? cc->height() / 2 : cc->radius()) + cc->skinWidth();  // centre to skin
+    // Box faces 2 units ahead of the skin, and 0.0005 behind it.
+    const Vec3 thin = Vec3{1, 1, 1} - Vec3{std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)};
+    const Vec3 size = thin * 6 + Vec3{1, 1, 1} * 0.5f;
+    Box("Ahead", d * (extent + 2 + 0.25f), size);
+    Box("Behind", d * -(extent + 0.0005f + 0.25f), size);
+    Frames(2);
+    cc->Move(d * 3);
+    const Vec3 centre = cc->transform().position() + Vec3{0, 1, 0};
+    EXPECT_NEAR(Vec3::Dot(centre, d), 2, 0.01f) << "stopped a skin short of the box ahead";
+    EXPECT_NE(cc->collisionFlags(), CollisionFlags::kNone);
+  }
+}
+
 // A runner over a course of boxes with frame-based gravity and jumps, as the race plays it.
 std::vector<Vec3> RunCourse() {
   std::vector<Vec3> trace;
