@@ -186,6 +186,7 @@ void BulletScene::DestroyBody(BodyRecord& b) {
     }
     world_->removeRigidBody(b.rb.get());
     b.rb.reset();
+    ++objectsVersion_;
   }
   b.compound.reset();
   b.empty.reset();
@@ -205,6 +206,7 @@ void BulletScene::DestroyStandalone(ColliderRecord& c) {
   if (c.object) {
     world_->removeCollisionObject(c.object.get());
     c.object.reset();
+    ++objectsVersion_;
   }
   if (c.owner == nullptr) {
     c.shape.reset();
@@ -343,6 +345,7 @@ void BulletScene::RebuildBody(BodyRecord& b) {
   b.lastStepOrigin = pose.getOrigin();
   b.stamp = bt.changeStamp();
   world_->addRigidBody(&rb, 1, -1);
+  ++objectsVersion_;
 }
 
 void BulletScene::BuildStandalone(ColliderRecord& c) {
@@ -382,6 +385,7 @@ void BulletScene::BuildStandalone(ColliderRecord& c) {
   const bool moves = c.attached != nullptr || c.isController;
   o.setActivationState(moves ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   world_->addCollisionObject(&o, 1, -1);
+  ++objectsVersion_;
 }
 
 // ---- syncing -----------------------------------------------------------------------------------
@@ -439,6 +443,20 @@ void BulletScene::Sync() {
   structureChanged_ = false;
   editsSeen_ = g_componentEdits;
   layerChangesSeen_ = GameObject::layerChanges();
+}
+
+const std::vector<btCollisionObject*>& BulletScene::SweepCandidates() {
+  if (candidatesVersion_ == objectsVersion_)
+    return sweepCandidates_;
+  candidatesVersion_ = objectsVersion_;
+  sweepCandidates_.clear();
+  const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    const ColliderRecord* c = StandaloneOf(*objects[i]);
+    if (c == nullptr || !c->trigger)
+      sweepCandidates_.push_back(objects[i]);
+  }
+  return sweepCandidates_;
 }
 
 void BulletScene::SolidChanged() {

@@ -65,6 +65,10 @@ class BulletScene {
   // collider or a body added, removed, rebuilt or moved, a step that moved bodies. Never the
   // same number in two worlds, so a value remembered from another world never matches.
   uint64_t solidVersion() const { return solidVersion_; }
+  // Every object in the world but triggers, in the world's order: what a capsule sweep may hit
+  // (a course holds a few solid pieces among many trigger zones). Kept until an object joins
+  // or leaves the world.
+  const std::vector<btCollisionObject*>& SweepCandidates();
 
   // Queries (physics_queries.cpp).
   bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
@@ -121,6 +125,9 @@ class BulletScene {
   bool structureChanged_ = true;
   uint64_t solidVersion_ = 0;
   void SolidChanged();
+  uint64_t objectsVersion_ = 1;  // grows when an object joins or leaves the Bullet world
+  uint64_t candidatesVersion_ = 0;
+  std::vector<btCollisionObject*> sweepCandidates_;
   uint64_t editsSeen_ = 0;
   uint64_t layerChangesSeen_ = 0;
   void ClearMoved();

@@ -155,31 +155,27 @@ bool CapsuleMover::Accepts(const ColliderRecord& c) const {
   return true;
 }
 
-// The broadphase walk of a capsule sweep, handing each candidate to the narrow phase as Bullet's
-// own convexSweepTest does (same walk, same order, same tests), without what that call works
-// out afresh every time: the capsule never turns, so its box is the mover's fixed one.
+// One capsule sweep over the world's candidates, each handed to the narrow phase as Bullet's
+// own convexSweepTest does (same tests, same closest-hit rule), without what that call works out
+// afresh every time: the capsule never turns, so its box is the mover's fixed one.
 //
 // A sweep along one axis also passes over what lies wholly behind the capsule along that axis
 // (the floor under a capsule moving up): every contact with it faces along the motion, and the
 // sweep callback drops those, so the narrow phase there could only find what gets dropped.
-class MoverBroadphaseSweep final : public btBroadphaseRayCallback {
+class MoverSweep {
  public:
-  MoverBroadphaseSweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-                       const btVector3& boxMin, const btVector3& boxMax,
-                       btCollisionWorld::ConvexResultCallback& result)
+  MoverSweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+             const btVector3& boxMin, const btVector3& boxMax,
+             btCollisionWorld::ConvexResultCallback& result)
       : shape_(shape), from_(from), to_(to), result_(result) {
     const btVector3 delta = to.getOrigin() - from.getOrigin();
-    const btVector3 dir = delta.fuzzyZero() ? btVector3(0, 0, 0) : delta.normalized();
     int moving = 0;
     for (int i = 0; i < 3; ++i) {
-      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
-      m_signs[i] = m_rayDirectionInverse[i] < 0;
       if (delta[i] != 0) {
         ++moving;
         axis_ = i;
       }
     }
-    m_lambda_max = dir.dot(delta);
     if (moving != 1) {
       axis_ = -1;
     } else if (delta[axis_] > 0) {
@@ -190,14 +186,14 @@ class MoverBroadphaseSweep final : public btBroadphaseRayCallback {
     }
   }
 
-  bool process(const btBroadphaseProxy* proxy) override {
+  // False once a hit at the very start leaves nothing closer to find.
+  bool Test(btCollisionObject& object) {
     if (result_.m_closestHitFraction == btScalar(0))
       return false;
-    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if (!result_.needsCollision(object->getBroadphaseHandle()) || Behind(*object))
+    if (!result_.needsCollision(object.getBroadphaseHandle()) || Behind(object))
       return true;
-    btCollisionWorld::objectQuerySingle(&shape_, from_, to_, object, object->getCollisionShape(),
-                                        object->getWorldTransform(), result_, 0);
+    btCollisionWorld::objectQuerySingle(&shape_, from_, to_, &object, object.getCollisionShape(),
+                                        object.getWorldTransform(), result_, 0);
     return true;
   }
 
@@ -226,9 +222,32 @@ CapsuleMover::Sweep CapsuleMover::Cast(const btVector3& from, const btVector3& t
   MoverSweepCallback callback(*this, delta.normalized());
   const btTransform fromPose(btQuaternion::getIdentity(), from);
   const btTransform toPose(btQuaternion::getIdentity(), to);
-  MoverBroadphaseSweep walk(sweepShape_, fromPose, toPose, sweepBoxMin_, sweepBoxMax_, callback);
-  scene_.Timed(
-      [&] { scene_.world().getBroadphase()->rayTest(from, to, walk, sweepBoxMin_, sweepBoxMax_); });
+  MoverSweep sweep(sweepShape_, fromPose, toPose, sweepBoxMin_, sweepBoxMax_, callback);
+  // What the swept box overlaps, by the boxes the broadphase keeps (each shape's box with
+  // Bullet's contact margin; colliders are re-placed in it whenever they move): nothing outside
+  // them can be touched. A body the last step moved may have left its box behind, so its box
+  // where it stands now counts too.
+  btVector3 sweptMin = from + sweepBoxMin_, sweptMax = from + sweepBoxMax_;
+  sweptMin.setMin(to + sweepBoxMin_);
+  sweptMax.setMax(to + sweepBoxMax_);
+  const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold,
+                         gContactBreakingThreshold);
+  const std::vector<btCollisionObject*>& candidates = scene_.SweepCandidates();
+  scene_.Timed([&] {
+    for (btCollisionObject* object : candidates) {
+      const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+      if (proxy == nullptr)
+        continue;
+      bool near = TestAabbAgainstAabb2(sweptMin, sweptMax, proxy->m_aabbMin, proxy->m_aabbMax);
+      if (!near && BodyOf(*object) != nullptr) {
+        btVector3 lo, hi;
+        object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+        near = TestAabbAgainstAabb2(sweptMin, sweptMax, lo - margin, hi + margin);
+      }
+      if (near && !sweep.Test(*object))
+        break;
+    }
+  });
   return callback.result;
 }
 

@@ -331,6 +331,26 @@ TEST_F(CharacterControllerTest, AMoveAlongOneAxisStopsAtWhatIsAheadNotAtWhatIsBe
   }
 }
 
+// Moves look at what stands in the world at the moment of the call: a wall made since the last
+// step, static or on a body, stops a move right away.
+TEST_F(CharacterControllerTest, IsStoppedByAWallMadeThisFrame) {
+  for (const bool onBody : {false, true}) {
+    SCOPED_TRACE(onBody ? "wall on a kinematic body" : "static wall");
+    engine_.reset();
+    engine_ = std::make_unique<Engine>(EngineConfig{});
+    Floor();
+    CharacterController* cc = Runner({0, 0.1f, 0});
+    Frames(3);
+    cc->Move({0.5f, 0, 0});  // the moves so far knew a world without the wall
+    GameObject* wall = Box("Wall", {2, 1, 0}, {0.2f, 2, 4});
+    if (onBody)
+      Body(wall, /*kinematic=*/true);
+    cc->Move({3, 0, 0});
+    EXPECT_NEAR(Feet(cc).x, 1.9f - cc->radius() - cc->skinWidth(), 0.02f);
+    EXPECT_TRUE(HasAny(cc->collisionFlags(), CollisionFlags::kSides));
+  }
+}
+
 // A runner over a course of boxes with frame-based gravity and jumps, as the race plays it.
 std::vector<Vec3> RunCourse() {
   std::vector<Vec3> trace;
