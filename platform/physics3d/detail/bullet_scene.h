@@ -98,6 +98,8 @@ class BulletScene {
   void PrepareBodies(float dt);
   void WriteBack();
   BodyRecord* FindAttachedBody(const Collider& collider) const;
+  void RayTestCandidates(const btVector3& from, const btVector3& to, bool triggers,
+                         btCollisionWorld::RayResultCallback& callback);
   // Joints (joints.cpp).
   void SyncJoints();
   void BuildJoint(JointRecord& j, BodyRecord& body, BodyRecord* connected);
