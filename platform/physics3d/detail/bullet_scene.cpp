@@ -592,7 +592,8 @@ void BulletScene::PlaceStandalone(ColliderRecord& c) {
     return;
   c.stamp = stamp;
   c.object->setWorldTransform(ShapePose(*c.collider));
-  world_->updateSingleAabb(c.object.get());
+  // Bullet's broadphase update: a moving runner's capsule leaves its tree node every step.
+  Timed([&] { world_->updateSingleAabb(c.object.get()); });
   // Triggers stop no mover; a controller stops only movers when one of the two asks for it.
   if (!c.trigger &&
       (!c.isController || static_cast<CharacterController*>(c.collider)->collidesWithControllers()))
