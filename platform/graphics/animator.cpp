@@ -78,7 +78,6 @@ int Animator::triggerCount(std::string_view name) const {
 
 void Animator::SetController(ControllerPtr controller) {
   controller_ = std::move(controller);
-  leavesFor_ = nullptr;
   bindings_.clear();
   state_ = -1;
   fadeFrom_ = -1;
@@ -95,7 +94,6 @@ void Animator::AddClip(AnimationClipPtr clip) {
                          : std::make_shared<AnimatorController>();
   own->states.push_back({clip->name, clip, 1});
   controller_ = std::move(own);
-  leavesFor_ = nullptr;
   // Indices stay valid: states are only appended. A name played before its clip was added
   // starts playing it now.
   if (state_ < 0 && !current_.empty() && controller_->states.back().name == current_)
@@ -230,31 +228,12 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
   return true;
 }
 
-bool Animator::Leaves(size_t transition) const {
-  const AnimatorTransition& t = controller_->transitions[transition];
-  if (StateAt(state_) == nullptr)  // playing a name with no state: compare the names
-    return t.from.empty() ? t.to != current_ : t.from == current_;
-  // Playing a state, whose name is current_.
-  return leaves_[transition * controller_->states.size() + size_t(state_)];
-}
-
 void Animator::TakeTransitions() {
   if (!controller_)
     return;
-  if (leavesFor_ != controller_.get()) {
-    leavesFor_ = controller_.get();
-    const auto& states = controller_->states;
-    leaves_.assign(controller_->transitions.size() * states.size(), false);
-    for (size_t i = 0; i < controller_->transitions.size(); ++i) {
-      const AnimatorTransition& t = controller_->transitions[i];
-      for (size_t k = 0; k < states.size(); ++k)
-        leaves_[i * states.size() + k] =
-            t.from.empty() ? t.to != states[k].name : t.from == states[k].name;
-    }
-  }
-  for (size_t i = 0; i < controller_->transitions.size(); ++i) {
-    const AnimatorTransition& t = controller_->transitions[i];
-    if (!Leaves(i) || !ConditionsHold(t))
+  for (const AnimatorTransition& t : controller_->transitions) {
+    const bool fromHere = t.from.empty() ? t.to != current_ : t.from == current_;
+    if (!fromHere || !ConditionsHold(t))
       continue;
     if (t.hasExitTime && normalizedTime() < t.exitTime)
       continue;

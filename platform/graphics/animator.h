@@ -132,12 +132,6 @@ class Animator : public Component {
   std::vector<Vec3> scratchFrom_,
       scratchTo_;  // the pose faded from by CrossFadeFromPose, per channel
   std::unordered_map<const AnimationClip*, std::vector<int>> bindings_;
-  // Which transitions leave which state, by the names they compare with the current state's
-  // (transition-major, a row of state flags each), worked out once per controller: most
-  // frames take no transition, and each frame asks every transition.
-  std::vector<bool> leaves_;
-  const AnimatorController* leavesFor_ = nullptr;
-  bool Leaves(size_t transition) const;
 };
 
 }  // namespace sg
