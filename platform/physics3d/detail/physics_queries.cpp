@@ -170,7 +170,7 @@ void BulletScene::RayTestCandidates(const btVector3& from, const btVector3& to, 
     if (callback.m_closestHitFraction == btScalar(0))
       return;
     btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-    if (proxy == nullptr || !callback.needsCollision(proxy))
+    if (proxy == nullptr)
       continue;
     bool near = SegmentMeetsBox(from, to, proxy->m_aabbMin, proxy->m_aabbMax);
     if (!near && BodyOf(*object) != nullptr) {
@@ -178,7 +178,7 @@ void BulletScene::RayTestCandidates(const btVector3& from, const btVector3& to, 
       object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
       near = SegmentMeetsBox(from, to, lo - margin, hi + margin);
     }
-    if (near) {
+    if (near && callback.needsCollision(proxy)) {
       btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
                                       object->getWorldTransform(), callback);
     }
