@@ -14,8 +14,36 @@ Vec3 ClipTrack::Sample(float time) const {
     return keys.back().value;
   const auto next = std::upper_bound(keys.begin(), keys.end(), time,
                                      [](float t, const Keyframe& k) { return t < k.time; });
-  const Keyframe& b = *next;
-  const Keyframe& a = *(next - 1);
+  return Between(size_t(next - keys.begin()), time);
+}
+
+Vec3 ClipTrack::Sample(float time, size_t& cursor) const {
+  if (keys.empty())
+    return {};
+  if (time <= keys.front().time)
+    return keys.front().value;
+  if (time >= keys.back().time)
+    return keys.back().value;
+  // The first key later than `time`, as the search finds it: the key before it is not later.
+  const auto holds = [&](size_t next) {
+    return next > 0 && next < keys.size() && keys[next - 1].time <= time && time < keys[next].time;
+  };
+  size_t next = cursor;
+  if (!holds(next) && holds(next + 1)) {
+    next = next + 1;
+    cursor = next;
+  } else if (!holds(next)) {
+    next = size_t(std::upper_bound(keys.begin(), keys.end(), time,
+                                   [](float t, const Keyframe& k) { return t < k.time; }) -
+                  keys.begin());
+    cursor = next;
+  }
+  return Between(next, time);
+}
+
+Vec3 ClipTrack::Between(size_t next, float time) const {
+  const Keyframe& b = keys[next];
+  const Keyframe& a = keys[next - 1];
   const float span = b.time - a.time;
   float t = span > 0 ? (time - a.time) / span : 1;
   switch (interpolation) {

@@ -31,6 +31,12 @@ struct ClipTrack {
   std::vector<Keyframe> keys;  // in time order; before the first and after the last they hold
 
   Vec3 Sample(float time) const;
+  // The same value as Sample(time); `cursor` remembers the key the last call stood on, so
+  // playback that moves forward a little each frame finds its keys without a search.
+  Vec3 Sample(float time, size_t& cursor) const;
+
+ private:
+  Vec3 Between(size_t next, float time) const;
 };
 
 // A call by name (GameObject::SendMessage on the animator's object) when playback passes `time`.

@@ -78,6 +78,7 @@ int Animator::triggerCount(std::string_view name) const {
 
 void Animator::SetController(ControllerPtr controller) {
   controller_ = std::move(controller);
+  leavingFor_ = nullptr;
   bindings_.clear();
   state_ = -1;
   fadeFrom_ = -1;
@@ -94,6 +95,7 @@ void Animator::AddClip(AnimationClipPtr clip) {
                          : std::make_shared<AnimatorController>();
   own->states.push_back({clip->name, clip, 1});
   controller_ = std::move(own);
+  leavingFor_ = nullptr;
   // Indices stay valid: states are only appended. A name played before its clip was added
   // starts playing it now.
   if (state_ < 0 && !current_.empty() && controller_->states.back().name == current_)
@@ -228,12 +230,36 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
   return true;
 }
 
+const std::vector<int>& Animator::LeavingState(int state) {
+  if (leavingFor_ != controller_.get()) {
+    leavingFor_ = controller_.get();
+    leaving_.assign(controller_->states.size(), {});
+    for (size_t s = 0; s < leaving_.size(); ++s) {
+      const std::string& name = controller_->states[s].name;
+      for (size_t k = 0; k < controller_->transitions.size(); ++k) {
+        const AnimatorTransition& t = controller_->transitions[k];
+        if (t.from.empty() ? t.to != name : t.from == name)
+          leaving_[s].push_back(int(k));
+      }
+    }
+  }
+  return leaving_[size_t(state)];
+}
+
 void Animator::TakeTransitions() {
-  if (!controller_)
+  if (!controller_ || controller_->transitions.empty())
     return;
-  for (const AnimatorTransition& t : controller_->transitions) {
-    const bool fromHere = t.from.empty() ? t.to != current_ : t.from == current_;
-    if (!fromHere || !ConditionsHold(t))
+  // A playing state's name is current_, so its list holds exactly the transitions that leave
+  // it; a name with no state compares names.
+  static const std::vector<int> kNone;
+  const bool listed = StateAt(state_) != nullptr;
+  const std::vector<int>& leaving = listed ? LeavingState(state_) : kNone;
+  const size_t count = listed ? leaving.size() : controller_->transitions.size();
+  for (size_t i = 0; i < count; ++i) {
+    const AnimatorTransition& t = controller_->transitions[listed ? size_t(leaving[i]) : i];
+    if (!listed && !(t.from.empty() ? t.to != current_ : t.from == current_))
+      continue;
+    if (!ConditionsHold(t))
       continue;
     if (t.hasExitTime && normalizedTime() < t.exitTime)
       continue;
@@ -282,11 +308,12 @@ int Animator::ChannelFor(const std::string& path, ClipProperty property) {
   return int(channels_.size()) - 1;
 }
 
-const std::vector<int>& Animator::Bind(const AnimationClip& clip) {
+Animator::Binding& Animator::Bind(const AnimationClip& clip) {
   auto [it, fresh] = bindings_.try_emplace(&clip);
   if (fresh) {
     for (const ClipTrack& track : clip.tracks)
-      it->second.push_back(ChannelFor(track.path, track.property));
+      it->second.channels.push_back(ChannelFor(track.path, track.property));
+    it->second.cursors.assign(clip.tracks.size(), 0);
   }
   return it->second;
 }
@@ -313,9 +340,9 @@ void Animator::Write(Channel& c, Vec3 from, Vec3 to, float weight) {
     c.madeFrom = from;
     c.madeTo = to;
     c.madeWeight = weight;
-    const Quat q = weight >= 1   ? Quat::Euler(to)
-                   : weight <= 0 ? Quat::Euler(from)
-                                 : Quat::Slerp(Quat::Euler(from), Quat::Euler(to), weight);
+    const Quat q = weight >= 1   ? c.toEuler.Get(to)
+                   : weight <= 0 ? c.fromEuler.Get(from)
+                                 : Quat::Slerp(c.fromEuler.Get(from), c.toEuler.Get(to), weight);
     const Vec3 key{q.x, q.y, q.z};
     if (c.hasWritten && key == c.written && q.w == c.writtenW)
       return;
@@ -358,8 +385,8 @@ void Animator::Evaluate() {
   const bool fromPose = !poseSnapshot_.empty();
   const float weight =
       before || fromPose ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f) : 1.0f;
-  const std::vector<int>* toBound = toClip ? &Bind(*toClip) : nullptr;
-  const std::vector<int>* fromBound = fromClip ? &Bind(*fromClip) : nullptr;
+  Binding* toBound = toClip ? &Bind(*toClip) : nullptr;
+  Binding* fromBound = fromClip ? &Bind(*fromClip) : nullptr;
   // Sized after binding, which may add channels; kept between frames to spare allocations.
   std::vector<Vec3>& from = scratchFrom_;
   std::vector<Vec3>& to = scratchTo_;
@@ -370,12 +397,12 @@ void Animator::Evaluate() {
   if (toClip) {
     const float t = toClip->LocalTime(elapsed_);
     for (size_t k = 0; k < toClip->tracks.size(); ++k)
-      to[size_t((*toBound)[k])] = toClip->tracks[k].Sample(t);
+      to[size_t(toBound->channels[k])] = toClip->tracks[k].Sample(t, toBound->cursors[k]);
   }
   if (fromClip) {
     const float t = fromClip->LocalTime(fadeFromElapsed_);
     for (size_t k = 0; k < fromClip->tracks.size(); ++k)
-      from[size_t((*fromBound)[k])] = fromClip->tracks[k].Sample(t);
+      from[size_t(fromBound->channels[k])] = fromClip->tracks[k].Sample(t, fromBound->cursors[k]);
   } else if (fromPose) {
     for (size_t i = 0; i < poseSnapshot_.size() && i < from.size(); ++i)
       from[i] = poseSnapshot_[i];

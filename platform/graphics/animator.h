@@ -9,6 +9,7 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/graphics/animator_controller.h"
+#include "platform/math/euler_cache.h"
 #include "platform/math/quat.h"
 
 namespace sg {
@@ -95,6 +96,8 @@ class Animator : public Component {
     // quaternion, so the Euler conversions are skipped for joints that hold still.
     Vec3 madeFrom, madeTo;
     float madeWeight = -1;
+    // Each end's Euler conversion, remade only for the axes whose angle changed.
+    EulerCache fromEuler, toEuler;
   };
   // Sets a parameter; the name is copied only the first time (game code sets some every frame).
   template <class Map, class Value>
@@ -109,7 +112,15 @@ class Animator : public Component {
   bool ConditionsHold(const AnimatorTransition& t) const;
   void TakeTransitions();
   void FireEvents(const AnimatorState& state, float from, float to);
-  const std::vector<int>& Bind(const AnimationClip& clip);
+  // A clip's tracks bound to channels, with each track's key cursor.
+  struct Binding {
+    std::vector<int> channels;
+    std::vector<size_t> cursors;
+  };
+  Binding& Bind(const AnimationClip& clip);
+  // The transitions that may leave each state, in the controller's order (built on first use
+  // for the controller in hand).
+  const std::vector<int>& LeavingState(int state);
   int ChannelFor(const std::string& path, ClipProperty property);
   void Write(Channel& channel, Vec3 from, Vec3 to, float weight);
   float ParameterValue(std::string_view name) const;
@@ -131,7 +142,9 @@ class Animator : public Component {
   std::vector<Vec3> poseSnapshot_;
   std::vector<Vec3> scratchFrom_,
       scratchTo_;  // the pose faded from by CrossFadeFromPose, per channel
-  std::unordered_map<const AnimationClip*, std::vector<int>> bindings_;
+  std::unordered_map<const AnimationClip*, Binding> bindings_;
+  const AnimatorController* leavingFor_ = nullptr;
+  std::vector<std::vector<int>> leaving_;
 };
 
 }  // namespace sg

@@ -38,6 +38,41 @@ TEST(ClipTrackTest, SamplesBetweenAndBeyondKeys) {
   }
 }
 
+// A track sampled through a kept cursor gives the search's value at every time, whichever way
+// playback moves: forward a frame at a time, across keys, back after a loop's wrap, with jumps,
+// on keys that share a time, and with a cursor left over from another clip's track.
+TEST(ClipTrackTest, CursorSamplesAsTheSearchDoes) {
+  ClipTrack dense = Track(Interpolation::kSmooth);
+  dense.keys = {{0, {0, 0, 0}},    {0.1f, {5, 1, 0}}, {0.1f, {7, 1, 0}},
+                {0.3f, {2, 3, 4}}, {0.9f, {9, 0, 1}}, {1.2f, {1, 1, 1}}};
+  const std::vector<float> forward = [] {
+    std::vector<float> t;
+    for (int i = -3; i < 90; ++i)
+      t.push_back(float(i) / 60.0f);
+    return t;
+  }();
+  const std::vector<float> jumps = {1.1f, 0.05f,  0.1f, 0.1f, 0.95f, 0.2f,
+                                    0.3f, 0.299f, 2,    -1,   0.5f};
+  for (Interpolation interpolation :
+       {Interpolation::kLinear, Interpolation::kSmooth, Interpolation::kStep}) {
+    for (ClipTrack track : {Track(interpolation), dense}) {
+      track.interpolation = interpolation;
+      for (size_t start : {size_t(0), size_t(3), size_t(99)}) {
+        for (const std::vector<float>* times : {&forward, &jumps}) {
+          size_t cursor = start;
+          for (float t : *times) {
+            const Vec3 searched = track.Sample(t);
+            const Vec3 kept = track.Sample(t, cursor);
+            EXPECT_EQ(kept.x, searched.x) << "time " << t << " from cursor " << start;
+            EXPECT_EQ(kept.y, searched.y) << "time " << t << " from cursor " << start;
+            EXPECT_EQ(kept.z, searched.z) << "time " << t << " from cursor " << start;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(AnimationClipTest, LoopWrapsAndOnceHolds) {
   AnimationClip loop;
   loop.length = 2;
