@@ -62,6 +62,9 @@ BulletScene::BulletScene() {
                                                      solver_.get(), config_.get());
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
   world_->setGravity(btVector3(0, 0, 0));  // applied per body, so that useGravity is honoured
+  // Only awake objects' boxes are refreshed by the step; every pose written here refreshes its
+  // own box, so resting and static things cost nothing.
+  world_->setForceUpdateAllAabbs(false);
   gCalculateCombinedFrictionCallback = &AverageFriction;
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
   InstallChildShapeFilter(&layers_);
@@ -322,7 +325,8 @@ void BulletScene::RebuildBody(BodyRecord& b) {
   b.builtKinematic = kinematic;
   if (kinematic) {
     rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-    rb.setActivationState(DISABLE_DEACTIVATION);
+    // Without colliders of its own it pairs with nothing: asleep, the step leaves its box alone.
+    rb.setActivationState(b.children.empty() ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   } else {
     rb.setLinearFactor(LinearFactor(body.constraints()));
     rb.setAngularFactor(AngularFactor(body.constraints()));
@@ -553,6 +557,10 @@ void BulletScene::PlaceBody(BodyRecord& b) {
   rb.setInterpolationWorldTransform(pose);
   if (!b.builtKinematic)
     rb.activate(true);
+  // A body without colliders of its own (its triggers are objects of their own) pairs with
+  // nothing and no query reports it: its box may lag until the step refreshes it.
+  if (b.empty)
+    return;
   world_->updateSingleAabb(&rb);
   SolidChanged();
 }
@@ -611,8 +619,10 @@ void BulletScene::PrepareBodies(float dt) {
         const Quat q = body.pendingRotation_.value_or(body.transform().rotation());
         rb.setWorldTransform(ToBt(p, q) *
                              btTransform(btQuaternion::getIdentity(), b->centerOfMass));
-        world_->updateSingleAabb(&rb);
-        SolidChanged();
+        if (!b->empty) {
+          world_->updateSingleAabb(&rb);
+          SolidChanged();
+        }
       }
       // Reported in contacts: how fast game code has been moving it, whichever way.
       const btVector3 origin = rb.getWorldTransform().getOrigin();
