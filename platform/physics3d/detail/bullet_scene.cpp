@@ -62,8 +62,8 @@ BulletScene::BulletScene() {
                                                      solver_.get(), config_.get());
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
   world_->setGravity(btVector3(0, 0, 0));  // applied per body, so that useGravity is honoured
-  // Only awake objects' boxes are refreshed by the step; every pose written here refreshes its
-  // own box, so resting and static things cost nothing.
+  // The step refreshes awake objects' boxes; the others are refreshed before it (Step), all but
+  // the bodies without colliders of their own.
   world_->setForceUpdateAllAabbs(false);
   gCalculateCombinedFrictionCallback = &AverageFriction;
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
@@ -687,7 +687,18 @@ void BulletScene::Step(float dt) {
   PrepareBodies(dt);
   world_->getSolverInfo().m_numIterations = solverIterations;
   const double before = stats.bulletSeconds;
-  Timed([&] { world_->stepSimulation(dt, 0, dt); });
+  Timed([&] {
+    // What the step would refresh of its own accord, less the bodies that pair with nothing and
+    // that no query reports: their boxes may lag behind them.
+    const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+      btCollisionObject* o = objects[i];
+      const BodyRecord* body = BodyOf(*o);
+      if (!o->isActive() && (body == nullptr || !body->children.empty()))
+        world_->updateSingleAabb(o);
+    }
+    world_->stepSimulation(dt, 0, dt);
+  });
   stats.stepSeconds += stats.bulletSeconds - before;
   ++stats.steps;
   WriteBack();
