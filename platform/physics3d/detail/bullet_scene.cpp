@@ -31,6 +31,17 @@ Vec3 Abs(Vec3 v) {
   return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
+// The inertia of a box the size of the shape's bounds, as Bullet gives a compound: one rule for
+// every body, however many colliders it has.
+btVector3 BoxInertia(const btCollisionShape& shape, btScalar mass) {
+  btVector3 lo, hi;
+  shape.getAabb(btTransform::getIdentity(), lo, hi);
+  const btVector3 size = hi - lo;
+  const btVector3 square = size * size;
+  return btVector3(square.y() + square.z(), square.x() + square.z(), square.x() + square.y()) *
+         (mass / 12);
+}
+
 bool NearlyEqual(const btTransform& a, const btTransform& b) {
   return (a.getOrigin() - b.getOrigin()).length2() < 1e-10f &&
          std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1) < 1e-7f;
@@ -274,7 +285,13 @@ void BulletScene::RebuildBody(BodyRecord& b) {
   }
   // Standalone triggers and controllers on this body pair by their own layers.
   btCollisionShape* shape = nullptr;
-  if (!b.children.empty()) {
+  // A single collider on the body's own object cannot move within the body, and its centre is
+  // the centre of mass: its shape goes straight on the body, without a compound around it.
+  const bool direct =
+      b.children.size() == 1 && &b.children.front()->collider->gameObject() == &body.gameObject();
+  if (direct) {
+    shape = b.children.front()->shape.get();
+  } else if (!b.children.empty()) {
     b.compound = std::make_unique<btCompoundShape>(true, int(b.children.size()));
     const btTransform fromCom(btQuaternion::getIdentity(), -b.centerOfMass);
     for (ColliderRecord* c : b.children)
@@ -291,6 +308,8 @@ void BulletScene::RebuildBody(BodyRecord& b) {
   if (!kinematic) {
     if (b.compound)
       b.compound->calculateLocalInertia(mass, inertia);
+    else if (direct)
+      inertia = BoxInertia(*shape, mass);
     else
       inertia = btVector3(mass, mass, mass) * 0.4f;
   }

@@ -15,6 +15,8 @@ btTransform ShapeWorldPose(const ColliderRecord& c) {
     return c.object->getWorldTransform();
   if (c.owner != nullptr && c.owner->rb && c.owner->compound)
     return c.owner->rb->getWorldTransform() * c.owner->compound->getChildTransform(c.childIndex);
+  if (c.owner != nullptr && c.owner->rb)  // the body's only shape, at its centre of mass
+    return c.owner->rb->getWorldTransform();
   return ShapePose(*c.collider);
 }
 
