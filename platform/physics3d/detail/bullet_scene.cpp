@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
 #include "platform/physics3d/character_controller.h"
+#include "platform/physics3d/detail/capsule_contacts.h"
 #include "platform/physics3d/detail/convert.h"
 #include "platform/physics3d/detail/shapes.h"
 #include "platform/physics3d/joint.h"
@@ -67,12 +68,16 @@ btVector3 AngularFactor(RigidbodyConstraints c) {
 BulletScene::BulletScene() {
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  InstallCapsuleContacts(*dispatcher_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                      solver_.get(), config_.get());
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
   world_->setGravity(btVector3(0, 0, 0));  // applied per body, so that useGravity is honoured
+  // Only awake objects' bounds are brought up to date each step: every pose written to a static
+  // or sleeping object goes through updateSingleAabb here.
+  world_->setForceUpdateAllAabbs(false);
   gCalculateCombinedFrictionCallback = &AverageFriction;
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
   InstallChildShapeFilter(&layers_);
@@ -588,7 +593,13 @@ void BulletScene::PrepareBodies(float dt) {
     }
     rb.setGravity(body.useGravity() ? gravity : btVector3(0, 0, 0));
     rb.setLinearFactor(LinearFactor(body.constraints()));
-    rb.setAngularFactor(AngularFactor(body.constraints()));
+    const btVector3 turns = AngularFactor(body.constraints());
+    rb.setAngularFactor(turns);
+    // A body that turns about one axis at most has no gyroscopic torque about it; Bullet's
+    // estimate would only turn it about the axes it may not turn about.
+    const bool gyroscopic = turns.x() + turns.y() + turns.z() > 1;
+    rb.setFlags(gyroscopic ? rb.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                           : rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     rb.setLinearVelocity(rb.getLinearVelocity() * rb.getLinearFactor());
     rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor());
     if (rb.isActive()) {
