@@ -121,6 +121,8 @@ void ContactTracker::Gather(btDispatcher& dispatcher, const LayerMatrix& layers)
       pair.a = f.a->collider;
       pair.b = f.b->collider;
       pair.trigger = f.a->trigger || f.b->trigger;
+      pair.aIsController = f.a->isController;
+      pair.bIsController = f.b->isController;
       pair.relativeVelocity = VelocityOf(*f.b) - VelocityOf(*f.a);
       pair.first = uint32_t(now_.points.size());
       now_.pairs.push_back(std::move(pair));
@@ -166,7 +168,7 @@ void ContactTracker::Deliver(Phase phase, const Pair& pair, const ContactPoint* 
   Collider* b = pair.b.get();
   if (a == nullptr || b == nullptr)
     return;  // one side was destroyed: there is nothing left to name it by
-  const auto hearSide = [&](Collider& self, Collider& other, bool flip) {
+  const auto hearSide = [&](Collider& self, Collider& other, bool flip, bool selfIsController) {
     if (!CanHear(&self))
       return;
     if (phase != Phase::kExit && !CanHear(&other))
@@ -182,7 +184,7 @@ void ContactTracker::Deliver(Phase phase, const Pair& pair, const ContactPoint* 
       });
       return;
     }
-    if (dynamic_cast<CharacterController*>(&self) != nullptr)
+    if (selfIsController)
       return;
     const Vec3 relative = flip ? -pair.relativeVelocity : pair.relativeVelocity;
     if (phase == Phase::kExit)
@@ -198,8 +200,8 @@ void ContactTracker::Deliver(Phase phase, const Pair& pair, const ContactPoint* 
         c.OnCollisionExit(scratch_);
     });
   };
-  hearSide(*a, *b, false);
-  hearSide(*b, *a, true);
+  hearSide(*a, *b, false, pair.aIsController);
+  hearSide(*b, *a, true, pair.bIsController);
 }
 
 }  // namespace sg::physics3d

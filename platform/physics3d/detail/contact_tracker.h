@@ -46,7 +46,8 @@ class ContactTracker {
     Ref<Collider> a, b;  // a was created first
     bool trigger = false;
     bool awake = false;
-    Vec3 relativeVelocity{};        // b's velocity minus a's
+    bool aIsController = false, bIsController = false;  // they hear their own moves instead
+    Vec3 relativeVelocity{};                            // b's velocity minus a's
     uint32_t first = 0, count = 0;  // its points: seen from a, normals point towards a
   };
   struct Generation {
