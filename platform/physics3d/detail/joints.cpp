@@ -170,7 +170,9 @@ void BulletScene::DestroyJointsOf(const BodyRecord& b) {
 
 void BulletScene::SyncJoints() {
   for (auto& j : joints_) {
-    Rigidbody* own = j->joint->gameObject().GetComponent<Rigidbody>();
+    // The body it was made on stays its body while its record lives.
+    Rigidbody* own =
+        j->body != nullptr ? j->body->body : j->joint->gameObject().GetComponent<Rigidbody>();
     BodyRecord* body = own != nullptr ? own->record_ : nullptr;
     Rigidbody* other = j->joint->connectedBody();
     BodyRecord* connected = other != nullptr ? other->record_ : nullptr;
