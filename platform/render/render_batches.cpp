@@ -12,10 +12,6 @@ bool OnLayer(uint32_t mask, uint8_t layer) {
   return layer < 32 && (mask >> layer) & 1u;
 }
 
-Vec3 Column(const Mat4& m, int c) {
-  return {m.m[c][0], m.m[c][1], m.m[c][2]};
-}
-
 bool IsMirrored(const Mat4& m) {
   return Vec3::Dot(Column(m, 0), Vec3::Cross(Column(m, 1), Column(m, 2))) < 0;
 }

@@ -28,10 +28,6 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
   return (a->getRestitution() + b->getRestitution()) * 0.5f;
 }
 
-Vec3 Abs(Vec3 v) {
-  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
-}
-
 // The inertia of a box the size of the shape's bounds, as Bullet gives a compound: one rule for
 // every body, however many colliders it has.
 btVector3 BoxInertia(const btCollisionShape& shape, btScalar mass) {
