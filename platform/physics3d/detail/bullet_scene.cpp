@@ -64,16 +64,13 @@ btVector3 AngularFactor(RigidbodyConstraints c) {
 BulletScene::BulletScene() {
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
-  InstallCapsuleContacts(*dispatcher_);
+  InstallCapsuleContacts(*dispatcher_, *config_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                      solver_.get(), config_.get());
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
   world_->setGravity(btVector3(0, 0, 0));  // applied per body, so that useGravity is honoured
-  // Only awake objects' bounds are brought up to date each step: every pose written to a static
-  // or sleeping object goes through updateSingleAabb here.
-  world_->setForceUpdateAllAabbs(false);
   gCalculateCombinedFrictionCallback = &AverageFriction;
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
   InstallChildShapeFilter(&layers_);

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <algorithm>
 #include <cmath>
@@ -292,15 +293,35 @@ class CapsulePairAlgorithm final : public btActivatingCollisionAlgorithm {
       manifolds.push_back(manifold_);
   }
 
+  // Bodies locked to a plane (side-on ragdolls) against each other and against static
+  // colliders. Every other pair keeps Bullet's test, so that games in full 3D move exactly as
+  // they did: free bodies, kinematic objects (a character controller's capsule, a moved
+  // platform) and triggers.
   struct CreateFunc final : btCollisionAlgorithmCreateFunc {
     explicit CreateFunc(Kind k, bool swap) : kind(k) { m_swapped = swap; }
     btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                    const btCollisionObjectWrapper* w0,
                                                    const btCollisionObjectWrapper* w1) override {
+      if (fallback != nullptr &&
+          (!Ours(*w0->getCollisionObject()) || !Ours(*w1->getCollisionObject())))
+        return fallback->CreateCollisionAlgorithm(ci, w0, w1);
       void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CapsulePairAlgorithm));
       return new (memory) CapsulePairAlgorithm(ci, w0, w1, m_swapped, kind);
     }
+    static bool Ours(const btCollisionObject& o) {
+      if (o.isKinematicObject() || !o.hasContactResponse())
+        return false;
+      const btRigidBody* body = btRigidBody::upcast(&o);
+      if (body == nullptr || o.isStaticObject())
+        return true;
+      const btVector3& moves = body->getLinearFactor();
+      const btVector3& turns = body->getAngularFactor();
+      const int frozenMoves = (moves.x() == 0) + (moves.y() == 0) + (moves.z() == 0);
+      const int frozenTurns = (turns.x() == 0) + (turns.y() == 0) + (turns.z() == 0);
+      return frozenMoves >= 1 && frozenTurns >= 2;
+    }
     Kind kind;
+    btCollisionAlgorithmCreateFunc* fallback = nullptr;
   };
 
  private:
@@ -319,7 +340,15 @@ CapsulePairAlgorithm::CreateFunc g_capsuleSphere(CapsulePairAlgorithm::Kind::kSp
 
 }  // namespace
 
-void InstallCapsuleContacts(btCollisionDispatcher& dispatcher) {
+void InstallCapsuleContacts(btCollisionDispatcher& dispatcher, btCollisionConfiguration& config) {
+  g_capsuleBox.fallback =
+      config.getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+  g_boxCapsule.fallback =
+      config.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE);
+  g_sphereCapsule.fallback =
+      config.getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE);
+  g_capsuleSphere.fallback =
+      config.getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE);
   dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
                                          &g_capsuleBox);
   dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,

@@ -13,8 +13,9 @@
 
 namespace sg::physics3d {
 
-// Registers the two pair kinds with `dispatcher`, both ways round.
-void InstallCapsuleContacts(btCollisionDispatcher& dispatcher);
+// Registers the two pair kinds with `dispatcher`, both ways round, for bodies locked to a plane
+// and static colliders; every other pair keeps `config`'s own test.
+void InstallCapsuleContacts(btCollisionDispatcher& dispatcher, btCollisionConfiguration& config);
 
 // One contact between a capsule and a box or a sphere, as Bullet's manifolds take it: the normal
 // points from the other shape (box or capsule) towards the first (capsule or sphere), `onOther`
