@@ -16,10 +16,6 @@ Vec3 Column(const Mat4& m, int c) {
   return {m.m[c][0], m.m[c][1], m.m[c][2]};
 }
 
-bool IsMirrored(const Mat4& m) {
-  return Vec3::Dot(Column(m, 0), Vec3::Cross(Column(m, 1), Column(m, 2))) < 0;
-}
-
 Color Multiply(Color a, Color b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -120,6 +116,10 @@ struct SortItem {
 };
 
 }  // namespace
+
+bool IsMirrored(const Mat4& m) {
+  return Vec3::Dot(Column(m, 0), Vec3::Cross(Column(m, 1), Column(m, 2))) < 0;
+}
 
 int QuadVariantFor(const QuadStyle& style) {
   if (style.shape >= QuadShape::kIconPlay)
@@ -342,7 +342,9 @@ int LastOpaqueScreenCover(const std::vector<UiQuad>& ui, float width, float heig
   return -1;
 }
 
-void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out, int first) {
+void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out, int first, int last) {
+  first = std::max(first, 0);
+  const size_t end = last < 0 ? ui.size() : std::min(ui.size(), static_cast<size_t>(last));
   // Walk back to front's reverse to learn which quads a later opaque box hides.
   std::vector<UiBounds> occluders;
   std::vector<bool> hidden(ui.size(), false);
@@ -358,7 +360,7 @@ void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out, int first
     if (!hidden[static_cast<size_t>(i)] && IsOpaqueBox(u))
       occluders.push_back(SolidInterior(u));
   }
-  for (size_t i = static_cast<size_t>(std::max(first, 0)); i < ui.size(); ++i) {
+  for (size_t i = static_cast<size_t>(first); i < end; ++i) {
     if (hidden[i])
       continue;
     const UiQuad& u = ui[i];

@@ -63,6 +63,9 @@ struct RenderBatches {
 inline constexpr int kQuadVariantCount = 4;
 int QuadVariantFor(const QuadStyle& style);
 
+// Whether a model matrix flips handedness (a mirroring scale), reversing triangle winding.
+bool IsMirrored(const Mat4& model);
+
 // Where a view matrix puts the camera, and which way it looks, in world space.
 struct CameraFrame {
   Vec3 position;
@@ -95,8 +98,10 @@ UiBounds UiQuadBounds(const UiQuad& quad);
 // to its colour instead of drawing it and what it hides.
 int LastOpaqueScreenCover(const std::vector<UiQuad>& ui, float width, float height);
 
-// The UI from quad `first` on, in list order, as quads; neighbours drawn by the same program
-// share a draw call. A quad that a later opaque rectangle hides completely is left out.
-void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out, int first = 0);
+// The UI quads `first` to `last` - 1 (`last` < 0: to the end), in list order, as quads;
+// neighbours drawn by the same program share a draw call. A quad that a later opaque rectangle
+// (up to the end of the list) hides completely is left out.
+void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out, int first = 0,
+                    int last = -1);
 
 }  // namespace sg
