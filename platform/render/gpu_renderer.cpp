@@ -291,11 +291,11 @@ void GpuRenderer::PrepareLook(const DrawList& list, const CameraPass& pass) {
   p.look.fog = !camera.orthographic && pass.clear == ClearMode::kColorAndDepth;
   if (!p.shadowsReady || !ShadowMap::WantsShadows(pass, list.light))
     return;
+  const Mat4 lightViewProjection = ShadowMap::LightViewProjection(pass, list.light);
   p.batches.Clear();
-  BuildShadowBatches(list, pass, p.batches);
+  BuildShadowBatches(list, pass, lightViewProjection, p.batches);
   if (p.batches.commands.empty())
     return;
-  const Mat4 lightViewProjection = ShadowMap::LightViewProjection(pass, list.light);
   p.meshes.Upload(p.batches.meshes);
   p.shadows.Begin();
   p.meshes.BeginShadow(lightViewProjection);

@@ -74,9 +74,20 @@ struct CameraFrame {
 };
 CameraFrame CameraFrameOf(const CameraPass& pass);
 
+// The six planes bounding what a view-projection shows, for culling whole meshes.
+struct ViewVolume {
+  Vec4 planes[6];  // inside where dot(xyz, p) + w >= 0, xyz of unit length
+  explicit ViewVolume(const Mat4& viewProjection);
+  // Whether a sphere lies wholly outside.
+  bool Excludes(Vec3 center, float radius) const;
+};
+// The radius (world units) of a sphere round the mesh's centre that holds all it draws.
+float MeshBoundingRadius(const MeshInstance& mesh);
+
 // Collects the items the pass's culling mask lets through, in the order the DrawList header
-// describes. Neighbouring items that share a pipeline and mesh become one draw call.
-// viewportHeight (pixels) picks the meshes' levels of detail from their size on screen.
+// describes, leaving out meshes wholly outside its view. Neighbouring items that share a
+// pipeline and mesh become one draw call. viewportHeight (pixels) picks the meshes' levels of
+// detail from their size on screen.
 void BuildCameraBatches(const DrawList& list, const CameraPass& pass, float viewportHeight,
                         RenderBatches& out);
 

@@ -7,12 +7,17 @@
 
 namespace sg {
 
-void BuildShadowBatches(const DrawList& list, const CameraPass& pass, RenderBatches& out) {
+void BuildShadowBatches(const DrawList& list, const CameraPass& pass,
+                        const Mat4& lightViewProjection, RenderBatches& out) {
+  const ViewVolume sun(lightViewProjection);
   std::vector<uint32_t> casters;
   casters.reserve(list.meshes.size());
   for (uint32_t i = 0; i < list.meshes.size(); ++i) {
     const MeshInstance& m = list.meshes[i];
-    if (m.castShadows && !m.unlit && m.color.a >= 1 && (pass.cullingMask >> m.layer & 1u))
+    if (!m.castShadows || m.unlit || m.color.a < 1 || !(pass.cullingMask >> m.layer & 1u))
+      continue;
+    const Vec3 at{m.model.m[3][0], m.model.m[3][1], m.model.m[3][2]};
+    if (!sun.Excludes(at, MeshBoundingRadius(m)))
       casters.push_back(i);
   }
   std::vector<bool> mirrored(list.meshes.size(), false);

@@ -49,6 +49,8 @@ struct RenderBatches;
 // The pass's opaque shadow casters (meshes with castShadows, in the pass's culling mask) as
 // draw commands by mesh and winding, coarse levels of detail: a shadow needs only the
 // outline.
-void BuildShadowBatches(const DrawList& list, const CameraPass& pass, RenderBatches& out);
+// Casters wholly outside `lightViewProjection`'s box are left out.
+void BuildShadowBatches(const DrawList& list, const CameraPass& pass,
+                        const Mat4& lightViewProjection, RenderBatches& out);
 
 }  // namespace sg
