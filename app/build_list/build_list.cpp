@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/sounds/game_clips.h"
+#include "games/crowd/crowd_game.h"
 #include "games/fans/fans_game.h"
 #include "games/human_race/human_race_game.h"
 #include "games/stairs_shooter/stairs_shooter_game.h"
@@ -93,8 +94,11 @@ std::vector<SceneDefinition> AppScenes() {
   // Fans.
   for (SceneDefinition& scene : FansScenes())
     list.push_back(std::move(scene));
-  // Crowd, arena brawler, rugby.
-  AddStandIns(list, {"Gameplay", "MainMenu"}, kPortrait);
+  // Crowd.
+  for (SceneDefinition& scene : CrowdScenes())
+    list.push_back(std::move(scene));
+  // Arena brawler, rugby.
+  AddStandIns(list, {"MainMenu"}, kPortrait);
   AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium", "InGame"}, kPortrait);
   // Party collection.
   list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
@@ -112,6 +116,7 @@ void RegisterGames() {
   RegisterHumanRace();
   RegisterStairsShooter();
   RegisterFans();
+  RegisterCrowd();
   RegisterPartyMiniGames();
 }
 

@@ -50,11 +50,6 @@ constexpr std::string_view kLockableNames[] = {
     "TanBall", "RacingCar", "PushBady", "Colors",    "BankGame", "Mora",   "ChickenGame",
     "Tanks",   "SeaBattle", "BombGame", "NinjaGame", "FootBall", "RunAnte"};
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object)
-    object->SetActive(active);
-}
-
 }  // namespace
 
 MenuController::MenuController() {

@@ -31,10 +31,6 @@ bool Gone(const Ref<GameObject>& object) {
   return !object || object->isDestroyPending();
 }
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object)
-    object->SetActive(active);
-}
 }  // namespace
 
 PartyMatch::PartyMatch() {

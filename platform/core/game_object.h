@@ -247,4 +247,10 @@ std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
   return out;
 }
 
+// Switches an object that may be gone, or was never made, on or off: without one, nothing happens.
+inline void SetActive(const Ref<GameObject>& object, bool active) {
+  if (object)
+    object->SetActive(active);
+}
+
 }  // namespace sg

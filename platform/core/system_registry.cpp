@@ -5,20 +5,20 @@
 namespace sg {
 
 namespace {
-SystemRegistry* g_current = nullptr;
+SystemRegistry* g_currentRegistry = nullptr;
 }  // namespace
 
 SystemRegistry& SystemRegistry::Current() {
-  SG_CHECK(g_current != nullptr, "no engine is running");
-  return *g_current;
+  SG_CHECK(g_currentRegistry != nullptr, "no engine is running");
+  return *g_currentRegistry;
 }
 
 SystemRegistry* SystemRegistry::CurrentOrNull() {
-  return g_current;
+  return g_currentRegistry;
 }
 
 void SystemRegistry::SetCurrent(SystemRegistry* registry) {
-  g_current = registry;
+  g_currentRegistry = registry;
 }
 
 void SystemRegistry::ForEach(const std::function<void(EngineSystem&)>& call) {

@@ -10,7 +10,7 @@
 namespace sg {
 
 namespace {
-World* g_current = nullptr;
+World* g_currentWorld = nullptr;
 }
 
 World::World() = default;
@@ -21,14 +21,14 @@ World::~World() {
 }
 
 World& World::Current() {
-  SG_CHECK(g_current != nullptr, "no engine is running");
-  return *g_current;
+  SG_CHECK(g_currentWorld != nullptr, "no engine is running");
+  return *g_currentWorld;
 }
 World* World::CurrentOrNull() {
-  return g_current;
+  return g_currentWorld;
 }
 void World::SetCurrent(World* world) {
-  g_current = world;
+  g_currentWorld = world;
 }
 
 GameObject* World::CreateObject(std::string name, GameObject* parent) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/driver/script_line.h"
+#include "platform/driver/strict_number.h"
 #include "platform/engine/engine.h"
 #include "platform/host/host_activity.h"
 #include "platform/render/key_names.h"
@@ -12,17 +13,6 @@
 namespace sg {
 
 namespace {
-
-// Shortest text that reads back as the same float.
-std::string FloatText(float v) {
-  char buf[32];
-  for (int precision = 6; precision <= 9; ++precision) {
-    std::snprintf(buf, sizeof buf, "%.*g", precision, double(v));
-    if (std::strtof(buf, nullptr) == v)
-      break;
-  }
-  return buf;
-}
 
 std::string Point(Vec2 p) {
   return FloatText(p.x) + " " + FloatText(p.y);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
@@ -37,6 +39,16 @@ std::optional<float> ParseFiniteFloat(std::string_view text) {
   if (!d || std::fabs(*d) > double(std::numeric_limits<float>::max()))
     return std::nullopt;
   return float(*d);
+}
+
+std::string FloatText(float v) {
+  char buf[32];
+  for (int precision = 6; precision <= 9; ++precision) {
+    std::snprintf(buf, sizeof buf, "%.*g", precision, double(v));
+    if (std::strtof(buf, nullptr) == v)
+      break;
+  }
+  return buf;
 }
 
 }  // namespace sg

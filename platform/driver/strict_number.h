@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace sg {
@@ -13,5 +14,7 @@ std::optional<double> ParseFiniteNumber(std::string_view text);
 std::optional<int32_t> ParseInt32(std::string_view text);
 // A float: finite and within float range.
 std::optional<float> ParseFiniteFloat(std::string_view text);
+// The shortest text that reads back as the same float (what transcripts and scripts write).
+std::string FloatText(float v);
 
 }  // namespace sg

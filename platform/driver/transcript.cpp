@@ -5,23 +5,13 @@
 #include <string>
 #include <variant>
 
+#include "platform/driver/strict_number.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
 
 namespace sg {
 
 namespace {
-
-std::string FloatText(float v) {
-  // Shortest text that reads back as the same float.
-  char buf[32];
-  for (int precision = 6; precision <= 9; ++precision) {
-    std::snprintf(buf, sizeof buf, "%.*g", precision, double(v));
-    if (std::strtof(buf, nullptr) == v)
-      break;
-  }
-  return buf;
-}
 
 // One event is one line: a value with a line break or a NUL must not forge or cut lines.
 std::string Escaped(std::string_view text) {

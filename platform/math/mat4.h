@@ -33,4 +33,9 @@ struct Mat4 {
   bool operator==(const Mat4&) const = default;
 };
 
+// The first three rows of column `c`: an axis (0-2) or the translation (3).
+inline Vec3 Column(const Mat4& m, int c) {
+  return {m.m[c][0], m.m[c][1], m.m[c][2]};
+}
+
 }  // namespace sg

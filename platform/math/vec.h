@@ -124,4 +124,8 @@ inline float DeltaAngle(float a, float b) {
   return d;
 }
 
+inline Vec3 Abs(Vec3 v) {
+  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
 }  // namespace sg

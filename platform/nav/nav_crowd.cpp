@@ -19,10 +19,6 @@ constexpr int kMaxStraightPath = 256;
 // a follower aiming at its leader every step keeps a valid path (and brakes on it) this way.
 constexpr float kSlideTarget = 1.0f;
 
-Vec3 ToVec(const float* v) {
-  return {v[0], v[1], v[2]};
-}
-
 dtCrowdAgentParams ToDetour(const NavCrowdParams& p) {
   dtCrowdAgentParams d{};
   d.radius = std::max(0.01f, p.radius);

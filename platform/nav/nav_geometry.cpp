@@ -17,10 +17,6 @@ namespace {
 constexpr int kRingSegments = 12;  // around a sphere or capsule
 constexpr int kRingCount = 6;      // from pole to pole of a sphere
 
-Vec3 Abs(Vec3 v) {
-  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
-}
-
 Vec3 Place(const ShapePose& pose, Vec3 local) {
   return pose.position + pose.rotation * Vec3::Scale(local, pose.scale);
 }

@@ -19,10 +19,6 @@ namespace {
 constexpr int kMaxPathPolys = 512;
 constexpr int kRandomPointTries = 8;
 
-Vec3 ToVec(const float* v) {
-  return {v[0], v[1], v[2]};
-}
-
 const NavMeshData* ActiveMesh() {
   NavSystem* system = NavSystem::CurrentOrNull();
   return system != nullptr ? system->mesh() : nullptr;

@@ -53,4 +53,9 @@ std::shared_ptr<NavMeshData> BuildNavMeshData(const NavGeometry& geometry,
                                               const NavMeshBuildSettings& settings,
                                               std::string* error);
 
+// A point of Recast's and Detour's float triples.
+inline Vec3 ToVec(const float* v) {
+  return {v[0], v[1], v[2]};
+}
+
 }  // namespace sg

@@ -24,9 +24,6 @@ FontGlyphRef GlyphOfKey(uint64_t key) {
   return {static_cast<int>(key >> 32), static_cast<int>(key & 0xFFFFFFFFu)};
 }
 
-bool IsSpace(char32_t c) {
-  return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0;
-}
 }  // namespace
 
 FontAtlas::FontAtlas()

@@ -38,10 +38,6 @@ UiBounds Union(const UiBounds& a, const UiBounds& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-Vec3 Column(const Mat4& m, int c) {
-  return {m.m[c][0], m.m[c][1], m.m[c][2]};
-}
-
 // Where a sprite can draw on the screen through the one camera pass; false when a corner is
 // behind the camera.
 bool SpriteBounds(const SpriteQuad& s, const Mat4& viewProjection, const UiBounds& viewport,

@@ -7,12 +7,6 @@
 
 namespace sg {
 
-namespace {
-const void* Offset(size_t bytes) {
-  return reinterpret_cast<const void*>(bytes);
-}
-}  // namespace
-
 GpuLinePipeline::~GpuLinePipeline() {
   glDeleteBuffers(1, &vertices_);
   glDeleteVertexArrays(1, &vao_);
@@ -30,13 +24,13 @@ bool GpuLinePipeline::Init(std::string* error) {
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
-                        Offset(offsetof(LineVertex, position)));
+                        BufferOffset(offsetof(LineVertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
-                        Offset(offsetof(LineVertex, color)));
+                        BufferOffset(offsetof(LineVertex, color)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
-                        Offset(offsetof(LineVertex, across)));
+                        BufferOffset(offsetof(LineVertex, across)));
   glBindVertexArray(0);
   return true;
 }

@@ -9,9 +9,6 @@ namespace sg {
 
 namespace {
 constexpr GLuint kFirstInstanceAttribute = 2;
-const void* Offset(size_t bytes) {
-  return reinterpret_cast<const void*>(bytes);
-}
 }  // namespace
 
 GpuMeshPipeline::~GpuMeshPipeline() {
@@ -62,10 +59,10 @@ bool GpuMeshPipeline::Init(std::string* error) {
                  data.vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          Offset(offsetof(MeshVertex, position)));
+                          BufferOffset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          Offset(offsetof(MeshVertex, normal)));
+                          BufferOffset(offsetof(MeshVertex, normal)));
     glGenBuffers(1, &mesh.indices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -126,12 +123,12 @@ int GpuMeshPipeline::Draw(const BatchCommand& command) {
   for (GLuint column = 0; column < 4; ++column) {
     glVertexAttribPointer(
         kFirstInstanceAttribute + column, 4, GL_FLOAT, GL_FALSE, stride,
-        Offset(base + offsetof(MeshInstanceData, model) + column * 4 * sizeof(float)));
+        BufferOffset(base + offsetof(MeshInstanceData, model) + column * 4 * sizeof(float)));
   }
   glVertexAttribPointer(kFirstInstanceAttribute + 4, 4, GL_FLOAT, GL_FALSE, stride,
-                        Offset(base + offsetof(MeshInstanceData, color)));
+                        BufferOffset(base + offsetof(MeshInstanceData, color)));
   glVertexAttribPointer(kFirstInstanceAttribute + 5, 1, GL_FLOAT, GL_FALSE, stride,
-                        Offset(base + offsetof(MeshInstanceData, unlit)));
+                        BufferOffset(base + offsetof(MeshInstanceData, unlit)));
   glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, command.count);
   return mesh.indexCount / 3 * command.count;
 }

@@ -10,10 +10,6 @@ namespace sg {
 
 namespace {
 
-const void* Offset(size_t bytes) {
-  return reinterpret_cast<const void*>(bytes);
-}
-
 struct Attribute {
   GLint size;
   size_t offset;
@@ -114,7 +110,7 @@ void GpuQuadPipeline::Draw(const BatchCommand& command) {
   const size_t base = static_cast<size_t>(command.first) * sizeof(QuadInstanceData);
   for (GLuint a = 0; a < std::size(kAttributes); ++a) {
     glVertexAttribPointer(a, kAttributes[a].size, GL_FLOAT, GL_FALSE, sizeof(QuadInstanceData),
-                          Offset(base + kAttributes[a].offset));
+                          BufferOffset(base + kAttributes[a].offset));
   }
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, command.count);
 }

@@ -12,10 +12,6 @@ bool OnLayer(uint32_t mask, uint8_t layer) {
   return layer < 32 && (mask >> layer) & 1u;
 }
 
-Vec3 Column(const Mat4& m, int c) {
-  return {m.m[c][0], m.m[c][1], m.m[c][2]};
-}
-
 Color Multiply(Color a, Color b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/render/utf8.h"
+
 namespace sg {
 
 namespace {
@@ -12,10 +14,6 @@ struct GlyphQuad {
   Vec2 size;
   QuadStyle style;
 };
-
-bool IsSpace(char32_t c) {
-  return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0;
-}
 
 template <typename Emit>
 void ForEachGlyphQuad(FontAtlas& fonts, const TextLayout& layout, const TextLook& look,

@@ -9,7 +9,6 @@ namespace sg::fans_field {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kStartCircle = 13;
 constexpr float kClearAroundStart = 3.5f;  // no fan this close to a character's start
 constexpr float kEdge = 2;                 // nor this close to the fence

@@ -6,7 +6,6 @@ namespace sg::fans_field {
 
 namespace {
 constexpr int kSlots = 230;
-constexpr float kPi = 3.14159265f;
 
 std::vector<Vec2> BuildFormation() {
   std::vector<Vec2> slots;

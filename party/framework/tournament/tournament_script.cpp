@@ -7,7 +7,7 @@
 namespace sg {
 
 namespace {
-bool BigTournament() {
+bool InBigTournament() {
   return PlayerPrefs::GetInt(party_keys::kIsBigTournament) == 1;
 }
 }  // namespace
@@ -19,7 +19,7 @@ void TournamentScript::Start() {
     ColorCount[slot] = PlayerPrefs::GetInt(party_keys::kPlayerCount[slot]);
     ShowTotal(slot, ColorCount[slot]);
   }
-  ReadSeries(TableRules::SeriesLength(BigTournament()));
+  ReadSeries(TableRules::SeriesLength(InBigTournament()));
 
   revealed_ = TableRules::RevealedSlots(PlayerNumers, NeedBot);
   std::vector<std::vector<int>> groups;
@@ -46,7 +46,7 @@ void TournamentScript::RevealGroup(const std::vector<int>& slots) {
 void TournamentScript::EndTournament() {
   for (int slot = 0; slot < 4; ++slot)
     PlayerPrefs::SetInt(party_keys::kPlayerCount[slot], ColorCount[slot]);
-  FinishStep(TableRules::StepAfterMatch(TournamentLevelCount, BigTournament()),
+  FinishStep(TableRules::StepAfterMatch(TournamentLevelCount, InBigTournament()),
              TableRules::Leaders(ColorCount, revealed_));
 }
 

@@ -26,11 +26,6 @@ bool English() {
   return PlayerPrefs::GetString("Language") == "English";
 }
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object)
-    object->SetActive(active);
-}
-
 }  // namespace
 
 TournamentTable::TournamentTable() {

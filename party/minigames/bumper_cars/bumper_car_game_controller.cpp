@@ -15,10 +15,6 @@ namespace {
 bool Gone(const Ref<GameObject>& car) {
   return !car || car->isDestroyPending();
 }
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object)
-    object->SetActive(active);
-}
 }  // namespace
 
 BumperCarGameController::BumperCarGameController() {

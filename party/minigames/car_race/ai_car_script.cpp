@@ -16,15 +16,12 @@ namespace sg {
 namespace {
 constexpr float kAvoidTurnRate = 5;  // slerp factor per second
 constexpr float kSteerTurnRate = 4;
-constexpr float kBoostImpulse = 0.6f;
+constexpr float kBotBoostImpulse = 0.6f;
 
 float BearingDegrees(Vec2 d) {
   return std::atan2(d.y, d.x) * kRad2Deg;
 }
 
-bool TouchesCar(const Collision2D& collision) {
-  return collision.collider != nullptr && collision.collider->CompareTag(race_tags::kWheels);
-}
 }  // namespace
 
 void AIcarScript::Start() {
@@ -81,7 +78,7 @@ void AIcarScript::CheckWaypointDistance() {
 void AIcarScript::Update() {
   UpdateEngineSound();
   ShowDriving(IsSMove);
-  UpdateBoost(transform().right().xy() * kBoostImpulse);
+  UpdateBoost(transform().right().xy() * kBotBoostImpulse);
   if (IsRestartTimer) {
     Restarttimer += Time::deltaTime();
     if (Restarttimer >= RaceWaypoints::kStuckSeconds) {
@@ -101,12 +98,12 @@ void AIcarScript::Recover() {
 }
 
 void AIcarScript::OnCollisionStay2D(const Collision2D& collision) {
-  if (TouchesCar(collision) && IsSMove && MoveSpeed < RaceWaypoints::kStuckSpeed)
+  if (RaceFeelers::TouchesCar(collision) && IsSMove && MoveSpeed < RaceWaypoints::kStuckSpeed)
     IsRestartTimer = true;
 }
 
 void AIcarScript::OnCollisionExit2D(const Collision2D& collision) {
-  if (!TouchesCar(collision))
+  if (!RaceFeelers::TouchesCar(collision))
     return;
   IsRestartTimer = false;
   Restarttimer = 0;

@@ -20,9 +20,6 @@ constexpr Vec2 kSensorPos{0.4f, 0};
 constexpr float kSideOffset = 0.2f;
 constexpr float kFeelerLength = 0.5f;
 
-bool TouchesCar(const Collision2D& collision) {
-  return collision.collider != nullptr && collision.collider->CompareTag(race_tags::kWheels);
-}
 }  // namespace
 
 void AutopilotStick::Start() {
@@ -67,12 +64,13 @@ void AutopilotStick::Update() {
 }
 
 void AutopilotStick::OnCollisionStay2D(const Collision2D& collision) {
-  if (TouchesCar(collision) && car && car->IsSMove && car->MoveSpeed < RaceWaypoints::kStuckSpeed)
+  if (RaceFeelers::TouchesCar(collision) && car && car->IsSMove &&
+      car->MoveSpeed < RaceWaypoints::kStuckSpeed)
     IsRestartTimer = true;
 }
 
 void AutopilotStick::OnCollisionExit2D(const Collision2D& collision) {
-  if (!TouchesCar(collision))
+  if (!RaceFeelers::TouchesCar(collision))
     return;
   IsRestartTimer = false;
   Restarttimer = 0;

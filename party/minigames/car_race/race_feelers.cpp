@@ -5,6 +5,7 @@
 #include "party/minigames/car_race/race_tags.h"
 #include "platform/core/layers.h"
 #include "platform/physics2d/collider2d.h"
+#include "platform/physics2d/collision2d.h"
 #include "platform/physics2d/physics2d.h"
 
 namespace sg {
@@ -50,6 +51,10 @@ RaceFeelers::Result RaceFeelers::Sense(Vec2 position, Vec2 forward, Vec2 left, V
 
 uint32_t RaceFeelers::DefaultLayerMask() {
   return ~LayerMask::GetMask({race_tags::kEffectorLayer});
+}
+
+bool RaceFeelers::TouchesCar(const Collision2D& collision) {
+  return collision.collider != nullptr && collision.collider->CompareTag(race_tags::kWheels);
 }
 
 }  // namespace sg

@@ -6,6 +6,8 @@
 
 namespace sg {
 
+struct Collision2D;
+
 // The bots' two feelers: short rays from the front corners of a car, turned 30 degrees out to
 // either side of its heading, that notice other cars (colliders tagged "Wheels"). A car that
 // feels another turns to `multiplier` times its bearing to the waypoint: 3 for one feeler, 6 for
@@ -24,6 +26,8 @@ class RaceFeelers {
                       float length, uint32_t layerMask);
   // Every layer but "Effector" (the track's triggers).
   static uint32_t DefaultLayerMask();
+  // Whether a contact is with another car (a collider tagged "Wheels").
+  static bool TouchesCar(const Collision2D& collision);
 };
 
 }  // namespace sg

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "party/minigames/common/sense.h"
+#include "party/minigames/soccer/move_towards.h"
 #include "party/minigames/soccer/soccer_tags.h"
 #include "platform/core/game_object.h"
 #include "platform/physics2d/collider2d.h"
@@ -16,11 +17,6 @@ namespace {
 constexpr float kMinHoldSpeed = 0.8f;
 constexpr float kMaxHoldSpeed = 5;
 
-Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
-  const Vec2 d = to - from;
-  const float length = d.Length();
-  return length <= maxStep || length == 0 ? to : from + d * (maxStep / length);
-}
 }  // namespace
 
 AiScript::AiScript() {
@@ -66,7 +62,8 @@ void AiScript::FixedUpdate() {
     speed = Random::Range(MaxMovementSpeed * f, MaxMovementSpeed);
     targetPosition = playerBoundary.Clamp(ball);
   }
-  rb->MovePosition(MoveTowards(rb->position(), targetPosition, speed * Time::fixedDeltaTime()));
+  rb->MovePosition(
+      soccer::MoveTowards(rb->position(), targetPosition, speed * Time::fixedDeltaTime()));
 }
 
 void AiScript::OnTriggerEnter2D(Collider2D& other) {

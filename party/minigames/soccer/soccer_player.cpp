@@ -4,6 +4,7 @@
 
 #include "party/framework/party_slots.h"
 #include "party/minigames/common/sense.h"
+#include "party/minigames/soccer/move_towards.h"
 #include "party/minigames/soccer/soccer_tags.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -32,14 +33,6 @@ constexpr float kPinnedTime = 0.8f;     // a ball held this long within kPinnedR
 constexpr float kPinnedRange = 0.6f;
 constexpr float kUnpinTime = 1.4f;  // after which the bot takes the ball from behind again
 constexpr float kNearBoard = 2.5f;  // |y| beyond which a pinned ball is freed inward
-
-Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
-  const Vec2 d = to - from;
-  const float length = d.Length();
-  if (length <= maxStep || length == 0)
-    return to;
-  return from + d * (maxStep / length);
-}
 
 ClipPtr EitherOf(const ClipPtr& a, const ClipPtr& b) {
   return Random::value() < 0.5f ? a : b;
@@ -120,7 +113,7 @@ void SoccerPlayer::BotStep(float dt) {
   const Vec2 target{targetPosition.x, targetPosition.y};
   if ((target - here).Length() > 0.01f)
     moving_ = true;
-  rb->MovePosition(MoveTowards(here, target, speed * dt));
+  rb->MovePosition(soccer::MoveTowards(here, target, speed * dt));
 }
 
 Vec2 SoccerPlayer::ApproachPoint(Vec2 ball) const {

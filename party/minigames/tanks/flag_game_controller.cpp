@@ -13,13 +13,6 @@
 
 namespace sg {
 
-namespace {
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object)
-    object->SetActive(active);
-}
-}  // namespace
-
 FlagGameController::FlagGameController() {
   Expose("ActiveRedFlag", [this] { ActiveRedFlag(); });
   Expose("ActiveBlueFlag", [this] { ActiveBlueFlag(); });

@@ -17,10 +17,6 @@ constexpr float kIdleVolume = 0.05f;
 constexpr float kDriveVolume = 0.3f;
 constexpr float kDrivePitch = 1.5f;
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object)
-    object->SetActive(active);
-}
 }  // namespace
 
 void TankCore::Awake() {

@@ -9,13 +9,6 @@
 
 namespace sg {
 
-namespace {
-void SetActive(const Ref<GameObject>& object, bool active) {
-  if (object)
-    object->SetActive(active);
-}
-}  // namespace
-
 TankDeathmatchController::TankDeathmatchController() {
   Expose("AddRed", [this] { AddRed(); });
   Expose("AddBlue", [this] { AddBlue(); });

@@ -33,4 +33,7 @@ struct EnvelopePlan {
   float decayStep = 1;  // multiplies the level every frame
 };
 
+// Slow modulations (vibrato, tremolo) are evaluated once per this many frames, not per sample.
+inline constexpr int kControlFrames = 16;
+
 }  // namespace sg::synth

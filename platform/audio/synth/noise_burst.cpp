@@ -32,8 +32,6 @@ struct BurstState {
   float wobble = 1;
 };
 
-constexpr int kControlFrames = 16;
-
 template <NoiseBurst::Filter kFilter>
 float Filtered(BurstState& s, int frame) {
   const float white = s.noise.Signed();

@@ -26,8 +26,6 @@ struct ToneState {
   float wobble = 1;
 };
 
-constexpr int kControlFrames = 16;
-
 template <Waveform kShape, bool kModulated>
 void RenderRamp(float* out, const EnvelopePlan::Ramp& ramp, float amplitude, ToneState& s) {
   const float base = ramp.anchorLevel * amplitude;

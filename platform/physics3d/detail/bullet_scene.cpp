@@ -27,10 +27,6 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
   return (a->getRestitution() + b->getRestitution()) * 0.5f;
 }
 
-Vec3 Abs(Vec3 v) {
-  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
-}
-
 bool NearlyEqual(const btTransform& a, const btTransform& b) {
   return (a.getOrigin() - b.getOrigin()).length2() < 1e-10f &&
          std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1) < 1e-7f;

@@ -16,10 +16,6 @@ namespace {
 // Bullet keeps a collision margin around convex shapes; a box's margin must fit inside it.
 constexpr float kMinExtent = 0.001f;
 
-Vec3 Abs(Vec3 v) {
-  return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
-}
-
 BuiltShape BuildBox(const ColliderShape& desc, Vec3 scale) {
   const Vec3 s = Abs(Vec3::Scale(desc.size, scale));
   const btVector3 half(std::max(s.x * 0.5f, kMinExtent), std::max(s.y * 0.5f, kMinExtent),

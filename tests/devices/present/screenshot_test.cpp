@@ -154,7 +154,14 @@ TEST_F(ScreenshotTest, StandInsShowTheirNameAndABackButtonInTheirOrientation) {
     int width, height;
     std::string back;  // a party stand-in leads back to the party menu
   };
-  std::vector<Case> cases = {{"Gameplay", 540, 960, "Canvas/BackToHub"}};
+  std::vector<Case> cases;
+  // A hub game still to be built, if one is left.
+  for (const char* scene : {"MainMenu", "InGame", "s1", "Paudium"}) {
+    if (testing::LayoutOfScene(scene).rects.count("Canvas/NotBuilt") != 0) {
+      cases.push_back({scene, 540, 960, "Canvas/BackToHub"});
+      break;
+    }
+  }
   // A party mini-game still to be built, if one is left.
   RegisterPartyMiniGames();
   for (const MiniGameInfo& game : PartyMiniGames::All()) {

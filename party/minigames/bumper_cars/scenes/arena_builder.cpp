@@ -17,12 +17,6 @@ namespace sg::bumper_scene {
 namespace {
 
 // Balls are reflected by game code: the solver adds nothing of its own.
-std::shared_ptr<const PhysicsMaterial2D> Slick() {
-  static const auto material =
-      std::make_shared<const PhysicsMaterial2D>(PhysicsMaterial2D{0.0f, 0.0f});
-  return material;
-}
-
 GameObject* Solid(GameObject* parent, std::string name, Vec2 centre, Vec2 size, bool trigger) {
   GameObject* go = GameObject::Create(std::move(name), parent);
   go->SetLayer(bumper_tags::kArenaLayer);
@@ -129,6 +123,12 @@ void BuildHub(BuiltArena& built, const BumperArena& a) {
 }
 
 }  // namespace
+
+std::shared_ptr<const PhysicsMaterial2D> Slick() {
+  static const auto material =
+      std::make_shared<const PhysicsMaterial2D>(PhysicsMaterial2D{0.0f, 0.0f});
+  return material;
+}
 
 BuiltArena BuildArena(const BumperArena& arena) {
   bumper_tags::DefineLayers();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "platform/math/vec.h"
@@ -8,6 +9,7 @@
 namespace sg {
 
 class GameObject;
+struct PhysicsMaterial2D;
 struct BumperArena;
 
 namespace bumper_scene {
@@ -27,6 +29,9 @@ struct BuiltArena {
 // The square arena: floor, side colours, corner blocks, goal lines, knock-out walls, the hub
 // with its launch points, and each side's boundary holder.
 BuiltArena BuildArena(const BumperArena& arena);
+
+// Frictionless, bounceless: the arena's walls and the cars slide along each other.
+std::shared_ptr<const PhysicsMaterial2D> Slick();
 
 }  // namespace bumper_scene
 }  // namespace sg

@@ -32,12 +32,6 @@ constexpr Color kTyre = Color::Rgb8(40, 42, 48);
 constexpr Color kShadow = Color::Rgb8(0, 0, 0, 60);
 constexpr Color kSteel = Color::Rgb8(84, 92, 108);  // dark enough to stand out on the floor
 
-std::shared_ptr<const PhysicsMaterial2D> Slick() {
-  static const auto material =
-      std::make_shared<const PhysicsMaterial2D>(PhysicsMaterial2D{0.0f, 0.0f});
-  return material;
-}
-
 // The car's picture, laid along its local x and facing the arena (local +y).
 void AddPaint(GameObject* picture, int slot, Vec2 size, bool human) {
   const Color paint = PartySlots::Colour(slot);

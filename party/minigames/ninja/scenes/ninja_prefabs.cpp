@@ -23,7 +23,7 @@ constexpr float kStarRadius = 0.22f;
 constexpr float kBoxSize = 0.8f;
 constexpr Color kCrate = Color::Rgb8(196, 140, 78);
 constexpr Color kCrateBand = Color::Rgb8(120, 78, 40);
-constexpr Color kSteel = Color::Rgb8(225, 230, 238);
+constexpr Color kStarSteel = Color::Rgb8(225, 230, 238);
 constexpr Color kGold = Color::Rgb8(255, 210, 80);
 
 struct Burst {
@@ -83,7 +83,7 @@ Prefab BoxPrefab(NinjaGameController& controller) {
     auto* star = badge->AddComponent<SpriteRenderer>();
     star->sprite = Sprite::Star();
     star->size = {0.5f, 0.5f};
-    star->color = kSteel;
+    star->color = kStarSteel;
     star->sortingOrder = 2;
     auto* box = root.AddComponent<RocketBox>();
     box->controller = owner;
@@ -113,7 +113,7 @@ Prefab StarBurstPrefab(int slot) {
       auto* sprite = look->AddComponent<SpriteRenderer>();
       sprite->sprite = Sprite::Star();
       sprite->size = {0.42f, 0.42f};
-      sprite->color = kSteel;
+      sprite->color = kStarSteel;
       sprite->sortingOrder = 4;
       GameObject* rim = GameObject::Create("Rim", look);
       rim->transform().SetLocalPosition({0, 0, 0.01f});

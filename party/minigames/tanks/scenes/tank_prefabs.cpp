@@ -21,7 +21,7 @@ namespace {
 constexpr float kProjectileMass = 0.1f;
 constexpr Color kFlame = Color::Rgb8(255, 150, 40);
 constexpr Color kFlameCore = Color::Rgb8(255, 235, 120);
-constexpr Color kShadow = Color::Rgb8(0, 0, 0, 60);
+constexpr Color kDropShadow = Color::Rgb8(0, 0, 0, 60);
 constexpr Color kLaserRed = Color::Rgb8(255, 60, 90);
 
 Rigidbody2D* FloatingBody(GameObject& root, float mass) {
@@ -141,7 +141,7 @@ Prefab BoxPrefab() {
     auto* box = root.AddComponent<BoxCollider2D>();
     box->SetSize({0.8f, 0.8f});
     box->SetIsTrigger(true);
-    AddSprite(&root, "Shadow", {0.05f, -0.06f}, 0, {0.8f, 0.8f}, kShadow, Sprite::Rounded(0.2f),
+    AddSprite(&root, "Shadow", {0.05f, -0.06f}, 0, {0.8f, 0.8f}, kDropShadow, Sprite::Rounded(0.2f),
               order::kBox);
     AddSprite(&root, "Crate", {0, 0}, 0, {0.74f, 0.74f}, Color::Rgb8(250, 196, 60),
               Sprite::Rounded(0.2f), order::kBox + 1);
@@ -164,7 +164,7 @@ Prefab PlanePrefab() {
     plane->SpawnTransform = drop;
     const Color body = Color::Rgb8(236, 236, 240);
     const Color trim = Color::Rgb8(220, 70, 60);
-    AddSprite(&root, "Shadow", {-0.5f, -0.7f}, 0, {1.6f, 2.0f}, kShadow, Sprite::Rounded(0.5f),
+    AddSprite(&root, "Shadow", {-0.5f, -0.7f}, 0, {1.6f, 2.0f}, kDropShadow, Sprite::Rounded(0.5f),
               order::kPlane);
     AddSprite(&root, "Wings", {0.05f, 0}, 0, {0.5f, 2.2f}, body, Sprite::Rounded(0.5f),
               order::kPlane + 1);
