@@ -3,9 +3,11 @@
 #include <string>
 
 #include "common/sounds/game_clips.h"
+#include "games/arena_brawler/arena_brawler_game.h"
 #include "games/crowd/crowd_game.h"
 #include "games/fans/fans_game.h"
 #include "games/human_race/human_race_game.h"
+#include "games/rugby/rugby_game.h"
 #include "games/stairs_shooter/stairs_shooter_game.h"
 #include "party/framework/party_registration.h"
 #include "party/framework/scenes/intro_scene.h"
@@ -33,14 +35,6 @@
 namespace sg {
 
 namespace {
-
-constexpr auto kPortrait = ScreenOrientation::kPortrait;
-
-void AddStandIns(std::vector<SceneDefinition>& list, std::initializer_list<std::string> names,
-                 ScreenOrientation orientation) {
-  for (const std::string& name : names)
-    list.push_back(StandInScene(name, orientation));
-}
 
 // Every map of every party mini-game, in catalogue order: built maps as their game builds them,
 // the others as stand-ins.
@@ -97,9 +91,12 @@ std::vector<SceneDefinition> AppScenes() {
   // Crowd.
   for (SceneDefinition& scene : CrowdScenes())
     list.push_back(std::move(scene));
-  // Arena brawler, rugby.
-  AddStandIns(list, {"MainMenu"}, kPortrait);
-  AddStandIns(list, {"s1", "s2", "s3", "s4", "s5", "s6", "Paudium", "InGame"}, kPortrait);
+  // Arena brawler.
+  for (SceneDefinition& scene : ArenaBrawlerScenes())
+    list.push_back(std::move(scene));
+  // Rugby.
+  for (SceneDefinition& scene : RugbyScenes())
+    list.push_back(std::move(scene));
   // Party collection.
   list.push_back({std::string(scenes::kPartyIntro), BuildIntroScene});
   list.push_back({std::string(scenes::kPartyMenu), BuildMenuScene});
@@ -117,6 +114,8 @@ void RegisterGames() {
   RegisterStairsShooter();
   RegisterFans();
   RegisterCrowd();
+  RegisterArenaBrawler();
+  RegisterRugby();
   RegisterPartyMiniGames();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace sg::figure {
 
@@ -171,27 +172,65 @@ Rig::Rig(const Proportions& p) {
   Accessories(*this, p);
 }
 
-float LowestPoint(PrimitiveMesh mesh, const Mat4& model) {
-  float lowest = 1e9f;
-  auto visit = [&](Vec3 local) { lowest = std::min(lowest, model.TransformPoint(local).y); };
+namespace {
+
+// The points of a mesh that LowestPoint looks at, in its own space.
+std::vector<Vec3> SamplePoints(PrimitiveMesh mesh) {
+  std::vector<Vec3> out;
   switch (mesh) {
     case PrimitiveMesh::kSphere:
       for (const Vec3& d : Directions())
-        visit(d * 0.5f);
+        out.push_back(d * 0.5f);
       break;
     case PrimitiveMesh::kCapsule:
       for (const Vec3& d : Directions())
-        visit(Vec3{0, d.y >= 0 ? 0.5f : -0.5f, 0} + d * 0.5f);
+        out.push_back(Vec3{0, d.y >= 0 ? 0.5f : -0.5f, 0} + d * 0.5f);
       break;
     case PrimitiveMesh::kCylinder:
       for (const Vec3& d : Directions())
-        visit({d.x * 0.5f, d.y >= 0 ? 1.0f : -1.0f, d.z * 0.5f});
+        out.push_back({d.x * 0.5f, d.y >= 0 ? 1.0f : -1.0f, d.z * 0.5f});
       break;
     default:
       for (int i = 0; i < 8; ++i)
-        visit({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+        out.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
       break;
   }
+  return out;
+}
+
+const std::vector<Vec3>& SamplePointsOf(PrimitiveMesh mesh) {
+  static const std::vector<Vec3> sphere = SamplePoints(PrimitiveMesh::kSphere);
+  static const std::vector<Vec3> capsule = SamplePoints(PrimitiveMesh::kCapsule);
+  static const std::vector<Vec3> cylinder = SamplePoints(PrimitiveMesh::kCylinder);
+  static const std::vector<Vec3> box = SamplePoints(PrimitiveMesh::kBox);
+  switch (mesh) {
+    case PrimitiveMesh::kSphere:
+      return sphere;
+    case PrimitiveMesh::kCapsule:
+      return capsule;
+    case PrimitiveMesh::kCylinder:
+      return cylinder;
+    default:
+      return box;
+  }
+}
+
+}  // namespace
+
+float LowestPoint(PrimitiveMesh mesh, const Mat4& model) {
+  // Clip building asks this thousands of times per figure (the hips' height at every sample of
+  // every clip). With the usual bottom row (0, 0, 0, 1) the height of a transformed point is its
+  // y row alone, worked out in the order TransformPoint uses, so the same bits come out.
+  const std::vector<Vec3>& points = SamplePointsOf(mesh);
+  float lowest = 1e9f;
+  const auto& m = model.m;
+  if (m[0][3] != 0 || m[1][3] != 0 || m[2][3] != 0 || m[3][3] != 1) {
+    for (const Vec3& p : points)
+      lowest = std::min(lowest, model.TransformPoint(p).y);
+    return lowest;
+  }
+  for (const Vec3& p : points)
+    lowest = std::min(lowest, m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1] * 1.0f);
   return lowest;
 }
 

@@ -40,12 +40,12 @@ Vec3 ReadProperty(GameObject& go, ClipProperty property) {
 }  // namespace
 
 void Animator::SetTrigger(std::string_view name) {
-  triggers_[std::string(name)] = true;
-  triggerCounts_[std::string(name)]++;
+  Store(triggers_, name, true);
+  Store(triggerCounts_, name, triggerCount(name) + 1);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-  triggers_[std::string(name)] = false;
+  Store(triggers_, name, false);
 }
 
 bool Animator::GetTrigger(std::string_view name) const {

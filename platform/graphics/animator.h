@@ -34,11 +34,11 @@ class Animator : public Component {
   void ResetTrigger(std::string_view name);
   bool GetTrigger(std::string_view name) const;
   bool ConsumeTrigger(std::string_view name);
-  void SetBool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
+  void SetBool(std::string_view name, bool value) { Store(bools_, name, value); }
   bool GetBool(std::string_view name) const;
-  void SetInteger(std::string_view name, int value) { ints_[std::string(name)] = value; }
+  void SetInteger(std::string_view name, int value) { Store(ints_, name, value); }
   int GetInteger(std::string_view name) const;
-  void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+  void SetFloat(std::string_view name, float value) { Store(floats_, name, value); }
   float GetFloat(std::string_view name) const;
   int triggerCount(std::string_view name) const;  // how often it was set (tests and effects)
 
@@ -96,6 +96,14 @@ class Animator : public Component {
     Vec3 madeFrom, madeTo;
     float madeWeight = -1;
   };
+  // Sets a parameter; the name is copied only the first time (game code sets some every frame).
+  template <class Map, class Value>
+  static void Store(Map& map, std::string_view name, Value value) {
+    if (auto it = map.find(name); it != map.end())
+      it->second = value;
+    else
+      map.emplace(std::string(name), value);
+  }
   const AnimatorState* StateAt(int index) const;
   void Enter(int index, float elapsed, float fadeSeconds);
   bool ConditionsHold(const AnimatorTransition& t) const;

@@ -11,9 +11,32 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
   return Quat{a.x * s, a.y * s, a.z * s, float(std::cos(half))};
 }
 
+namespace {
+// The sine and cosine of half the angle, as AngleAxis works them out. A zero angle needs no
+// library call: sin(±0) is ±0 and cos(±0) is 1, exactly (most joints turn about one axis).
+void HalfSinCos(float degrees, float& s, float& c) {
+  if (degrees == 0) {
+    s = degrees;
+    c = 1;
+    return;
+  }
+  const double half = double(degrees) * 0.5 * (3.14159265358979323846 / 180.0);
+  s = float(std::sin(half));
+  c = float(std::cos(half));
+}
+}  // namespace
+
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
-  // z first, then x, then y: q = qy * qx * qz.
-  return AngleAxis(yDeg, {0, 1, 0}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(zDeg, {0, 0, 1});
+  // z first, then x, then y: q = qy * qx * qz. Each factor is AngleAxis about its unit axis,
+  // made the same way (0 × s keeps the sign AngleAxis gives the zero parts).
+  float sx, cx, sy, cy, sz, cz;
+  HalfSinCos(xDeg, sx, cx);
+  HalfSinCos(yDeg, sy, cy);
+  HalfSinCos(zDeg, sz, cz);
+  const Quat qy{0.0f * sy, sy, 0.0f * sy, cy};
+  const Quat qx{sx, 0.0f * sx, 0.0f * sx, cx};
+  const Quat qz{0.0f * sz, 0.0f * sz, sz, cz};
+  return qy * qx * qz;
 }
 
 Vec3 Quat::operator*(Vec3 v) const {

@@ -1,5 +1,8 @@
 #include "platform/physics3d/character_controller.h"
 
+#include <array>
+#include <cstring>
+
 #include "platform/core/game_object.h"
 #include "platform/physics3d/detail/capsule_mover.h"
 #include "platform/physics3d/physics.h"
@@ -19,6 +22,41 @@ Rigidbody* ControllerColliderHit::rigidbody() const {
   return collider != nullptr ? collider->attachedRigidbody() : nullptr;
 }
 
+// Everything a move's outcome depends on besides the world: the same inputs against the same
+// solid world give the same outcome, bit for bit.
+struct CharacterController::RestingMove {
+  uint64_t solidVersion = 0;
+  uint32_t start[3] = {};
+  uint32_t motion[3] = {};
+  bool wasGrounded = false;
+  float skinWidth = 0, stepOffset = 0, slopeLimit = 0;
+  bool collidesWithControllers = false;
+  physics3d::MoveOutcome outcome;
+
+  void Key(uint64_t version, Vec3 from, Vec3 by, bool grounded, const CharacterController& c) {
+    solidVersion = version;
+    std::memcpy(start, &from, sizeof start);
+    std::memcpy(motion, &by, sizeof motion);
+    wasGrounded = grounded;
+    skinWidth = c.skinWidth();
+    stepOffset = c.stepOffset();
+    slopeLimit = c.slopeLimit();
+    collidesWithControllers = c.collidesWithControllers();
+  }
+  bool Matches(uint64_t version, Vec3 from, Vec3 by, bool grounded,
+               const CharacterController& c) const {
+    RestingMove now;
+    now.Key(version, from, by, grounded, c);
+    return solidVersion == now.solidVersion && std::memcmp(start, now.start, sizeof start) == 0 &&
+           std::memcmp(motion, now.motion, sizeof motion) == 0 && wasGrounded == now.wasGrounded &&
+           skinWidth == now.skinWidth && stepOffset == now.stepOffset &&
+           slopeLimit == now.slopeLimit && collidesWithControllers == now.collidesWithControllers;
+  }
+};
+
+CharacterController::CharacterController() = default;
+CharacterController::~CharacterController() = default;
+
 void CharacterController::SetHeight(float height) {
   height_ = height < 0 ? 0 : height;
   ShapeChanged();
@@ -37,12 +75,32 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
     return flags_;
   }
   physics3d::BulletScene& scene = physics3d::PhysicsWorld::Current().scene();
-  scene.SyncForQuery();
+  // Other controllers matter to this move only when one of the two collides with controllers.
+  scene.SyncForQuery(collidesWithControllers_);
   Transform& t = transform();
   const Vec3 offset = t.TransformPoint(center()) - t.position();
   const Vec3 start = t.position() + offset;
-  physics3d::CapsuleMover mover(scene, *this);
-  physics3d::MoveOutcome outcome = mover.Move(start, motion, isGrounded());
+  const bool wasGrounded = isGrounded();
+  const uint64_t solid = scene.solidVersion();
+  physics3d::MoveOutcome outcome;
+  // The kept outcome is lent for this move and given back after the handlers, which may move
+  // again; while lent it matches nothing (no world has version 0).
+  const bool lent = resting_ && resting_->Matches(solid, start, motion, wasGrounded, *this);
+  if (lent) {
+    outcome = std::move(resting_->outcome);
+    resting_->solidVersion = 0;
+  } else {
+    physics3d::CapsuleMover mover(scene, *this);
+    outcome = mover.Move(start, motion, wasGrounded);
+    // A move that went nowhere is asked again next frame by whatever stands still; one that
+    // went somewhere starts elsewhere next time and is not worth keeping.
+    if (std::memcmp(&outcome.center, &start, sizeof start) == 0) {
+      if (!resting_)
+        resting_ = std::make_unique<RestingMove>();
+      resting_->Key(solid, start, motion, wasGrounded, *this);
+      resting_->outcome = outcome;
+    }
+  }
   t.SetPosition(outcome.center - offset);
   flags_ = outcome.flags;
   const float dt = Time::deltaTime();
@@ -51,13 +109,29 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
   for (const ControllerColliderHit& hit : outcome.hits) {
     if (!Ref<Collider>(hit.collider))
       continue;
-    std::vector<Component*> receivers;
-    for (const auto& c : gameObject().components())
-      receivers.push_back(c.get());
-    for (Component* c : receivers) {
+    // Those there were when the move ended hear it, copied onto the stack (a runner touches
+    // the ground every frame).
+    constexpr size_t kOnStack = 16;
+    const auto& all = gameObject().components();
+    const size_t count = all.size();
+    std::array<Component*, kOnStack> onStack;
+    std::vector<Component*> spilled;
+    Component** receivers = onStack.data();
+    if (count > kOnStack) {
+      spilled.resize(count);
+      receivers = spilled.data();
+    }
+    for (size_t i = 0; i < count; ++i)
+      receivers[i] = all[i].get();
+    for (size_t i = 0; i < count; ++i) {
+      Component* c = receivers[i];
       if (!c->isDestroyed() && !c->isDestroyPending())
         c->OnControllerColliderHit(hit);
     }
+  }
+  if (lent && resting_->solidVersion == 0) {
+    resting_->outcome = std::move(outcome);
+    resting_->solidVersion = solid;
   }
   return flags_;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/math/vec.h"
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/physics_types.h"
@@ -31,6 +33,9 @@ struct ControllerColliderHit {
 // triggers report it (enter/stay/exit after each fixed step). It gets no OnCollision* calls.
 class CharacterController final : public Collider {
  public:
+  CharacterController();
+  ~CharacterController() override;
+
   float height() const { return height_; }
   void SetHeight(float height);
   float radius() const { return radius_; }
@@ -80,6 +85,10 @@ class CharacterController final : public Collider {
   CollisionFlags flags_ = CollisionFlags::kNone;
   Vec3 velocity_{};
   float simpleMoveFallSpeed_ = 0;
+  // The last move that went nowhere (a runner standing still), kept to answer the same move
+  // again while nothing it could run into has changed.
+  struct RestingMove;
+  std::unique_ptr<RestingMove> resting_;
 };
 
 }  // namespace sg

@@ -19,7 +19,7 @@ using testing::TempDataDir;
 namespace fs = std::filesystem;
 
 // The groups shrink by 0.15 s each; bots last until the fuses are near zero, about 45 s in.
-constexpr const char* kSeconds = "90";
+constexpr const char* kBomberSeconds = "90";
 
 class BomberDriverTest : public ::testing::Test {
  protected:
@@ -30,9 +30,9 @@ class BomberDriverTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dataDir); }
 
   DriverRun Match(const std::string& setUp) {
-    return RunDriver(
-        {"--scene", "BomberGame", "--autopilot", "--seconds", kSeconds, "--data-dir", dataDir},
-        "0 pref set PlayerNumers int 1\n" + setUp);
+    return RunDriver({"--scene", "BomberGame", "--autopilot", "--seconds", kBomberSeconds,
+                      "--data-dir", dataDir},
+                     "0 pref set PlayerNumers int 1\n" + setUp);
   }
   static std::optional<ParsedResult> Result(const DriverRun& run) {
     for (const std::string& line : run.lines) {

@@ -16,12 +16,12 @@ using testing::DriverRun;
 
 // The clock ends every match 41.2 s after the scene starts; a tournament's table opens 3 s
 // later and adds the points a few seconds after that.
-constexpr const char* kSeconds = "60";
+constexpr const char* kBoxGameSeconds = "60";
 
 class BoxGameDriverTest : public testing::DriverTestBase {
  protected:
   DriverRun Match(const std::string& setUp) {
-    return Run({"--scene", "BoxGame", "--autopilot", "--seconds", kSeconds},
+    return Run({"--scene", "BoxGame", "--autopilot", "--seconds", kBoxGameSeconds},
                "0 pref set PlayerNumers int 1\n" + setUp, true);
   }
   static std::optional<ParsedResult> Result(const DriverRun& run) {

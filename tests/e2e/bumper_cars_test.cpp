@@ -19,7 +19,7 @@ using testing::RunDriver;
 using testing::TempDataDir;
 namespace fs = std::filesystem;
 
-constexpr const char* kSeconds = "150";  // bots-only matches take 40 to 75 s
+constexpr const char* kBumperSeconds = "150";  // bots-only matches take 40 to 75 s
 
 class BumperCarsDriverTest : public ::testing::Test {
  protected:
@@ -32,7 +32,7 @@ class BumperCarsDriverTest : public ::testing::Test {
   DriverRun Match(const std::string& setUp) {
     fs::remove_all(dataDir);
     return RunDriver(
-        {"--scene", "Bumpercar", "--autopilot", "--seconds", kSeconds, "--data-dir", dataDir},
+        {"--scene", "Bumpercar", "--autopilot", "--seconds", kBumperSeconds, "--data-dir", dataDir},
         setUp);
   }
   static std::optional<ParsedResult> Result(const DriverRun& run) {

@@ -21,7 +21,7 @@ using testing::RunDriver;
 using testing::TempDataDir;
 namespace fs = std::filesystem;
 
-constexpr double kRaceSeconds = 140;  // a race takes 60 to 100 s
+constexpr double kCarRaceSeconds = 140;  // a race takes 60 to 100 s
 
 class CarRaceDriverTest : public ::testing::TestWithParam<std::string> {
  protected:
@@ -36,7 +36,7 @@ class CarRaceDriverTest : public ::testing::TestWithParam<std::string> {
   // One race from a fresh store, set up by `setUp` (script lines at time 0) and followed by
   // `after` (script lines at later times).
   DriverRun Race(const std::string& setUp, const std::string& after = {},
-                 double seconds = kRaceSeconds) {
+                 double seconds = kCarRaceSeconds) {
     fs::remove_all(dataDir);
     std::ostringstream secs;
     secs << seconds;

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Yellow"};
 
 // The value of an integer key in the store dump at the end of a run, or -1.
-int IntPref(const DriverRun& run, const std::string& key) {
+int FirstIntPref(const DriverRun& run, const std::string& key) {
   const std::string prefix = "pref " + key + " int ";
   for (const std::string& e : run.Events()) {
     if (e.rfind(prefix, 0) == 0)
@@ -79,9 +79,9 @@ TEST(CarRaceTournamentDriverTest, FiveRacesAddUpOnTheTablesToTheFinalTotals) {
     std::vector<int> points;
     for (int slot = 0; slot < 4; ++slot) {
       const std::string colour = kColours[slot];
-      const int stored = std::max(IntPref(atTable, colour + "PlayerCount"), 0);
+      const int stored = std::max(FirstIntPref(atTable, colour + "PlayerCount"), 0);
       EXPECT_EQ(stored, totals[slot]) << colour;
-      points.push_back(IntPref(atTable, colour + "NewCount"));
+      points.push_back(FirstIntPref(atTable, colour + "NewCount"));
       totals[slot] += points.back();
     }
     // Four cars finish: 3, 2, 1 and 0 points in some order.
@@ -90,10 +90,10 @@ TEST(CarRaceTournamentDriverTest, FiveRacesAddUpOnTheTablesToTheFinalTotals) {
   }
   for (int slot = 0; slot < 4; ++slot) {
     const std::string colour = kColours[slot];
-    EXPECT_EQ(IntPref(whole, colour + "PlayerCount"), totals[slot]) << colour;
-    EXPECT_EQ(IntPref(whole, colour + "NewCount"), 0) << colour;
+    EXPECT_EQ(FirstIntPref(whole, colour + "PlayerCount"), totals[slot]) << colour;
+    EXPECT_EQ(FirstIntPref(whole, colour + "NewCount"), 0) << colour;
   }
-  EXPECT_EQ(IntPref(whole, "TournamentLevelCount"), 4);
+  EXPECT_EQ(FirstIntPref(whole, "TournamentLevelCount"), 4);
   fs::remove_all(dataDir);
 }
 

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 // The clock runs 60 s from the start at 1.2 s; the table follows 3 s later and stores the
 // totals once it has shown every colour's points.
-constexpr const char* kMatchSeconds = "63";
+constexpr const char* kColorDashSeconds = "63";
 constexpr const char* kTableSeconds = "78";
 
 class ColorDashDriverTest : public ::testing::Test {
@@ -48,7 +48,7 @@ class ColorDashDriverTest : public ::testing::Test {
 };
 
 TEST_F(ColorDashDriverTest, AMatchOnAutopilotEndsOnTheClockWithTheButtons) {
-  const DriverRun run = Match("", kMatchSeconds);
+  const DriverRun run = Match("", kColorDashSeconds);
   ASSERT_EQ(run.exitCode, 0);
   ASSERT_EQ(run.Count("host show_Inter_Ad"), 1) << "the match ends once";
   ASSERT_EQ(run.Count("result "), 1);

@@ -19,7 +19,7 @@ using testing::TempDataDir;
 namespace fs = std::filesystem;
 
 // Bots-only matches end within about 15 s; the table stores its totals some 9 s after it opens.
-constexpr const char* kSeconds = "40";
+constexpr const char* kGhostSeconds = "40";
 
 class GhostDriverTest : public ::testing::Test {
  protected:
@@ -31,7 +31,7 @@ class GhostDriverTest : public ::testing::Test {
 
   DriverRun Match(const std::string& setUp) {
     return RunDriver(
-        {"--scene", "Ghost", "--autopilot", "--seconds", kSeconds, "--data-dir", dataDir},
+        {"--scene", "Ghost", "--autopilot", "--seconds", kGhostSeconds, "--data-dir", dataDir},
         "0 pref set PlayerNumers int 1\n" + setUp);
   }
   static std::optional<ParsedResult> Result(const DriverRun& run) {

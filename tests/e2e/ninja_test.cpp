@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // Ragdolls can lie still: a match ends by 90 s after its start at the latest (the time limit
 // knocks out the weakest ninjas one group after another), and the table takes its points a few
 // seconds after it opens.
-constexpr const char* kSeconds = "110";
+constexpr const char* kNinjaSeconds = "110";
 
 class NinjaDriverTest : public ::testing::Test {
  protected:
@@ -33,7 +33,7 @@ class NinjaDriverTest : public ::testing::Test {
 
   DriverRun Match(const std::string& setUp) {
     return RunDriver(
-        {"--scene", "Ninja", "--autopilot", "--seconds", kSeconds, "--data-dir", dataDir},
+        {"--scene", "Ninja", "--autopilot", "--seconds", kNinjaSeconds, "--data-dir", dataDir},
         "0 pref set PlayerNumers int 1\n" + setUp);
   }
   static std::optional<ParsedResult> Result(const DriverRun& run) {
@@ -67,7 +67,7 @@ TEST_F(NinjaDriverTest, AMatchOnAutopilotEndsOnceWithTheButtons) {
 // quickly; the time limit ends the match all the same.
 TEST_F(NinjaDriverTest, AnIdleHumanCannotHoldTheMatchOpen) {
   const DriverRun run =
-      RunDriver({"--scene", "Ninja", "--seconds", kSeconds, "--data-dir", dataDir},
+      RunDriver({"--scene", "Ninja", "--seconds", kNinjaSeconds, "--data-dir", dataDir},
                 "0 pref set PlayerNumers int 1\n");
   ASSERT_EQ(run.exitCode, 0);
   ASSERT_EQ(run.Count("result "), 1);

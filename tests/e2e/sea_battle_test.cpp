@@ -16,12 +16,12 @@ using testing::DriverRun;
 
 // The clock ends every match 61.2 s after the scene starts; a tournament's table opens 3 s
 // later and adds the points a few seconds after that.
-constexpr const char* kSeconds = "80";
+constexpr const char* kSeaBattleSeconds = "80";
 
 class SeaBattleDriverTest : public testing::DriverTestBase {
  protected:
   DriverRun Match(const std::string& setUp) {
-    return Run({"--scene", "SeaBattle", "--autopilot", "--seconds", kSeconds},
+    return Run({"--scene", "SeaBattle", "--autopilot", "--seconds", kSeaBattleSeconds},
                "0 pref set PlayerNumers int 1\n" + setUp, true);
   }
   static std::optional<ParsedResult> Result(const DriverRun& run) {

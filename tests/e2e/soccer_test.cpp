@@ -19,9 +19,9 @@ using testing::RunDriver;
 using testing::TempDataDir;
 namespace fs = std::filesystem;
 
-constexpr double kMatchSeconds = 126;  // two minutes after the 1.2 s start, and the result
+constexpr double kSoccerSeconds = 126;  // two minutes after the 1.2 s start, and the result
 
-int IntPref(const DriverRun& run, const std::string& key) {
+int LastIntPref(const DriverRun& run, const std::string& key) {
   const std::string prefix = "pref " + key + " int ";
   int value = -1;
   for (const std::string& e : run.Events()) {
@@ -55,7 +55,7 @@ class SoccerDriverTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dataDir); }
 
-  DriverRun Match(const std::string& setUp, double seconds = kMatchSeconds) {
+  DriverRun Match(const std::string& setUp, double seconds = kSoccerSeconds) {
     fs::remove_all(dataDir);
     std::ostringstream secs;
     secs << seconds;
@@ -112,8 +112,8 @@ TEST_F(SoccerDriverTest, ATournamentMatchReachesTheTeamTableWithItsPoints) {
     const int blue = PointsOf(*result, "PlayerBlue");
     EXPECT_TRUE((red == 3 && blue == 0) || (red == 0 && blue == 3) || (red == 0 && blue == 0))
         << red << " " << blue;
-    EXPECT_EQ(IntPref(run, "RedPlayerCount"), red);
-    EXPECT_EQ(IntPref(run, "BluePlayerCount"), blue);
+    EXPECT_EQ(LastIntPref(run, "RedPlayerCount"), red);
+    EXPECT_EQ(LastIntPref(run, "BluePlayerCount"), blue);
   }
 }
 

@@ -17,7 +17,7 @@ using testing::DriverRun;
 
 // The longest course takes about 49 s; every race ends by then (finish, last one standing, or
 // the limits that take out runners left behind or stuck).
-constexpr double kRaceSeconds = 60;
+constexpr double kStickmanSeconds = 60;
 const char* const kCourses[] = {"SampleScene", "RunMap2", "RunMap3", "RunMap4"};
 
 class StickmanRunDriverTest : public testing::DriverTestBase {
@@ -41,7 +41,7 @@ class StickmanRunDriverTest : public testing::DriverTestBase {
 TEST_F(StickmanRunDriverTest, ARaceEndsOnceWithTheResultAndTheButtonsOnEveryCourse) {
   for (const char* course : kCourses) {
     SCOPED_TRACE(course);
-    const DriverRun run = Race(course, "", kRaceSeconds);
+    const DriverRun run = Race(course, "", kStickmanSeconds);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.Count("host show_Inter_Ad"), 1) << "the race ends once";
     ASSERT_EQ(run.Count("result "), 1);
@@ -66,7 +66,7 @@ TEST_F(StickmanRunDriverTest, ARaceEndsOnceWithTheResultAndTheButtonsOnEveryCour
 TEST_F(StickmanRunDriverTest, ATournamentRaceScoresEveryRunnerAndLoadsTheTable) {
   for (const char* course : kCourses) {
     SCOPED_TRACE(course);
-    const DriverRun run = Race(course, "0 pref set IsCups int 1\n", kRaceSeconds + 4);
+    const DriverRun run = Race(course, "0 pref set IsCups int 1\n", kStickmanSeconds + 4);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     ASSERT_EQ(run.Count("result "), 1);
     EXPECT_EQ(run.Scenes(), (std::vector<std::string>{course, "TournamentScene"}));

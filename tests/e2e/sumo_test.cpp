@@ -17,11 +17,11 @@ namespace {
 using testing::DriverRun;
 
 // A match of bots ends within about 30 s; the ring is gone by 66 s whatever happens.
-constexpr const char* kMatchSeconds = "70";
+constexpr const char* kSumoSeconds = "70";
 
 class SumoDriverTest : public testing::DriverTestBase {
  protected:
-  DriverRun Match(const std::string& setUp, const std::string& seconds = kMatchSeconds) {
+  DriverRun Match(const std::string& setUp, const std::string& seconds = kSumoSeconds) {
     return Run({"--scene", "Sumo", "--autopilot", "--seconds", seconds},
                "0 pref set PlayerNumers int 1\n" + setUp, true);
   }

@@ -36,8 +36,12 @@ TEST_F(BackRoutingTest, TheArenaMenuDestroysTheAudioManagerBeforeTheHubLoads) {
   std::vector<std::string> scenes;
   engine().onSceneActivated = [&](const std::string& name, int) { scenes.push_back(name); };
   engine().LoadSceneNow(engine().BuildIndexOf("MainMenu"));
-  GameObject* music = GameObject::Create("AudioManager");
-  music->AddComponent<CAudioManager>();
+  // The menu makes its own music object; a menu without one gets this one.
+  GameObject* music = GameObject::Find("AudioManager");
+  if (music == nullptr) {
+    music = GameObject::Create("AudioManager");
+    music->AddComponent<CAudioManager>();
+  }
   music->AddComponent<DestructionWitness>()->log = &destroyedIn;
   Frame();
   // It survives an ordinary scene load.

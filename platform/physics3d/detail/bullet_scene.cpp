@@ -32,6 +32,9 @@ bool NearlyEqual(const btTransform& a, const btTransform& b) {
          std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1) < 1e-7f;
 }
 
+// Shared by every world, so that no two worlds hand out the same solid version.
+uint64_t g_solidVersions = 0;
+
 btTransform ObjectPose(const Transform& t) {
   return ToBt(t.position(), t.rotation());
 }
@@ -50,6 +53,7 @@ btVector3 AngularFactor(RigidbodyConstraints c) {
 }  // namespace
 
 BulletScene::BulletScene() {
+  SolidChanged();
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   broadphase_ = std::make_unique<btDbvtBroadphase>();
@@ -95,6 +99,7 @@ ColliderRecord* BulletScene::Add(Collider& collider) {
   collider.transform().AddWatch(&raw->watch);
   colliders_.push_back(std::move(record));
   structureChanged_ = true;
+  SolidChanged();
   return raw;
 }
 
@@ -112,6 +117,7 @@ void BulletScene::Remove(ColliderRecord* record) {
     std::erase(movedColliders_, record);
   std::erase_if(colliders_, [&](const auto& c) { return c.get() == record; });
   structureChanged_ = true;
+  SolidChanged();
 }
 
 BodyRecord* BulletScene::Add(Rigidbody& body) {
@@ -125,6 +131,7 @@ BodyRecord* BulletScene::Add(Rigidbody& body) {
   bodies_.push_back(std::move(record));
   attachmentsDirty_ = true;
   structureChanged_ = true;
+  SolidChanged();
   return raw;
 }
 
@@ -153,6 +160,7 @@ void BulletScene::Remove(BodyRecord* record) {
   std::erase_if(bodies_, [&](const auto& b) { return b.get() == record; });
   attachmentsDirty_ = true;
   structureChanged_ = true;
+  SolidChanged();
 }
 
 BodyRecord* BulletScene::FindAttachedBody(const Collider& collider) const {
@@ -174,6 +182,7 @@ void BulletScene::DestroyBody(BodyRecord& b) {
     }
     world_->removeRigidBody(b.rb.get());
     b.rb.reset();
+    ++objectsVersion_;
   }
   b.compound.reset();
   b.empty.reset();
@@ -193,6 +202,7 @@ void BulletScene::DestroyStandalone(ColliderRecord& c) {
   if (c.object) {
     world_->removeCollisionObject(c.object.get());
     c.object.reset();
+    ++objectsVersion_;
   }
   if (c.owner == nullptr) {
     c.shape.reset();
@@ -202,6 +212,7 @@ void BulletScene::DestroyStandalone(ColliderRecord& c) {
 }
 
 void BulletScene::Classify(ColliderRecord& c) {
+  SolidChanged();
   BodyRecord* attached = FindAttachedBody(*c.collider);
   const bool mesh = c.collider->shape().kind == ColliderShape::Kind::kMesh;
   const bool child = attached != nullptr && !c.collider->isTrigger() && !c.isController && !mesh;
@@ -223,6 +234,7 @@ void BulletScene::Classify(ColliderRecord& c) {
 }
 
 void BulletScene::RebuildBody(BodyRecord& b) {
+  SolidChanged();
   DestroyBody(b);
   b.dirty = false;
   Rigidbody& body = *b.body;
@@ -329,9 +341,11 @@ void BulletScene::RebuildBody(BodyRecord& b) {
   b.lastStepOrigin = pose.getOrigin();
   b.stamp = bt.changeStamp();
   world_->addRigidBody(&rb, 1, -1);
+  ++objectsVersion_;
 }
 
 void BulletScene::BuildStandalone(ColliderRecord& c) {
+  SolidChanged();
   c.dirty = false;
   Collider& collider = *c.collider;
   c.layer = collider.gameObject().layer();
@@ -367,6 +381,7 @@ void BulletScene::BuildStandalone(ColliderRecord& c) {
   const bool moves = c.attached != nullptr || c.isController;
   o.setActivationState(moves ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   world_->addCollisionObject(&o, 1, -1);
+  ++objectsVersion_;
 }
 
 // ---- syncing -----------------------------------------------------------------------------------
@@ -426,6 +441,24 @@ void BulletScene::Sync() {
   layerChangesSeen_ = GameObject::layerChanges();
 }
 
+const std::vector<btCollisionObject*>& BulletScene::SweepCandidates() {
+  if (candidatesVersion_ == objectsVersion_)
+    return sweepCandidates_;
+  candidatesVersion_ = objectsVersion_;
+  sweepCandidates_.clear();
+  const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    const ColliderRecord* c = StandaloneOf(*objects[i]);
+    if (c == nullptr || !c->trigger)
+      sweepCandidates_.push_back(objects[i]);
+  }
+  return sweepCandidates_;
+}
+
+void BulletScene::SolidChanged() {
+  solidVersion_ = ++g_solidVersions;
+}
+
 void BulletScene::ClearMoved() {
   // A watch reports only a change from current to stale: leave every queued transform current.
   for (ColliderRecord* c : movedColliders_) {
@@ -440,7 +473,14 @@ void BulletScene::ClearMoved() {
   movedBodies_.clear();
 }
 
-void BulletScene::SyncForQuery() {
+namespace {
+bool Unseen(const ColliderRecord& c, bool controllersSeen) {
+  return c.isController && !controllersSeen &&
+         !static_cast<const CharacterController*>(c.collider)->collidesWithControllers();
+}
+}  // namespace
+
+void BulletScene::SyncForQuery(bool controllersSeen) {
   if (structureChanged_ || attachmentsDirty_ || layers_.version() != layersVersion_ ||
       g_componentEdits != editsSeen_ || GameObject::layerChanges() != layerChangesSeen_) {
     Sync();
@@ -450,6 +490,8 @@ void BulletScene::SyncForQuery() {
     return;
   // A collider that moved to another body, or changed scale, needs the whole sync.
   for (ColliderRecord* c : movedColliders_) {
+    if (Unseen(*c, controllersSeen))
+      continue;
     const Collider& collider = *c->collider;
     if (collider.transform().changeStamp() == c->stamp)
       continue;
@@ -467,13 +509,30 @@ void BulletScene::SyncForQuery() {
   }
   for (BodyRecord* b : movedBodies_)
     PlaceBody(*b);
+  size_t waiting = 0;  // unseen controllers, kept queued at the front
   for (ColliderRecord* c : movedColliders_) {
-    if (c->object)
+    if (Unseen(*c, controllersSeen))
+      movedColliders_[waiting++] = c;
+    else if (c->object)
       PlaceStandalone(*c);
     else if (c->owner != nullptr && c->owner->rb)
       UpdateChildPoses(*c->owner);
   }
-  ClearMoved();
+  if (waiting == 0) {
+    ClearMoved();
+    return;
+  }
+  for (size_t i = waiting; i < movedColliders_.size(); ++i) {
+    ColliderRecord* c = movedColliders_[i];
+    c->watch.queued = false;
+    (void)c->collider->transform().changeStamp();
+  }
+  movedColliders_.resize(waiting);
+  for (BodyRecord* b : movedBodies_) {
+    b->watch.queued = false;
+    (void)b->body->transform().changeStamp();
+  }
+  movedBodies_.clear();
 }
 
 void BulletScene::PlaceBody(BodyRecord& b) {
@@ -495,6 +554,7 @@ void BulletScene::PlaceBody(BodyRecord& b) {
   if (!b.builtKinematic)
     rb.activate(true);
   world_->updateSingleAabb(&rb);
+  SolidChanged();
 }
 
 void BulletScene::UpdateChildPoses(BodyRecord& b) {
@@ -518,6 +578,7 @@ void BulletScene::UpdateChildPoses(BodyRecord& b) {
   if (changed) {
     b.compound->recalculateLocalAabb();
     world_->updateSingleAabb(b.rb.get());
+    SolidChanged();
   }
 }
 
@@ -527,7 +588,12 @@ void BulletScene::PlaceStandalone(ColliderRecord& c) {
     return;
   c.stamp = stamp;
   c.object->setWorldTransform(ShapePose(*c.collider));
-  world_->updateSingleAabb(c.object.get());
+  // Bullet's broadphase update: a moving runner's capsule leaves its tree node every step.
+  Timed([&] { world_->updateSingleAabb(c.object.get()); });
+  // Triggers stop no mover; a controller stops only movers when one of the two asks for it.
+  if (!c.trigger &&
+      (!c.isController || static_cast<CharacterController*>(c.collider)->collidesWithControllers()))
+    SolidChanged();
 }
 
 // ---- stepping ----------------------------------------------------------------------------------
@@ -546,6 +612,7 @@ void BulletScene::PrepareBodies(float dt) {
         rb.setWorldTransform(ToBt(p, q) *
                              btTransform(btQuaternion::getIdentity(), b->centerOfMass));
         world_->updateSingleAabb(&rb);
+        SolidChanged();
       }
       // Reported in contacts: how fast game code has been moving it, whichever way.
       const btVector3 origin = rb.getWorldTransform().getOrigin();
@@ -562,6 +629,7 @@ void BulletScene::PrepareBodies(float dt) {
       rb.setInterpolationWorldTransform(pose);
       rb.activate(true);
       world_->updateSingleAabb(&rb);
+      SolidChanged();
     }
     rb.setGravity(body.useGravity() ? gravity : btVector3(0, 0, 0));
     rb.setLinearFactor(LinearFactor(body.constraints()));
@@ -569,6 +637,7 @@ void BulletScene::PrepareBodies(float dt) {
     rb.setLinearVelocity(rb.getLinearVelocity() * rb.getLinearFactor());
     rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor());
     if (rb.isActive()) {
+      SolidChanged();  // the step about to run may move it
       if (body.drag() > 0)
         rb.setLinearVelocity(rb.getLinearVelocity() / (1 + body.drag() * dt));
       if (body.angularDrag() > 0)
@@ -593,6 +662,7 @@ void BulletScene::WriteBack() {
     } else if (!b->rb->isActive() && !pending) {
       continue;
     }
+    SolidChanged();  // awake after the step (woken in it, perhaps): it may have moved
     const btTransform pose =
         b->rb->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -b->centerOfMass);
     t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));

@@ -53,10 +53,22 @@ class BulletScene {
   // looked at. Once per step, and on request.
   void Sync();
   // The same for a query between steps: only what moved since the last sync is looked at, unless
-  // a component, a layer or the body structure changed too (then as Sync).
-  void SyncForQuery();
+  // a component, a layer or the body structure changed too (then as Sync). Character controllers
+  // that the query cannot see (`controllersSeen` false, and they do not collide with
+  // controllers) are left for the next step's sync or a query that sees them: a runner's move
+  // need not re-place seven other runners' capsules that it passes through anyway.
+  void SyncForQuery() { SyncForQuery(queriesHitControllers); }
+  void SyncForQuery(bool controllersSeen);
   // One fixed step: sync, step, write back, events.
   void Step(float dt);
+  // Changes whenever something a capsule mover can run into may have changed since: a solid
+  // collider or a body added, removed, rebuilt or moved, a step that moved bodies. Never the
+  // same number in two worlds, so a value remembered from another world never matches.
+  uint64_t solidVersion() const { return solidVersion_; }
+  // Every object in the world but triggers, in the world's order: what a capsule sweep may hit
+  // (a course holds a few solid pieces among many trigger zones). Kept until an object joins
+  // or leaves the world.
+  const std::vector<btCollisionObject*>& SweepCandidates();
 
   // Queries (physics_queries.cpp).
   bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
@@ -86,6 +98,8 @@ class BulletScene {
   void PrepareBodies(float dt);
   void WriteBack();
   BodyRecord* FindAttachedBody(const Collider& collider) const;
+  void RayTestCandidates(const btVector3& from, const btVector3& to, bool triggers,
+                         btCollisionWorld::RayResultCallback& callback);
   // Joints (joints.cpp).
   void SyncJoints();
   void BuildJoint(JointRecord& j, BodyRecord& body, BodyRecord* connected);
@@ -111,6 +125,11 @@ class BulletScene {
   std::vector<ColliderRecord*> movedColliders_;
   std::vector<BodyRecord*> movedBodies_;
   bool structureChanged_ = true;
+  uint64_t solidVersion_ = 0;
+  void SolidChanged();
+  uint64_t objectsVersion_ = 1;  // grows when an object joins or leaves the Bullet world
+  uint64_t candidatesVersion_ = 0;
+  std::vector<btCollisionObject*> sweepCandidates_;
   uint64_t editsSeen_ = 0;
   uint64_t layerChangesSeen_ = 0;
   void ClearMoved();

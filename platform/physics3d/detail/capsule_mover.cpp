@@ -126,7 +126,9 @@ CapsuleMover::CapsuleMover(BulletScene& scene, CharacterController& controller)
       self_(controller.record_),
       sweepShape_(SizeOf(controller).radius + controller.skinWidth(), SizeOf(controller).cylinder),
       probeShape_(SizeOf(controller).radius, SizeOf(controller).cylinder),
-      cosSlope_(std::cos(controller.slopeLimit() * kDeg2Rad) - 1e-4f) {}
+      cosSlope_(std::cos(controller.slopeLimit() * kDeg2Rad) - 1e-4f) {
+  sweepShape_.getAabb(btTransform::getIdentity(), sweepBoxMin_, sweepBoxMax_);
+}
 
 bool CapsuleMover::MayAccept(const btCollisionObject& object) const {
   if (self_ != nullptr && &object == self_->object.get())
@@ -153,14 +155,98 @@ bool CapsuleMover::Accepts(const ColliderRecord& c) const {
   return true;
 }
 
+// One capsule sweep over the world's candidates, each handed to the narrow phase as Bullet's
+// own convexSweepTest does (same tests, same closest-hit rule), without what that call works out
+// afresh every time: the capsule never turns, so its box is the mover's fixed one.
+//
+// A sweep along one axis also passes over what lies wholly behind the capsule along that axis
+// (the floor under a capsule moving up): every contact with it faces along the motion, and the
+// sweep callback drops those, so the narrow phase there could only find what gets dropped.
+class MoverSweep {
+ public:
+  MoverSweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
+             const btVector3& boxMin, const btVector3& boxMax,
+             btCollisionWorld::ConvexResultCallback& result)
+      : shape_(shape), from_(from), to_(to), result_(result) {
+    const btVector3 delta = to.getOrigin() - from.getOrigin();
+    int moving = 0;
+    for (int i = 0; i < 3; ++i) {
+      if (delta[i] != 0) {
+        ++moving;
+        axis_ = i;
+      }
+    }
+    if (moving != 1) {
+      axis_ = -1;
+    } else if (delta[axis_] > 0) {
+      movesUp_ = true;
+      behind_ = from.getOrigin()[axis_] + boxMin[axis_];  // the capsule's back face
+    } else {
+      behind_ = from.getOrigin()[axis_] + boxMax[axis_];
+    }
+  }
+
+  // False once a hit at the very start leaves nothing closer to find.
+  bool Test(btCollisionObject& object) {
+    if (result_.m_closestHitFraction == btScalar(0))
+      return false;
+    if (!result_.needsCollision(object.getBroadphaseHandle()) || Behind(object))
+      return true;
+    btCollisionWorld::objectQuerySingle(&shape_, from_, to_, &object, object.getCollisionShape(),
+                                        object.getWorldTransform(), result_, 0);
+    return true;
+  }
+
+ private:
+  bool Behind(const btCollisionObject& object) const {
+    if (axis_ < 0)
+      return false;
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    return movesUp_ ? hi[axis_] < behind_ : lo[axis_] > behind_;
+  }
+
+  const btConvexShape& shape_;
+  const btTransform& from_;
+  const btTransform& to_;
+  btCollisionWorld::ConvexResultCallback& result_;
+  int axis_ = -1;         // the one axis the sweep moves along, or -1
+  bool movesUp_ = false;  // along +axis_, so what is behind lies below the back face
+  btScalar behind_ = 0;
+};
+
 CapsuleMover::Sweep CapsuleMover::Cast(const btVector3& from, const btVector3& to) const {
   const btVector3 delta = to - from;
   if (delta.length2() < 1e-14f)
     return {};
   MoverSweepCallback callback(*this, delta.normalized());
+  const btTransform fromPose(btQuaternion::getIdentity(), from);
+  const btTransform toPose(btQuaternion::getIdentity(), to);
+  MoverSweep sweep(sweepShape_, fromPose, toPose, sweepBoxMin_, sweepBoxMax_, callback);
+  // What the swept box overlaps, by the boxes the broadphase keeps (each shape's box with
+  // Bullet's contact margin; colliders are re-placed in it whenever they move): nothing outside
+  // them can be touched. A body the last step moved may have left its box behind, so its box
+  // where it stands now counts too.
+  btVector3 sweptMin = from + sweepBoxMin_, sweptMax = from + sweepBoxMax_;
+  sweptMin.setMin(to + sweepBoxMin_);
+  sweptMax.setMax(to + sweepBoxMax_);
+  const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold,
+                         gContactBreakingThreshold);
+  const std::vector<btCollisionObject*>& candidates = scene_.SweepCandidates();
   scene_.Timed([&] {
-    scene_.world().convexSweepTest(&sweepShape_, btTransform(btQuaternion::getIdentity(), from),
-                                   btTransform(btQuaternion::getIdentity(), to), callback);
+    for (btCollisionObject* object : candidates) {
+      const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+      if (proxy == nullptr)
+        continue;
+      bool near = TestAabbAgainstAabb2(sweptMin, sweptMax, proxy->m_aabbMin, proxy->m_aabbMax);
+      if (!near && BodyOf(*object) != nullptr) {
+        btVector3 lo, hi;
+        object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+        near = TestAabbAgainstAabb2(sweptMin, sweptMax, lo - margin, hi + margin);
+      }
+      if (near && !sweep.Test(*object))
+        break;
+    }
   });
   return callback.result;
 }

@@ -65,6 +65,7 @@ class CapsuleMover {
   const ColliderRecord* self_;
   btCapsuleShape sweepShape_;
   btCapsuleShape probeShape_;
+  btVector3 sweepBoxMin_, sweepBoxMax_;  // the sweep capsule's box about its centre
   float cosSlope_;
 };
 

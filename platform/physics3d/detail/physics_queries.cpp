@@ -128,7 +128,62 @@ class OverlapCollector final : public btCollisionWorld::ContactResultCallback {
   const btCollisionObject& probe_;
 };
 
+// Whether the segment from `from` to `to` meets the box.
+bool SegmentMeetsBox(const btVector3& from, const btVector3& to, const btVector3& lo,
+                     const btVector3& hi) {
+  float enter = 0, leave = 1;
+  for (int i = 0; i < 3; ++i) {
+    const float d = to[i] - from[i];
+    if (d == 0) {
+      if (from[i] < lo[i] || from[i] > hi[i])
+        return false;
+      continue;
+    }
+    float a = (lo[i] - from[i]) / d, b = (hi[i] - from[i]) / d;
+    if (a > b)
+      std::swap(a, b);
+    enter = std::max(enter, a);
+    leave = std::min(leave, b);
+    if (enter > leave)
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void BulletScene::RayTestCandidates(const btVector3& from, const btVector3& to, bool triggers,
+                                    btCollisionWorld::RayResultCallback& callback) {
+  // As Bullet's rayTest hands objects to the narrow phase, but over the world's objects by
+  // their broadphase boxes (colliders are re-placed in it whenever they move; a body the last
+  // step moved is also taken where it stands now) rather than by walking the broadphase tree,
+  // which a course's long pieces make a walk of the whole tree.
+  const btTransform fromPose(btQuaternion::getIdentity(), from);
+  const btTransform toPose(btQuaternion::getIdentity(), to);
+  const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold,
+                         gContactBreakingThreshold);
+  const btCollisionObjectArray& all = world_->getCollisionObjectArray();
+  const std::vector<btCollisionObject*>& solid = SweepCandidates();
+  const int count = triggers ? all.size() : int(solid.size());
+  for (int i = 0; i < count; ++i) {
+    btCollisionObject* object = triggers ? all[i] : solid[size_t(i)];
+    if (callback.m_closestHitFraction == btScalar(0))
+      return;
+    btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    if (proxy == nullptr)
+      continue;
+    bool near = SegmentMeetsBox(from, to, proxy->m_aabbMin, proxy->m_aabbMax);
+    if (!near && BodyOf(*object) != nullptr) {
+      btVector3 lo, hi;
+      object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+      near = SegmentMeetsBox(from, to, lo - margin, hi + margin);
+    }
+    if (near && callback.needsCollision(proxy)) {
+      btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                      object->getWorldTransform(), callback);
+    }
+  }
+}
 
 bool BulletScene::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
                           QueryTriggerInteraction triggers, RaycastHit* hit) {
@@ -141,7 +196,7 @@ bool BulletScene::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32
   const QueryFilter filter{
       .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
   RayCollector collector(filter, from, false);
-  Timed([&] { world_->rayTest(from, to, collector); });
+  Timed([&] { RayTestCandidates(from, to, filter.triggers, collector); });
   if (collector.hits.empty())
     return false;
   const auto best = std::min_element(

@@ -67,7 +67,7 @@ TEST(CrowdCamera, BacksOffWithThePeopleInViewUpToItsFarthest) {
   EXPECT_FLOAT_EQ(camera.DistanceFor(400), 30);
 }
 
-GroupRef Group(int id, int count, std::string name, Color colour = Color::White()) {
+GroupRef NamedGroup(int id, int count, std::string name, Color colour = Color::White()) {
   auto g = std::make_shared<GroupData>();
   g->groupId = id;
   g->GroupCount = count;
@@ -92,7 +92,7 @@ TEST_F(CrowdScreensTest, TheFinalTableLeavesRowsPastTheGroupsBlank) {
     table->name[size_t(i)] = MakeText("name" + std::to_string(i));
     table->rank[size_t(i)] = MakeText("rank" + std::to_string(i));
   }
-  table->Fill({Group(2, 7, "Big"), Group(1, 3, "Small"), Group(0, -1, "Out")});
+  table->Fill({NamedGroup(2, 7, "Big"), NamedGroup(1, 3, "Small"), NamedGroup(0, -1, "Out")});
   const std::vector<std::string> names = {"Big", "Small", "Out", "", "", ""};
   const std::vector<std::string> ranks = {"7 人", "3 人", "-1 人", "", "", ""};
   for (int i = 0; i < TimeOut::kRows; ++i) {
@@ -105,14 +105,15 @@ TEST_F(CrowdScreensTest, TheFinalTableLeavesRowsPastTheGroupsBlank) {
 TEST_F(CrowdScreensTest, TheLiveLinesNeedTwoGroupsAliveAndThreeForTheThird) {
   Text* lines[3] = {MakeText("l1"), MakeText("l2"), MakeText("l3")};
   const Color red = Color::Rgb8(230, 60, 60);
-  InGame::FillLines({Group(3, 9, "Red", red), Group(1, 4, "Blue")}, lines, true);
+  InGame::FillLines({NamedGroup(3, 9, "Red", red), NamedGroup(1, 4, "Blue")}, lines, true);
   EXPECT_EQ(lines[0]->text, "#1 Red  9");
   EXPECT_EQ(lines[1]->text, "#2 Blue  4");
   EXPECT_EQ(lines[2]->text, "?");
   EXPECT_EQ(lines[0]->color, red);
-  InGame::FillLines({Group(3, 2, "Solo")}, lines, true);
+  InGame::FillLines({NamedGroup(3, 2, "Solo")}, lines, true);
   EXPECT_EQ(lines[0]->text, "#1 Red  9");  // one group left: the lines stay as they were
-  InGame::FillLines({Group(3, 2, "A"), Group(1, 1, "B"), Group(2, 0, "C")}, lines, false);
+  InGame::FillLines({NamedGroup(3, 2, "A"), NamedGroup(1, 1, "B"), NamedGroup(2, 0, "C")}, lines,
+                    false);
   EXPECT_EQ(lines[2]->text, "C  0");
 }
 

@@ -2,13 +2,14 @@
 
 #include "party/bumper_cars/bumper_fixture.h"
 #include "party/minigames/bumper_cars/bumper_tags.h"
+#include "party/support/slot_indices.h"
 #include "platform/core/game_object.h"
 #include "platform/physics2d/rigidbody2d.h"
 
 namespace sg {
 namespace {
 
-constexpr int kRed = 0, kBlue = 1;
+using namespace testing::slots;
 
 class BumperBallTest : public testing::BumperFixture {
  protected:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "party/bumper_cars/bumper_fixture.h"
+#include "party/support/slot_indices.h"
 #include "platform/core/game_object.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/ui/button.h"
@@ -8,7 +9,7 @@
 namespace sg {
 namespace {
 
-constexpr int kRed = 0, kBlue = 1, kYellow = 3;
+using namespace testing::slots;
 
 class BumperCarTest : public testing::BumperFixture {
  protected:

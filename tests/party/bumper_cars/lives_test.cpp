@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "party/bumper_cars/bumper_fixture.h"
+#include "party/support/slot_indices.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/text.h"
 
 namespace sg {
 namespace {
 
-constexpr int kRed = 0, kBlue = 1, kGreen = 2, kYellow = 3;
+using namespace testing::slots;
 
 class BumperLivesTest : public testing::BumperFixture {
  protected:

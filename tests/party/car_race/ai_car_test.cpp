@@ -4,6 +4,7 @@
 #include "party/minigames/car_race/race_waypoints.h"
 #include "party/minigames/car_race/tracks/race_tracks.h"
 #include "party/minigames/car_race/tracks/track_path.h"
+#include "party/support/slot_indices.h"
 #include "platform/core/game_object.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/time/time.h"
@@ -11,7 +12,7 @@
 namespace sg {
 namespace {
 
-constexpr int kBlue = 1, kGreen = 2, kYellow = 3;
+using namespace testing::slots;
 
 // Three idle humans (red, blue, green) and one bot, yellow, which starts behind blue.
 class AIcarTest : public testing::RaceFixture {

@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "party/car_race/race_fixture.h"
+#include "party/support/slot_indices.h"
 #include "platform/core/game_object.h"
 
 namespace sg {
 namespace {
 
-constexpr int kRed = 0, kBlue = 1, kGreen = 2, kYellow = 3;
+using namespace testing::slots;
 
 class RaceEndTest : public testing::RaceFixture {
  protected:

@@ -5,13 +5,14 @@
 
 #include "party/car_race/race_fixture.h"
 #include "party/minigames/car_race/race_result_board.h"
+#include "party/support/slot_indices.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/text.h"
 
 namespace sg {
 namespace {
 
-constexpr int kRed = 0, kBlue = 1, kGreen = 2, kYellow = 3;
+using namespace testing::slots;
 
 class RaceResultBoardTest : public testing::RaceFixture {
  protected:

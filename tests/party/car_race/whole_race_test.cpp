@@ -141,14 +141,14 @@ TEST_P(WholeRaceTest, InATournamentEveryCarFinishes) {
   EXPECT_EQ(engine().activeSceneName(), "TournamentScene");
 }
 
-std::vector<std::string> TrackScenes() {
+std::vector<std::string> RaceTrackScenes() {
   std::vector<std::string> scenes;
   for (const TrackData& t : RaceTracks())
     scenes.push_back(t.scene);
   return scenes;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTrack, WholeRaceTest, ::testing::ValuesIn(TrackScenes()),
+INSTANTIATE_TEST_SUITE_P(EveryTrack, WholeRaceTest, ::testing::ValuesIn(RaceTrackScenes()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -145,6 +145,50 @@ TEST_F(AnimatorTest, ConditionsOnBoolsIntegersFloatsAndExitTime) {
   EXPECT_EQ(animator->currentClip(), "Idle2");
 }
 
+// A transition leaves only the state it names; one from any state never re-enters the state it
+// goes to; while a name with no state plays, transitions compare with that name; a new
+// controller brings its own transitions.
+TEST_F(AnimatorTest, TransitionsLeaveTheStateTheyNameAndAnyStateOnesNeverReenter) {
+  using Mode = AnimatorCondition::Mode;
+  auto controller = std::make_shared<AnimatorController>();
+  for (const char* name : {"A", "B", "C"})
+    controller->states.push_back({name, Swing(name, 10), 1});
+  controller->transitions = {
+      {"", "C", {{Mode::kTrigger, "ToC"}}, false, 1, 0},
+      {"A", "B", {{Mode::kIf, "Go"}}, false, 1, 0},
+      {"B", "A", {{Mode::kIfNot, "Go"}}, false, 1, 0},
+  };
+  animator->SetController(controller);
+  Frame();
+  EXPECT_EQ(animator->currentClip(), "A");
+  animator->SetBool("Go", true);
+  Frames(3);
+  EXPECT_EQ(animator->currentClip(), "B") << "A to B, and B to A does not hold";
+  animator->SetTrigger("ToC");
+  Frame();
+  EXPECT_EQ(animator->currentClip(), "C");
+  EXPECT_FALSE(animator->GetTrigger("ToC")) << "used up by the transition";
+  animator->SetBool("Go", false);
+  animator->SetTrigger("ToC");
+  Frames(10);
+  EXPECT_EQ(animator->currentClip(), "C") << "B to A does not leave C";
+  EXPECT_TRUE(animator->GetTrigger("ToC")) << "nothing took it: C is not re-entered";
+  EXPECT_NEAR(animator->clipTime(), 10 / 60.0f, 1e-4f);
+  animator->Play("Nowhere");  // a name with no state
+  EXPECT_EQ(animator->currentClip(), "Nowhere");
+  Frame();
+  EXPECT_EQ(animator->currentClip(), "C") << "from any state, the name's too";
+
+  auto other = std::make_shared<AnimatorController>();
+  for (const char* name : {"A", "B"})
+    other->states.push_back({name, Swing(name, 10), 1});
+  other->transitions = {{"B", "A", {}, false, 1, 0}};
+  animator->SetController(other);
+  Frames(10);
+  EXPECT_EQ(animator->currentClip(), "A");
+  EXPECT_NEAR(animator->clipTime(), 10 / 60.0f, 1e-4f) << "never re-entered";
+}
+
 TEST_F(AnimatorTest, PlayOfThePlayingClipDoesNothing) {
   animator->AddClip(Swing("Swing", 60, false));
   animator->AddClip(Swing("Other", -60, false));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "physics_scene.h"
 
@@ -211,6 +212,143 @@ TEST_F(CharacterControllerTest, SeesStaticCollidersWhereGameCodeMovedThemThisFra
   cc->Move({2, 0, 0});
   EXPECT_NEAR(Feet(cc).x, 0.9f - cc->radius() - cc->skinWidth(), 0.02f);
   EXPECT_TRUE(HasAny(cc->collisionFlags(), CollisionFlags::kSides));
+}
+
+// A controller standing still asks the same move every frame, and the answer may be kept; a
+// change to what it stands on, made right before the next move (no step between), must show.
+TEST_F(CharacterControllerTest, AStandingControllerNoticesWhatChangesUnderIt) {
+  constexpr int kIgnored = 9;  // a layer the runner's does not collide with
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& floor)> change;
+    float floorTop;  // where the floor's top is after the change; −1 when it no longer holds
+  };
+  const Case cases[] = {
+      {"floor lowered",
+       [](GameObject& f) {
+         f.transform().SetPosition({0, -1, 0});
+       },
+       -0.5f},
+      {"floor raised into it",
+       [](GameObject& f) {
+         f.transform().SetPosition({0, -0.2f, 0});
+       },
+       0.3f},
+      {"floor switched off",
+       [](GameObject& f) { f.GetComponent<BoxCollider>()->SetEnabled(false); }, -1},
+      {"floor destroyed", [](GameObject& f) { DestroyImmediate(&f); }, -1},
+      {"floor on an ignored layer", [](GameObject& f) { f.SetLayer(kIgnored); }, -1},
+      {"layers no longer collide", [](GameObject&) { Physics::IgnoreLayerCollision(0, 0); }, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine_.reset();
+    engine_ = std::make_unique<Engine>(EngineConfig{});
+    Physics::IgnoreLayerCollision(0, kIgnored);
+    GameObject* floor = Floor();
+    CharacterController* cc = Runner({0, 0.5f, 0});
+    auto* log = cc->gameObject().AddComponent<EventLog>();
+    for (int i = 0; i < 10; ++i) {
+      cc->Move({0, -1, 0});
+      Frame();
+    }
+    const Vec3 resting = Feet(cc);
+    log->lines.clear();
+    for (int i = 0; i < 3; ++i)
+      cc->Move({0, -1, 0});
+    ASSERT_EQ(Feet(cc), resting) << "standing still";
+    EXPECT_EQ(log->Count("hit Floor"), 3) << "the ground is reported on every move";
+    EXPECT_TRUE(cc->isGrounded());
+
+    c.change(*floor);
+    cc->Move({0, -1, 0});
+    if (c.floorTop > -1) {  // on the floor where it is now, pushed out of it if need be
+      EXPECT_GE(Feet(cc).y, c.floorTop - 1e-3f);
+      EXPECT_LE(Feet(cc).y, c.floorTop + cc->skinWidth() + 0.01f);
+      EXPECT_TRUE(cc->isGrounded());
+    } else {
+      EXPECT_NEAR(Feet(cc).y, resting.y - 1, 1e-4f) << "nothing below any more";
+      EXPECT_FALSE(cc->isGrounded());
+    }
+  }
+}
+
+// Controllers pass through each other, so a move need not bring the others up to date, unless
+// one of the two collides with controllers or a query asks to see them.
+TEST_F(CharacterControllerTest, SeesAnotherControllerWhereItMovedThisFrameWhenEitherCollides) {
+  for (const bool moverCollides : {true, false}) {
+    SCOPED_TRACE(moverCollides ? "the mover collides" : "the other collides");
+    engine_.reset();
+    engine_ = std::make_unique<Engine>(EngineConfig{});
+    Floor();
+    CharacterController* other = Runner({10, 0.1f, 0}, "Other");
+    CharacterController* runner = Runner({0, 0.1f, 0});
+    runner->SetCollidesWithControllers(moverCollides);
+    other->SetCollidesWithControllers(!moverCollides);
+    Frames(3);
+    other->Move({-7, 0, 0});  // to x = 3, with no step since
+    runner->Move({6, 0, 0});
+    EXPECT_NEAR(Feet(runner).x, 3 - 2 * runner->radius() - runner->skinWidth(), 0.02f);
+  }
+}
+
+TEST_F(CharacterControllerTest, QueriesThatHitControllersFindThemWhereTheyMovedThisFrame) {
+  Floor();
+  CharacterController* cc = Runner({0, 0.1f, 0});
+  Frames(3);
+  cc->Move({5, 0, 0});  // no step since
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({5, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider->name(), "Floor") << "controllers are not seen by default";
+  Physics::SetQueriesHitControllers(true);
+  ASSERT_TRUE(Physics::Raycast({5, 5, 0}, {0, -1, 0}, hit));
+  EXPECT_EQ(hit.collider, cc);
+  EXPECT_NEAR(hit.point.y, Feet(cc).y + cc->height(), 0.01f);
+}
+
+// Moves along one axis, in each of the six directions, with a box ahead and one just behind
+// (touching the skin, as the floor under a runner about to jump): the box ahead stops it, the
+// one behind does not.
+TEST_F(CharacterControllerTest, AMoveAlongOneAxisStopsAtWhatIsAheadNotAtWhatIsBehind) {
+  const Vec3 directions[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (const Vec3 d : directions) {
+    SCOPED_TRACE(::testing::Message() << "direction " << d.x << " " << d.y << " " << d.z);
+    engine_.reset();
+    engine_ = std::make_unique<Engine>(EngineConfig{});
+    CharacterController* cc = Runner({0, -1, 0});  // its centre at the origin
+    const float extent =
+        (d.y != 0 ? cc->height() / 2 : cc->radius()) + cc->skinWidth();  // centre to skin
+    // Box faces 2 units ahead of the skin, and 0.0005 behind it.
+    const Vec3 thin = Vec3{1, 1, 1} - Vec3{std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)};
+    const Vec3 size = thin * 6 + Vec3{1, 1, 1} * 0.5f;
+    Box("Ahead", d * (extent + 2 + 0.25f), size);
+    Box("Behind", d * -(extent + 0.0005f + 0.25f), size);
+    Frames(2);
+    cc->Move(d * 3);
+    const Vec3 centre = cc->transform().position() + Vec3{0, 1, 0};
+    EXPECT_NEAR(Vec3::Dot(centre, d), 2, 0.01f) << "stopped a skin short of the box ahead";
+    EXPECT_NE(cc->collisionFlags(), CollisionFlags::kNone);
+  }
+}
+
+// Moves look at what stands in the world at the moment of the call: a wall made since the last
+// step, static or on a body, stops a move right away.
+TEST_F(CharacterControllerTest, IsStoppedByAWallMadeThisFrame) {
+  for (const bool onBody : {false, true}) {
+    SCOPED_TRACE(onBody ? "wall on a kinematic body" : "static wall");
+    engine_.reset();
+    engine_ = std::make_unique<Engine>(EngineConfig{});
+    Floor();
+    CharacterController* cc = Runner({0, 0.1f, 0});
+    Frames(3);
+    cc->Move({0.5f, 0, 0});  // the moves so far knew a world without the wall
+    GameObject* wall = Box("Wall", {2, 1, 0}, {0.2f, 2, 4});
+    if (onBody)
+      Body(wall, /*kinematic=*/true);
+    cc->Move({3, 0, 0});
+    EXPECT_NEAR(Feet(cc).x, 1.9f - cc->radius() - cc->skinWidth(), 0.02f);
+    EXPECT_TRUE(HasAny(cc->collisionFlags(), CollisionFlags::kSides));
+  }
 }
 
 // A runner over a course of boxes with frame-based gravity and jumps, as the race plays it.

@@ -91,6 +91,30 @@ TEST_F(QueriesTest, QueriesSeeTransformsWrittenSinceTheLastStep) {
   EXPECT_FALSE(Physics::Raycast({0, 0.5f, 0}, {1, 0, 0}));
 }
 
+// Rays see what stands in the world at the moment of the call: colliders made or switched off
+// since the last query or step, triggers among them, and a falling body where it is now.
+TEST_F(QueriesTest, RaycastSeesWhatJoinedOrLeftTheWorldSinceTheLastQuery) {
+  Box("Far", {6, 0, 0}, {0.2f, 2, 2});
+  EXPECT_EQ(FirstHit(Physics::kAllLayers, QueryTriggerInteraction::kIgnore), "Far");
+  GameObject* near = Box("Near", {3, 0, 0}, {0.2f, 2, 2});
+  EXPECT_EQ(FirstHit(Physics::kAllLayers, QueryTriggerInteraction::kIgnore), "Near");
+  near->GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_EQ(FirstHit(Physics::kAllLayers, QueryTriggerInteraction::kIgnore), "Far");
+  TriggerBox("Zone", {1, 0, 0}, {0.2f, 2, 2});
+  EXPECT_EQ(FirstHit(Physics::kAllLayers, QueryTriggerInteraction::kCollide), "Zone");
+  EXPECT_EQ(FirstHit(Physics::kAllLayers, QueryTriggerInteraction::kIgnore), "Far");
+
+  Body(Sphere("Ball", {4.5f, 20, 0}, 0.3f));
+  Frames(90);  // falling fast: each step leaves the ball well below where it was
+  const Vec3 ball = GameObject::Find("Ball")->transform().position();
+  ASSERT_LT(ball.y, 15.0f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, ball.y, 0}, {1, 0, 0}, hit, 10, Physics::kAllLayers,
+                               QueryTriggerInteraction::kIgnore));
+  EXPECT_EQ(hit.collider->name(), "Ball");
+  EXPECT_NEAR(hit.distance, 4.2f, 0.01f);
+}
+
 TEST_F(QueriesTest, RaycastAllListsEveryColliderNearestFirst) {
   BuildRow();
   const std::vector<RaycastHit> hits =
