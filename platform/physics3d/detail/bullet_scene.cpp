@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
 #include "platform/physics3d/character_controller.h"
+#include "platform/physics3d/detail/capsule_contacts.h"
 #include "platform/physics3d/detail/convert.h"
 #include "platform/physics3d/detail/shapes.h"
 #include "platform/physics3d/joint.h"
@@ -25,6 +26,17 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
 }
 btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
   return (a->getRestitution() + b->getRestitution()) * 0.5f;
+}
+
+// The inertia of a box the size of the shape's bounds, as Bullet gives a compound: one rule for
+// every body, however many colliders it has.
+btVector3 BoxInertia(const btCollisionShape& shape, btScalar mass) {
+  btVector3 lo, hi;
+  shape.getAabb(btTransform::getIdentity(), lo, hi);
+  const btVector3 size = hi - lo;
+  const btVector3 square = size * size;
+  return btVector3(square.y() + square.z(), square.x() + square.z(), square.x() + square.y()) *
+         (mass / 12);
 }
 
 bool NearlyEqual(const btTransform& a, const btTransform& b) {
@@ -56,6 +68,7 @@ BulletScene::BulletScene() {
   SolidChanged();
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  InstallCapsuleContacts(*dispatcher_, *config_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
@@ -285,7 +298,13 @@ void BulletScene::RebuildBody(BodyRecord& b) {
   }
   // Standalone triggers and controllers on this body pair by their own layers.
   btCollisionShape* shape = nullptr;
-  if (!b.children.empty()) {
+  // A single collider on the body's own object cannot move within the body, and its centre is
+  // the centre of mass: its shape goes straight on the body, without a compound around it.
+  const bool direct =
+      b.children.size() == 1 && &b.children.front()->collider->gameObject() == &body.gameObject();
+  if (direct) {
+    shape = b.children.front()->shape.get();
+  } else if (!b.children.empty()) {
     b.compound = std::make_unique<btCompoundShape>(true, int(b.children.size()));
     const btTransform fromCom(btQuaternion::getIdentity(), -b.centerOfMass);
     for (ColliderRecord* c : b.children)
@@ -302,6 +321,8 @@ void BulletScene::RebuildBody(BodyRecord& b) {
   if (!kinematic) {
     if (b.compound)
       b.compound->calculateLocalInertia(mass, inertia);
+    else if (direct)
+      inertia = BoxInertia(*shape, mass);
     else
       inertia = btVector3(mass, mass, mass) * 0.4f;
   }
@@ -643,7 +664,13 @@ void BulletScene::PrepareBodies(float dt) {
     }
     rb.setGravity(body.useGravity() ? gravity : btVector3(0, 0, 0));
     rb.setLinearFactor(LinearFactor(body.constraints()));
-    rb.setAngularFactor(AngularFactor(body.constraints()));
+    const btVector3 turns = AngularFactor(body.constraints());
+    rb.setAngularFactor(turns);
+    // A body that turns about one axis at most has no gyroscopic torque about it; Bullet's
+    // estimate would only turn it about the axes it may not turn about.
+    const bool gyroscopic = turns.x() + turns.y() + turns.z() > 1;
+    rb.setFlags(gyroscopic ? rb.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                           : rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     rb.setLinearVelocity(rb.getLinearVelocity() * rb.getLinearFactor());
     rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor());
     if (rb.isActive()) {
