@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "bench/support/world_match.h"
 #include "games/fans/control_script.h"
 #include "games/fans/follow_the_collided_player.h"
 #include "games/fans/scenes/lxzz_scene.h"
@@ -16,23 +17,17 @@
 #include "platform/core/game_object.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log.h"
-#include "platform/nav/nav_system.h"
-#include "platform/physics3d/physics_world.h"
 
 namespace sg {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+using bench::WorldMatchCost;
+
 constexpr double kLimit = 200;  // simulated seconds, should a match never end
 
 struct MatchCost {
-  double wall = 0;
+  WorldMatchCost frames;
   double build = 0;
-  double simulated = 0;
-  double bullet = 0;
-  double bulletStep = 0;
-  double detour = 0;
-  int frames = 0;
   int following = 0;  // fans following someone at the end
 };
 
@@ -46,22 +41,8 @@ MatchCost RunMatch(int fans, uint64_t seed) {
   const auto built = std::chrono::steady_clock::now();
   engine.LoadSceneNow(0);
   cost.build = std::chrono::duration<double>(std::chrono::steady_clock::now() - built).count();
-  auto& physics = engine.System<physics3d::PhysicsWorld>();
-  auto& nav = engine.System<NavSystem>();
-  physics.ResetStats();
-  const NavStats navBefore = nav.stats();
-  const auto start = std::chrono::steady_clock::now();
-  while (!Winner::anyActed() && engine.time().realtime < kLimit) {
-    engine.RunFrame(kFrame);
-    ++cost.frames;
-  }
-  cost.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  cost.simulated = cost.frames * kFrame;
-  cost.bullet = physics.stats().bulletSeconds;
-  cost.bulletStep = physics.stats().stepSeconds;
-  const NavStats navAfter = nav.stats();
-  cost.detour = (navAfter.stepSeconds - navBefore.stepSeconds) +
-                (navAfter.querySeconds - navBefore.querySeconds);
+  cost.frames = bench::PlayWorldMatch(
+      engine, [] { return Winner::anyActed(); }, kLimit);
   for (FollowTheCollidedPlayer* fan : GameObject::FindObjectsOfType<FollowTheCollidedPlayer>(true))
     cost.following += fan->follow ? 1 : 0;
   return cost;
@@ -69,30 +50,21 @@ MatchCost RunMatch(int fans, uint64_t seed) {
 
 void BM_FansMatch(benchmark::State& state) {
   Log::SetStderr(false);
-  MatchCost total;
+  WorldMatchCost total;
+  double build = 0;
+  int following = 0;
   uint64_t seed = 1;
   for (auto _ : state) {
     const MatchCost cost = RunMatch(int(state.range(0)), seed++);
-    state.SetIterationTime(cost.wall);
-    total.wall += cost.wall;
-    total.build += cost.build;
-    total.simulated += cost.simulated;
-    total.bullet += cost.bullet;
-    total.bulletStep += cost.bulletStep;
-    total.detour += cost.detour;
-    total.frames += cost.frames;
-    total.following += cost.following;
+    state.SetIterationTime(cost.frames.wall);
+    total += cost.frames;
+    build += cost.build;
+    following += cost.following;
   }
   const double n = double(state.iterations());
-  const double wall = total.wall > 0 ? total.wall : 1;
-  state.counters["sim_s_per_wall_s"] = total.simulated / wall;
-  state.counters["us_per_frame"] = 1e6 * total.wall / std::max(1, total.frames);
-  state.counters["bullet_step_share"] = total.bulletStep / wall;
-  state.counters["bullet_query_share"] = (total.bullet - total.bulletStep) / wall;
-  state.counters["detour_share"] = total.detour / wall;
-  state.counters["build_ms"] = 1e3 * total.build / n;
-  state.counters["match_s"] = total.simulated / n;
-  state.counters["fans_following_at_end"] = total.following / n;
+  bench::ReportWorldMatches(state, total, int(n));
+  state.counters["build_ms"] = 1e3 * build / n;
+  state.counters["fans_following_at_end"] = following / n;
 }
 BENCHMARK(BM_FansMatch)
     ->ArgName("fans")

@@ -5,31 +5,26 @@
 #include <vector>
 
 #include "common/result_line.h"
+#include "support/driver_result.h"
 #include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
 using testing::DriverRun;
+using testing::ResultOf;
 
 class ArenaBrawlerDriverTest : public testing::DriverTestBase {
  protected:
   DriverRun Run(std::vector<std::string> args, const std::string& script = {}) {
     return DriverTestBase::Run(std::move(args), script, true);
   }
-  static std::optional<ParsedResult> Result(const DriverRun& run) {
-    for (const std::string& line : run.lines) {
-      if (auto result = ParseResultLine(line))
-        return result;
-    }
-    return std::nullopt;
-  }
   // One end: the podium without an advert, or the continue panel with one; one result line
   // naming all six characters in place order.
   static void ExpectOneEnd(const DriverRun& run, const std::string& arena) {
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(run.Count("result "), 1) << arena;
-    const std::optional<ParsedResult> result = Result(run);
+    const std::optional<ParsedResult> result = ResultOf(run);
     ASSERT_TRUE(result) << arena;
     EXPECT_EQ(result->game, arena);
     ASSERT_EQ(result->entries.size(), 6u);

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "common/result_line.h"
+#include "support/driver_result.h"
 #include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
 using testing::DriverRun;
+using testing::ResultOf;
 using testing::RunDriver;
 using testing::TempDataDir;
 namespace fs = std::filesystem;
@@ -34,13 +36,6 @@ class BomberDriverTest : public ::testing::Test {
                       "--data-dir", dataDir},
                      "0 pref set PlayerNumers int 1\n" + setUp);
   }
-  static std::optional<ParsedResult> Result(const DriverRun& run) {
-    for (const std::string& line : run.lines) {
-      if (auto result = ParseResultLine(line))
-        return result;
-    }
-    return std::nullopt;
-  }
 
   std::string dataDir;
 };
@@ -53,7 +48,7 @@ TEST_F(BomberDriverTest, AMatchOnAutopilotEndsOnceWithTheButtons) {
   EXPECT_EQ(run.Scenes(), std::vector<std::string>{"BomberGame"});
   const double end = run.TimeOf("host show_Inter_Ad");
   EXPECT_GT(end, 5) << "bots dodge the first groups";
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->game, "BomberGame");
   ASSERT_EQ(result->entries.size(), 4u) << "one human and three bots";
@@ -66,7 +61,7 @@ TEST_F(BomberDriverTest, ATournamentMatchReachesTheTableWithItsPoints) {
   ASSERT_EQ(run.Count("host show_Inter_Ad"), 1);
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"BomberGame", "TournamentScene"}));
   EXPECT_NEAR(run.TimeOf("scene TournamentScene") - run.TimeOf("host show_Inter_Ad"), 3, 0.02);
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   ASSERT_EQ(result->entries.size(), 4u);
   int previousPlace = 0;

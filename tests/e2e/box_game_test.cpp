@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "common/result_line.h"
+#include "support/driver_result.h"
 #include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
 using testing::DriverRun;
+using testing::ResultOf;
 
 // The clock ends every match 41.2 s after the scene starts; a tournament's table opens 3 s
 // later and adds the points a few seconds after that.
@@ -24,13 +26,6 @@ class BoxGameDriverTest : public testing::DriverTestBase {
     return Run({"--scene", "BoxGame", "--autopilot", "--seconds", kBoxGameSeconds},
                "0 pref set PlayerNumers int 1\n" + setUp, true);
   }
-  static std::optional<ParsedResult> Result(const DriverRun& run) {
-    for (const std::string& line : run.lines) {
-      if (auto result = ParseResultLine(line))
-        return result;
-    }
-    return std::nullopt;
-  }
 };
 
 TEST_F(BoxGameDriverTest, AMatchOnAutopilotEndsOnTheClockWithTheButtons) {
@@ -40,7 +35,7 @@ TEST_F(BoxGameDriverTest, AMatchOnAutopilotEndsOnTheClockWithTheButtons) {
   ASSERT_EQ(run.Count("result "), 1);
   EXPECT_EQ(run.Scenes(), std::vector<std::string>{"BoxGame"});
   EXPECT_NEAR(run.TimeOf("host show_Inter_Ad"), 41.2, 0.05) << "40 s from the start at 1.2 s";
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->game, "BoxGame");
   ASSERT_EQ(result->entries.size(), 4u) << "one human and three bots";
@@ -58,7 +53,7 @@ TEST_F(BoxGameDriverTest, ATournamentMatchReachesTheTableWithItsPoints) {
   ASSERT_EQ(run.Count("host show_Inter_Ad"), 1);
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"BoxGame", "TournamentScene"}));
   EXPECT_NEAR(run.TimeOf("scene TournamentScene") - run.TimeOf("host show_Inter_Ad"), 3, 0.02);
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   ASSERT_EQ(result->entries.size(), 4u);
   for (const ResultEntry& e : result->entries) {

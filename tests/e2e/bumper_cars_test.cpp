@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "common/result_line.h"
+#include "support/driver_result.h"
 #include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
 using testing::DriverRun;
+using testing::ResultOf;
 using testing::RunDriver;
 using testing::TempDataDir;
 namespace fs = std::filesystem;
@@ -35,13 +37,6 @@ class BumperCarsDriverTest : public ::testing::Test {
         {"--scene", "Bumpercar", "--autopilot", "--seconds", kBumperSeconds, "--data-dir", dataDir},
         setUp);
   }
-  static std::optional<ParsedResult> Result(const DriverRun& run) {
-    for (const std::string& line : run.lines) {
-      if (std::optional<ParsedResult> result = ParseResultLine(line))
-        return result;
-    }
-    return std::nullopt;
-  }
 
   std::string dataDir;
 };
@@ -52,7 +47,7 @@ TEST_F(BumperCarsDriverTest, AMatchOnAutopilotEndsOnceWithOneWinnerAndTheButtons
   ASSERT_EQ(run.Count("host show_Inter_Ad"), 1) << "the match ends once";
   ASSERT_EQ(run.Count("result "), 1);
   EXPECT_EQ(run.Scenes(), std::vector<std::string>{"Bumpercar"});
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->game, "Bumpercar");
   ASSERT_EQ(result->entries.size(), 4u);
@@ -67,7 +62,7 @@ TEST_F(BumperCarsDriverTest, ATournamentMatchScoresByDropOutOrderAndLoadsTheTabl
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"Bumpercar", "TournamentScene"}));
   EXPECT_NEAR(run.TimeOf("scene TournamentScene") - run.TimeOf("host show_Inter_Ad"), 3, 0.02);
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   ASSERT_EQ(result->entries.size(), 4u);
   // The last car 3, then 2, 1 and 0 in reverse order of knock-out; the table adds them up.
@@ -86,7 +81,7 @@ TEST_F(BumperCarsDriverTest, TwoHumansWithoutBotsPlayOneAgainstTheOther) {
   const DriverRun run =
       Match("0 pref set PlayerNumers int 2\n0 pref set NeedBot int 0\n0 pref set IsCups int 1\n");
   ASSERT_EQ(run.exitCode, 0);
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   ASSERT_EQ(result->entries.size(), 2u) << "green and yellow are walls";
   EXPECT_EQ(result->entries[0].points, 3);

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "common/result_line.h"
+#include "support/driver_result.h"
 #include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
 using testing::DriverRun;
+using testing::ResultOf;
 using testing::RunDriver;
 using testing::TempDataDir;
 namespace fs = std::filesystem;
@@ -36,13 +38,6 @@ class ColorDashDriverTest : public ::testing::Test {
         {"--scene", "ColorDash", "--autopilot", "--seconds", seconds, "--data-dir", dataDir},
         "0 pref set PlayerNumers int 1\n" + setUp);
   }
-  static std::optional<ParsedResult> Result(const DriverRun& run) {
-    for (const std::string& line : run.lines) {
-      if (auto result = ParseResultLine(line))
-        return result;
-    }
-    return std::nullopt;
-  }
 
   std::string dataDir;
 };
@@ -54,7 +49,7 @@ TEST_F(ColorDashDriverTest, AMatchOnAutopilotEndsOnTheClockWithTheButtons) {
   ASSERT_EQ(run.Count("result "), 1);
   EXPECT_EQ(run.Scenes(), std::vector<std::string>{"ColorDash"});
   EXPECT_NEAR(run.TimeOf("host show_Inter_Ad"), 61.2, 0.1) << "one minute after the start";
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->game, "ColorDash");
   ASSERT_EQ(result->entries.size(), 4u) << "one human and three bots";
@@ -73,7 +68,7 @@ TEST_F(ColorDashDriverTest, ATournamentMatchReachesTheTableWithItsPoints) {
   ASSERT_EQ(run.Count("host show_Inter_Ad"), 1);
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"ColorDash", "TournamentScene"}));
   EXPECT_NEAR(run.TimeOf("scene TournamentScene") - run.TimeOf("host show_Inter_Ad"), 3, 0.02);
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   ASSERT_EQ(result->entries.size(), 4u);
   int previousScore = 1 << 30;

@@ -5,24 +5,19 @@
 #include <vector>
 
 #include "common/result_line.h"
+#include "support/driver_result.h"
 #include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
 using testing::DriverRun;
+using testing::ResultOf;
 
 class CrowdDriverTest : public testing::DriverTestBase {
  protected:
   DriverRun Run(std::vector<std::string> args, const std::string& script = {}) {
     return DriverTestBase::Run(std::move(args), script, true);
-  }
-  static std::optional<ParsedResult> Result(const DriverRun& run) {
-    for (const std::string& line : run.lines) {
-      if (auto result = ParseResultLine(line))
-        return result;
-    }
-    return std::nullopt;
   }
 };
 
@@ -35,7 +30,7 @@ TEST_F(CrowdDriverTest, TheAutopilotPlaysAWholeMatch) {
   EXPECT_EQ(run.Count("host show_Inter_Ad"), 1);
   EXPECT_EQ(run.Count("result "), 1);
   EXPECT_LE(run.TimeOf("result "), 61.2);  // play at 1 s, a minute on the clock
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->game, "Gameplay");
   ASSERT_EQ(result->entries.size(), 10u);

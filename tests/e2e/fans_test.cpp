@@ -5,24 +5,19 @@
 #include <vector>
 
 #include "common/result_line.h"
+#include "support/driver_result.h"
 #include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
 using testing::DriverRun;
+using testing::ResultOf;
 
 class FansDriverTest : public testing::DriverTestBase {
  protected:
   DriverRun Run(std::vector<std::string> args, const std::string& script = {}) {
     return DriverTestBase::Run(std::move(args), script, true);
-  }
-  static std::optional<ParsedResult> Result(const DriverRun& run) {
-    for (const std::string& line : run.lines) {
-      if (auto result = ParseResultLine(line))
-        return result;
-    }
-    return std::nullopt;
   }
   // One end: one advert, one result line naming all eight characters in place order, and the
   // bonus spent.
@@ -32,7 +27,7 @@ class FansDriverTest : public testing::DriverTestBase {
     EXPECT_EQ(run.Count("host show_Inter_Ad"), 1);
     EXPECT_EQ(run.Count("result "), 1);
     EXPECT_TRUE(run.Has("pref NumberTime int 0"));
-    const std::optional<ParsedResult> result = Result(run);
+    const std::optional<ParsedResult> result = ResultOf(run);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->game, "LXZZ");
     ASSERT_EQ(result->entries.size(), 8u);

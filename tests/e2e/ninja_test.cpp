@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "common/result_line.h"
+#include "support/driver_result.h"
 #include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
 using testing::DriverRun;
+using testing::ResultOf;
 using testing::RunDriver;
 using testing::TempDataDir;
 namespace fs = std::filesystem;
@@ -36,13 +38,6 @@ class NinjaDriverTest : public ::testing::Test {
         {"--scene", "Ninja", "--autopilot", "--seconds", kNinjaSeconds, "--data-dir", dataDir},
         "0 pref set PlayerNumers int 1\n" + setUp);
   }
-  static std::optional<ParsedResult> Result(const DriverRun& run) {
-    for (const std::string& line : run.lines) {
-      if (auto result = ParseResultLine(line))
-        return result;
-    }
-    return std::nullopt;
-  }
 
   std::string dataDir;
 };
@@ -56,7 +51,7 @@ TEST_F(NinjaDriverTest, AMatchOnAutopilotEndsOnceWithTheButtons) {
   const double end = run.TimeOf("host show_Inter_Ad");
   EXPECT_GT(end, 3) << "nobody is out at once";
   EXPECT_LT(end, 1.2 + 90 + 2) << "the time limit holds";
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->game, "Ninja");
   ASSERT_EQ(result->entries.size(), 4u) << "one human and three bots";
@@ -80,7 +75,7 @@ TEST_F(NinjaDriverTest, ATournamentMatchReachesTheTableWithItsPoints) {
   ASSERT_EQ(run.Count("host show_Inter_Ad"), 1);
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"Ninja", "TournamentScene"}));
   EXPECT_NEAR(run.TimeOf("scene TournamentScene") - run.TimeOf("host show_Inter_Ad"), 3, 0.02);
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   ASSERT_EQ(result->entries.size(), 4u);
   int previousPlace = 0;

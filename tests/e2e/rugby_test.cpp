@@ -5,24 +5,19 @@
 #include <vector>
 
 #include "common/result_line.h"
+#include "support/driver_result.h"
 #include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
 using testing::DriverRun;
+using testing::ResultOf;
 
 class RugbyDriverTest : public testing::DriverTestBase {
  protected:
   DriverRun Run(std::vector<std::string> args, const std::string& script = {}) {
     return DriverTestBase::Run(std::move(args), script, true);
-  }
-  static std::optional<ParsedResult> Result(const DriverRun& run) {
-    for (const std::string& line : run.lines) {
-      if (auto result = ParseResultLine(line))
-        return result;
-    }
-    return std::nullopt;
   }
   // One end: one advert, one result line with both sides, and a field of one ball and six
   // runners a side after every kick-off.
@@ -36,7 +31,7 @@ class RugbyDriverTest : public testing::DriverTestBase {
     // Every counted try resets the field, unless the whistle came during its slow motion.
     const int tries = run.Count("rugby try ");
     EXPECT_TRUE(fields == tries + 1 || fields == tries) << fields << " fields, " << tries;
-    const std::optional<ParsedResult> result = Result(run);
+    const std::optional<ParsedResult> result = ResultOf(run);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->game, "InGame");
     ASSERT_EQ(result->entries.size(), 2u);

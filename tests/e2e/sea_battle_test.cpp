@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "common/result_line.h"
+#include "support/driver_result.h"
 #include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
 using testing::DriverRun;
+using testing::ResultOf;
 
 // The clock ends every match 61.2 s after the scene starts; a tournament's table opens 3 s
 // later and adds the points a few seconds after that.
@@ -24,13 +26,6 @@ class SeaBattleDriverTest : public testing::DriverTestBase {
     return Run({"--scene", "SeaBattle", "--autopilot", "--seconds", kSeaBattleSeconds},
                "0 pref set PlayerNumers int 1\n" + setUp, true);
   }
-  static std::optional<ParsedResult> Result(const DriverRun& run) {
-    for (const std::string& line : run.lines) {
-      if (auto result = ParseResultLine(line))
-        return result;
-    }
-    return std::nullopt;
-  }
 };
 
 TEST_F(SeaBattleDriverTest, AMatchOnAutopilotEndsOnTheClockWithTheButtons) {
@@ -40,7 +35,7 @@ TEST_F(SeaBattleDriverTest, AMatchOnAutopilotEndsOnTheClockWithTheButtons) {
   ASSERT_EQ(run.Count("result "), 1);
   EXPECT_EQ(run.Scenes(), std::vector<std::string>{"SeaBattle"});
   EXPECT_NEAR(run.TimeOf("host show_Inter_Ad"), 61.25, 0.05) << "60 s from the start at 1.2 s";
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->game, "SeaBattle");
   ASSERT_EQ(result->entries.size(), 4u) << "one human and three bots";
@@ -58,7 +53,7 @@ TEST_F(SeaBattleDriverTest, ATournamentMatchReachesTheTableWithItsPoints) {
   ASSERT_EQ(run.Count("host show_Inter_Ad"), 1);
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"SeaBattle", "TournamentScene"}));
   EXPECT_NEAR(run.TimeOf("scene TournamentScene") - run.TimeOf("host show_Inter_Ad"), 3, 0.02);
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   ASSERT_EQ(result->entries.size(), 4u);
   for (const ResultEntry& e : result->entries) {

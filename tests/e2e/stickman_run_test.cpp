@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "common/result_line.h"
+#include "support/driver_result.h"
 #include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
 using testing::DriverRun;
+using testing::ResultOf;
 
 // The longest course takes about 49 s; every race ends by then (finish, last one standing, or
 // the limits that take out runners left behind or stuck).
@@ -29,13 +31,6 @@ class StickmanRunDriverTest : public testing::DriverTestBase {
     return Run({"--scene", scene, "--autopilot", "--seconds", std::to_string(seconds)},
                script.str(), true);
   }
-  static std::optional<ParsedResult> Result(const DriverRun& run) {
-    for (const std::string& line : run.lines) {
-      if (std::optional<ParsedResult> result = ParseResultLine(line))
-        return result;
-    }
-    return std::nullopt;
-  }
 };
 
 TEST_F(StickmanRunDriverTest, ARaceEndsOnceWithTheResultAndTheButtonsOnEveryCourse) {
@@ -46,7 +41,7 @@ TEST_F(StickmanRunDriverTest, ARaceEndsOnceWithTheResultAndTheButtonsOnEveryCour
     ASSERT_EQ(run.Count("host show_Inter_Ad"), 1) << "the race ends once";
     ASSERT_EQ(run.Count("result "), 1);
     EXPECT_EQ(run.Scenes(), std::vector<std::string>{course});
-    const std::optional<ParsedResult> result = Result(run);
+    const std::optional<ParsedResult> result = ResultOf(run);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->game, course);
     ASSERT_EQ(result->entries.size(), 4u);
@@ -71,7 +66,7 @@ TEST_F(StickmanRunDriverTest, ATournamentRaceScoresEveryRunnerAndLoadsTheTable) 
     ASSERT_EQ(run.Count("result "), 1);
     EXPECT_EQ(run.Scenes(), (std::vector<std::string>{course, "TournamentScene"}));
     EXPECT_NEAR(run.TimeOf("scene TournamentScene") - run.TimeOf("result "), 3, 0.05);
-    const std::optional<ParsedResult> result = Result(run);
+    const std::optional<ParsedResult> result = ResultOf(run);
     ASSERT_TRUE(result);
     ASSERT_EQ(result->entries.size(), 4u);
     // The table adds each colour's points to its total: what the result line says it earned.

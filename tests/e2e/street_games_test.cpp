@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "common/result_line.h"
+#include "support/driver_result.h"
 #include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
 using testing::DriverRun;
+using testing::ResultOf;
 using testing::RunDriver;
 using testing::TempDataDir;
 namespace fs = std::filesystem;
@@ -39,13 +41,6 @@ class StreetGameDriverTest : public ::testing::TestWithParam<StreetGame> {
         {"--scene", GetParam().scene, "--autopilot", "--seconds", seconds, "--data-dir", dataDir},
         "0 pref set PlayerNumers int 1\n" + setUp);
   }
-  static std::optional<ParsedResult> Result(const DriverRun& run) {
-    for (const std::string& line : run.lines) {
-      if (auto result = ParseResultLine(line))
-        return result;
-    }
-    return std::nullopt;
-  }
 
   std::string dataDir;
 };
@@ -57,7 +52,7 @@ TEST_P(StreetGameDriverTest, AMatchOnAutopilotEndsOnceWithTheButtons) {
   ASSERT_EQ(run.Count("result "), 1);
   EXPECT_EQ(run.Scenes(), std::vector<std::string>{GetParam().scene});
   EXPECT_LE(run.TimeOf("host show_Inter_Ad"), 1.2 + GetParam().clock + 0.1);
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->game, GetParam().scene);
   ASSERT_EQ(result->entries.size(), 4u) << "one human and three bots";
@@ -77,7 +72,7 @@ TEST_P(StreetGameDriverTest, ATournamentMatchReachesTheTableWithItsPoints) {
   ASSERT_EQ(run.Count("host show_Inter_Ad"), 1);
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{GetParam().scene, "TournamentScene"}));
   EXPECT_NEAR(run.TimeOf("scene TournamentScene") - run.TimeOf("host show_Inter_Ad"), 3, 0.02);
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   ASSERT_EQ(result->entries.size(), 4u);
   int previousScore = 1 << 30;

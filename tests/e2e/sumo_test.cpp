@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "common/result_line.h"
+#include "support/driver_result.h"
 #include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
 using testing::DriverRun;
+using testing::ResultOf;
 
 // A match of bots ends within about 30 s; the ring is gone by 66 s whatever happens.
 constexpr const char* kSumoSeconds = "70";
@@ -24,13 +26,6 @@ class SumoDriverTest : public testing::DriverTestBase {
   DriverRun Match(const std::string& setUp, const std::string& seconds = kSumoSeconds) {
     return Run({"--scene", "Sumo", "--autopilot", "--seconds", seconds},
                "0 pref set PlayerNumers int 1\n" + setUp, true);
-  }
-  static std::optional<ParsedResult> Result(const DriverRun& run) {
-    for (const std::string& line : run.lines) {
-      if (std::optional<ParsedResult> result = ParseResultLine(line))
-        return result;
-    }
-    return std::nullopt;
   }
 };
 
@@ -42,7 +37,7 @@ TEST_F(SumoDriverTest, AMatchEndsOnceWithTheResultAndTheButtons) {
   const double end = run.TimeOf("host show_Inter_Ad");
   EXPECT_GT(end, 1.2);
   EXPECT_EQ(run.Scenes(), std::vector<std::string>{"Sumo"});
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->game, "Sumo");
   ASSERT_EQ(result->entries.size(), 4u);
@@ -71,7 +66,7 @@ TEST_F(SumoDriverTest, ATournamentMatchScoresByTheFallsAndLoadsTheTable) {
   ASSERT_EQ(run.Count("host show_Inter_Ad"), 1);
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"Sumo", "TournamentScene"}));
   EXPECT_NEAR(run.TimeOf("scene TournamentScene") - run.TimeOf("host show_Inter_Ad"), 3, 0.02);
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   ASSERT_EQ(result->entries.size(), 4u);
   // The table adds each colour's points to its total: what the result line says it earned.

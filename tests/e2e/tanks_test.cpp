@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "common/result_line.h"
+#include "support/driver_result.h"
 #include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
 using testing::DriverRun;
+using testing::ResultOf;
 using testing::RunDriver;
 using testing::TempDataDir;
 namespace fs = std::filesystem;
@@ -36,13 +38,6 @@ class TanksDriverTest : public ::testing::TestWithParam<std::string> {
                       "--data-dir", dataDir},
                      setUp);
   }
-  static std::optional<ParsedResult> Result(const DriverRun& run) {
-    for (const std::string& line : run.lines) {
-      if (std::optional<ParsedResult> result = ParseResultLine(line))
-        return result;
-    }
-    return std::nullopt;
-  }
 
   std::string dataDir;
 };
@@ -59,7 +54,7 @@ TEST_P(TankBattleDriverTest, ABattleOnAutopilotEndsOnceWithOneWinnerOrADraw) {
   ASSERT_EQ(run.Count("host show_Inter_Ad"), 1) << "the match ends once";
   ASSERT_EQ(run.Count("result "), 1);
   EXPECT_EQ(run.Scenes(), std::vector<std::string>{GetParam()});
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->game, GetParam());
   ASSERT_EQ(result->entries.size(), 4u);
@@ -73,7 +68,7 @@ TEST_P(TankBattleDriverTest, ATournamentBattleScoresByDestructionAndLoadsTheTabl
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{GetParam(), "TournamentScene"}));
   EXPECT_NEAR(run.TimeOf("scene TournamentScene") - run.TimeOf("host show_Inter_Ad"), 3, 0.02);
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   ASSERT_EQ(result->entries.size(), 4u);
   for (const ResultEntry& tank : result->entries) {
@@ -107,7 +102,7 @@ TEST_P(TankDeathmatchDriverTest, ADeathmatchEndsOnceAtItsClockAndNeverScoresForA
   EXPECT_NEAR(run.TimeOf("host show_Inter_Ad"), 1.2 + 120, 0.1);
   EXPECT_EQ(run.Scenes(), std::vector<std::string>{GetParam()}) << "no table, even in a cup";
   EXPECT_FALSE(run.Has("pref RedNewCount"));
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   ASSERT_EQ(result->entries.size(), 4u);
   EXPECT_GT(result->entries[0].score.value_or(0), 0) << "bots hit each other in two minutes";
@@ -140,7 +135,7 @@ TEST_P(TankFlagDriverTest, AFlagMatchOnAutopilotEndsOnce) {
   ASSERT_EQ(run.exitCode, 0);
   ASSERT_EQ(run.Count("host show_Inter_Ad"), 1);
   ASSERT_EQ(run.Count("result "), 1);
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->entries.size(), 6u) << "six tanks with bots";
   EXPECT_FALSE(run.Has("pref RedNewCount"));
@@ -150,7 +145,7 @@ TEST_P(TankFlagDriverTest, TheFirstCaptureEndsATournamentMatchAndTheTeamTableFol
   const DriverRun run = Match(GetParam(), kInTournament, "245", Run(GetParam()).seed);
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.Scenes(), (std::vector<std::string>{GetParam(), "TournamentSceneVS"}));
-  const std::optional<ParsedResult> result = Result(run);
+  const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
   // One side brought one flag home: its colours score 1 capture and 3 points, the other 0.
   EXPECT_EQ(result->entries[0].score, 1);
