@@ -340,9 +340,9 @@ void Animator::Write(Channel& c, Vec3 from, Vec3 to, float weight) {
     c.madeFrom = from;
     c.madeTo = to;
     c.madeWeight = weight;
-    const Quat q = weight >= 1   ? c.toEuler.Get(to)
-                   : weight <= 0 ? c.fromEuler.Get(from)
-                                 : Quat::Slerp(c.fromEuler.Get(from), c.toEuler.Get(to), weight);
+    const Quat q = weight >= 1   ? Quat::Euler(to)
+                   : weight <= 0 ? Quat::Euler(from)
+                                 : Quat::Slerp(Quat::Euler(from), Quat::Euler(to), weight);
     const Vec3 key{q.x, q.y, q.z};
     if (c.hasWritten && key == c.written && q.w == c.writtenW)
       return;

@@ -9,7 +9,6 @@
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/graphics/animator_controller.h"
-#include "platform/math/euler_cache.h"
 #include "platform/math/quat.h"
 
 namespace sg {
@@ -96,8 +95,6 @@ class Animator : public Component {
     // quaternion, so the Euler conversions are skipped for joints that hold still.
     Vec3 madeFrom, madeTo;
     float madeWeight = -1;
-    // Each end's Euler conversion, remade only for the axes whose angle changed.
-    EulerCache fromEuler, toEuler;
   };
   // Sets a parameter; the name is copied only the first time (game code sets some every frame).
   template <class Map, class Value>

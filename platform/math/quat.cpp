@@ -11,9 +11,10 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
   return Quat{a.x * s, a.y * s, a.z * s, float(std::cos(half))};
 }
 
+namespace {
 // The sine and cosine of half the angle, as AngleAxis works them out. A zero angle needs no
 // library call: sin(±0) is ±0 and cos(±0) is 1, exactly (most joints turn about one axis).
-void Quat::HalfSinCos(float degrees, float& s, float& c) {
+void HalfSinCos(float degrees, float& s, float& c) {
   if (degrees == 0) {
     s = degrees;
     c = 1;
@@ -23,19 +24,15 @@ void Quat::HalfSinCos(float degrees, float& s, float& c) {
   s = float(std::sin(half));
   c = float(std::cos(half));
 }
+}  // namespace
 
 Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
   // z first, then x, then y: q = qy * qx * qz. Each factor is AngleAxis about its unit axis,
   // made the same way (0 × s keeps the sign AngleAxis gives the zero parts).
-  float s[3], c[3];
-  HalfSinCos(xDeg, s[0], c[0]);
-  HalfSinCos(yDeg, s[1], c[1]);
-  HalfSinCos(zDeg, s[2], c[2]);
-  return FromHalfSinCos(s, c);
-}
-
-Quat Quat::FromHalfSinCos(const float s[3], const float c[3]) {
-  const float sx = s[0], cx = c[0], sy = s[1], cy = c[1], sz = s[2], cz = c[2];
+  float sx, cx, sy, cy, sz, cz;
+  HalfSinCos(xDeg, sx, cx);
+  HalfSinCos(yDeg, sy, cy);
+  HalfSinCos(zDeg, sz, cz);
   const Quat qy{0.0f * sy, sy, 0.0f * sy, cy};
   const Quat qx{sx, 0.0f * sx, 0.0f * sx, cx};
   const Quat qz{0.0f * sz, 0.0f * sz, sz, cz};

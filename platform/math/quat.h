@@ -16,11 +16,6 @@ struct Quat {
   static Quat AngleAxis(float degrees, Vec3 axis);
   static Quat Euler(float xDeg, float yDeg, float zDeg);
   static Quat Euler(Vec3 deg) { return Euler(deg.x, deg.y, deg.z); }
-  // The two halves of Euler: each angle's half-angle sine and cosine (x, y, z), and the
-  // rotation made from them. Callers that keep the halves of angles that did not change get
-  // Euler's result bit for bit (EulerCache).
-  static void HalfSinCos(float degrees, float& s, float& c);
-  static Quat FromHalfSinCos(const float s[3], const float c[3]);
   // Rotation whose forward (+z) looks along `forward` with `up` as close to up as possible.
   static Quat LookRotation(Vec3 forward, Vec3 up = Vec3::Up());
   static Quat Slerp(Quat a, Quat b, float t);  // t is clamped to 0..1
