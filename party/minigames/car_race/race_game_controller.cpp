@@ -93,7 +93,11 @@ std::vector<GameObject*> RaceGameController::Standings() const {
   std::vector<GameObject*> order;
   if (!match)
     return order;
+  order.reserve(match->ActivePlayers.size());
+  // Asked every frame for the live places: four cars at most, so a stable insertion sort on a
+  // small buffer instead of std::stable_sort and its scratch allocation.
   std::vector<std::pair<GameObject*, RaceProgress>> running;
+  running.reserve(match->ActivePlayers.size());
   for (const std::string& name : match->Names) {
     for (const Ref<GameObject>& car : match->ActivePlayers) {
       if (!Gone(car) && car->name() == name)
@@ -106,8 +110,10 @@ std::vector<GameObject*> RaceGameController::Standings() const {
     const RaceParticipant* p = car->GetComponent<RaceParticipant>();
     running.emplace_back(car.get(), p ? lapTriggers_.Of(*p) : RaceProgress{});
   }
-  std::stable_sort(running.begin(), running.end(),
-                   [](const auto& a, const auto& b) { return a.second.AheadOf(b.second); });
+  for (size_t i = 1; i < running.size(); ++i) {
+    for (size_t j = i; j > 0 && running[j].second.AheadOf(running[j - 1].second); --j)
+      std::swap(running[j], running[j - 1]);
+  }
   for (const auto& [car, progress] : running)
     order.push_back(car);
   return order;

@@ -42,14 +42,29 @@ Bounds BoundsOf(const PlayArea& area) {
 
 bool PlayAreaUnderHud(const PlayArea& area, const TopDownFraming& framing, Vec2 screen,
                       const std::vector<ScreenRect>& hud, float marginPixels) {
-  if (hud.empty() || screen.y <= 0)
+  if (hud.empty() || screen.y <= 0 || area.points.empty())
     return false;
   const float perUnit = screen.y / (2 * framing.orthographicSize);
   const Vec2 half = screen * 0.5f;
   const float r = area.radius * perUnit + marginPixels;
+  // The framing search asks this thousands of times for hundreds of points: first the points'
+  // screen bounds, then the points one by one only against a rectangle the bounds' disc reaches.
+  // Distances to the bounds never exceed those to a point inside them, so no touch is missed.
+  thread_local std::vector<Vec2> onScreen;
+  onScreen.clear();
+  Bounds b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
   for (Vec2 p : area.points) {
     const Vec2 s = (p - framing.centre) * perUnit + half;
-    for (const ScreenRect& rect : hud) {
+    onScreen.push_back(s);
+    b.min = {std::min(b.min.x, s.x), std::min(b.min.y, s.y)};
+    b.max = {std::max(b.max.x, s.x), std::max(b.max.y, s.y)};
+  }
+  for (const ScreenRect& rect : hud) {
+    const float dx = std::max({rect.min.x - b.max.x, 0.0f, b.min.x - rect.max.x});
+    const float dy = std::max({rect.min.y - b.max.y, 0.0f, b.min.y - rect.max.y});
+    if (!(dx * dx + dy * dy < r * r))
+      continue;
+    for (Vec2 s : onScreen) {
       if (DiscTouchesRect(s, r, rect))
         return true;
     }
