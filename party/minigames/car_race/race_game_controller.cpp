@@ -6,6 +6,7 @@
 #include "party/framework/party_match.h"
 #include "party/minigames/car_race/race_participant.h"
 #include "platform/core/game_object.h"
+#include "platform/physics2d/rigidbody2d.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/time/time.h"
 #include "shell/settings/options_intro.h"
@@ -117,6 +118,20 @@ std::vector<GameObject*> RaceGameController::Standings() const {
   for (const auto& [car, progress] : running)
     order.push_back(car);
   return order;
+}
+
+void RaceGameController::OtherCarPositions(const GameObject& car, std::vector<Vec2>& out) const {
+  out.clear();
+  if (!match)
+    return;
+  for (const auto* cars : {&match->Player, &match->AIPlayer}) {
+    for (const Ref<GameObject>& other : *cars) {
+      if (!other || other.get() == &car)
+        continue;
+      const Rigidbody2D* body = other->GetComponent<Rigidbody2D>();
+      out.push_back(body ? body->position() : other->transform().position().xy());
+    }
+  }
 }
 
 std::vector<RaceResultBoard::Entry> RaceGameController::FinalOrder() const {
