@@ -214,6 +214,8 @@ constexpr SceneCase kHub{"GameMain", false};
 constexpr SceneCase kPartyMenu{"menu", false};
 constexpr SceneCase kCarRace{"RaceMap1", true};
 constexpr SceneCase kHumanRace{"lvl 1", true};
+// Four 3D figures on their cards, revealed, dancing and sulking.
+constexpr SceneCase kTournamentTable{"TournamentScene", false};
 
 #define SG_WINDOW_CASE(name, scene, w, h)                          \
   BENCHMARK_CAPTURE(BM_WindowFrame, name##_##w##x##h, scene, w, h) \
@@ -228,6 +230,7 @@ SG_WINDOW_CASE(car_race, kCarRace, 960, 540);
 SG_WINDOW_CASE(car_race, kCarRace, 540, 960);
 SG_WINDOW_CASE(human_race, kHumanRace, 960, 540);
 SG_WINDOW_CASE(human_race, kHumanRace, 540, 960);
+SG_WINDOW_CASE(tournament_table, kTournamentTable, 960, 540);
 
 }  // namespace
 }  // namespace sg

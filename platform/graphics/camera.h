@@ -26,6 +26,9 @@ class Camera : public Component {
   Vec2 viewportMin{0, 0};
   Vec2 viewportMax{1, 1};
   uint32_t cullingMask = 0xFFFFFFFFu;
+  // Set by the CameraView that shows this camera: it then draws only there, in the view's place
+  // among a canvas's graphics, never as a pass of its own over the screen.
+  bool drawsInUi = false;
 
   // The enabled camera tagged "MainCamera" (or on the object named "Main Camera"), or null.
   static Camera* main();

@@ -42,10 +42,23 @@ CameraPass PassForCamera(const Camera& camera) {
   return pass;
 }
 
+CameraPass PassForCameraIn(const Camera& camera, const ViewportRect& viewport, float aspect) {
+  CameraPass pass = PassForCamera(camera);
+  pass.viewport = viewport;
+  if (camera.orthographic) {
+    const float h = camera.orthographicSize, w = h * aspect;
+    pass.projection = Mat4::Ortho(-w, w, -h, h, camera.nearClipPlane, camera.farClipPlane);
+  } else {
+    pass.projection =
+        Mat4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane);
+  }
+  return pass;
+}
+
 void AppendCameraPasses(DrawList& list) {
   std::vector<Camera*> cameras;
   for (Camera* c : GameObject::FindObjectsOfType<Camera>()) {
-    if (c->enabled())
+    if (c->enabled() && !c->drawsInUi)
       cameras.push_back(c);
   }
   std::stable_sort(cameras.begin(), cameras.end(),

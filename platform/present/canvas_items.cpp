@@ -6,10 +6,13 @@
 
 #include "platform/core/game_object.h"
 #include "platform/engine/engine.h"
+#include "platform/graphics/camera.h"
+#include "platform/present/camera_passes.h"
 #include "platform/present/sprite_style.h"
 #include "platform/render/text_draw.h"
 #include "platform/render/text_layout.h"
 #include "platform/ui/button.h"
+#include "platform/ui/camera_view.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
@@ -109,6 +112,8 @@ class CanvasBuilder {
         DrawImage(*image, tint, scale);
       else if (const auto* text = dynamic_cast<const Text*>(c.get()))
         DrawText(*text, tint, scale);
+      else if (const auto* view = dynamic_cast<const CameraView*>(c.get()))
+        DrawCameraView(*view);
     }
     for (const Transform* child : go.transform().children())
       Walk(child->gameObject(), tint, scale);
@@ -141,6 +146,22 @@ class CanvasBuilder {
       q.style.outlineColor = tint.Apply(image.outlineColor);
     }
     list_.ui.push_back(q);
+  }
+
+  // The camera's picture goes in here, between the quads drawn so far and the ones after.
+  void DrawCameraView(const CameraView& view) {
+    const Camera* camera = view.camera.get();
+    const auto* rt = view.gameObject().GetComponent<RectTransform>();
+    if (camera == nullptr || !camera->isActiveAndEnabled() || rt == nullptr)
+      return;
+    const ScreenRect r = rt->screenRect();
+    const float w = std::fabs(r.size().x), h = std::fabs(r.size().y);
+    if (w < 1 || h < 1)
+      return;
+    const CameraView::Viewport v = CameraView::ViewportFor(r);
+    const ViewportRect viewport{v.min.x, v.min.y, v.max.x - v.min.x, v.max.y - v.min.y};
+    list_.uiCameras.push_back(
+        {PassForCameraIn(*camera, viewport, w / h), static_cast<int>(list_.ui.size())});
   }
 
   void DrawText(const Text& text, const Tint& tint, float scale) {

@@ -11,6 +11,7 @@ namespace sg {
 // colour, fill and outline; texts their size scaled by the canvas, alignment, wrap, bold and
 // outline. Buttons darken while held and turn grey when not interactable (with everything drawn
 // under them); the focused input field shows a blinking caret (`realtime` seconds drive it).
+// A CameraView adds its camera's pass among the quads, at its place in that order.
 void AppendCanvases(DrawList& list, FontAtlas& fonts, double realtime);
 
 }  // namespace sg

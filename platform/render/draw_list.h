@@ -18,7 +18,8 @@ namespace sg {
 // Order of drawing: camera passes from low to high depth; in each pass first the opaque meshes,
 // then every see-through item (meshes with alpha below 1, sprites, particles, lines) sorted by
 // sorting layer, then sorting order, then farther from the camera first, then list order. The UI
-// comes last, over everything, in list order.
+// comes last, over everything, in list order; camera passes placed among the UI (`uiCameras`)
+// draw at their place in that order.
 
 // Part of the framebuffer a camera draws into, as fractions of its size, origin bottom-left.
 struct ViewportRect {
@@ -141,6 +142,16 @@ struct UiQuad {
   bool operator==(const UiQuad&) const = default;
 };
 
+// A camera pass drawn among the UI quads, just before quad `beforeQuad` (the list's size: after
+// all of them): what the UI drew so far lies behind its picture, the quads after it cover it.
+// It clears depth in its viewport, and its colour too when its clear says so.
+struct UiCameraPass {
+  CameraPass pass;
+  int beforeQuad = 0;
+
+  bool operator==(const UiCameraPass&) const = default;
+};
+
 struct DrawList {
   std::vector<CameraPass> cameras;
   DirectionalLight light;
@@ -149,6 +160,7 @@ struct DrawList {
   std::vector<ParticleBatch> particles;
   std::vector<Polyline> lines;
   std::vector<UiQuad> ui;
+  std::vector<UiCameraPass> uiCameras;  // in UI order
 
   // Empties every list but keeps the light and the memory.
   void Clear() {
@@ -158,6 +170,7 @@ struct DrawList {
     particles.clear();
     lines.clear();
     ui.clear();
+    uiCameras.clear();
   }
 
   bool operator==(const DrawList&) const = default;

@@ -1,5 +1,7 @@
 #include "platform/render/edge_smoothing.h"
 
+#include <algorithm>
+
 #include "platform/render/gl_program.h"
 #include "platform/render/shader_sources.h"
 
@@ -58,6 +60,15 @@ bool EdgeSmoothing::Begin(int width, int height) {
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   return true;
+}
+
+void EdgeSmoothing::CopyFrom(GLuint output, int x, int y, int width, int height) {
+  const int x0 = std::clamp(x, 0, width_), y0 = std::clamp(y, 0, height_);
+  const int x1 = std::clamp(x + width, 0, width_), y1 = std::clamp(y + height, 0, height_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, output);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+  glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
 void EdgeSmoothing::ResolveInto(GLuint output) {

@@ -20,6 +20,9 @@ class EdgeSmoothing {
   bool Init(std::string* error);
   // Makes the target the framebuffer's size and binds it. False when the driver refuses it.
   bool Begin(int width, int height);
+  // Copies a rectangle of `output`'s colour (pixels, origin bottom-left) into the target and
+  // leaves the target bound: a pass drawn over part of the UI starts from what the UI holds.
+  void CopyFrom(GLuint output, int x, int y, int width, int height);
   // Binds `output` and draws the smoothed scene into it, within the current scissor box. Call
   // once per rectangle to copy (set the scissor first); leaves GL's blending and depth test off.
   void ResolveInto(GLuint output);

@@ -15,9 +15,19 @@ constexpr float kMostOfTheScreen = 0.6f;
 constexpr size_t kMaxRects = 4;
 
 bool SameBesidesUiAndSprites(const DrawList& a, const DrawList& b) {
-  return a.cameras == b.cameras && a.light == b.light && a.meshes == b.meshes &&
-         a.particles == b.particles && a.lines == b.lines && a.ui.size() == b.ui.size() &&
-         a.sprites.size() == b.sprites.size();
+  return a.cameras == b.cameras && a.light == b.light && a.particles == b.particles &&
+         a.lines == b.lines && a.ui.size() == b.ui.size() && a.sprites.size() == b.sprites.size() &&
+         a.meshes.size() == b.meshes.size() && a.uiCameras.size() == b.uiCameras.size();
+}
+
+uint32_t LayerBit(uint8_t layer) {
+  return layer < 32 ? 1u << layer : 0u;
+}
+
+UiBounds PassBounds(const CameraPass& pass, int width, int height) {
+  return {pass.viewport.x * float(width), pass.viewport.y * float(height),
+          (pass.viewport.x + pass.viewport.width) * float(width),
+          (pass.viewport.y + pass.viewport.height) * float(height)};
 }
 
 float Area(const UiBounds& b) {
@@ -78,24 +88,52 @@ std::optional<std::vector<DamageRect>> FrameDamage(const DrawList& before, const
                                                    int width, int height) {
   if (!SameBesidesUiAndSprites(before, after))
     return std::nullopt;
+  // Items on layers that only pictures among the UI show change only those pictures.
+  uint32_t onScreen = 0;
+  for (const CameraPass& pass : after.cameras)
+    onScreen |= pass.cullingMask;
+  uint32_t changedLayers = 0;
+  for (size_t i = 0; i < after.meshes.size(); ++i) {
+    if (before.meshes[i] == after.meshes[i])
+      continue;
+    const uint32_t layers = LayerBit(before.meshes[i].layer) | LayerBit(after.meshes[i].layer);
+    if (layers & onScreen)
+      return std::nullopt;
+    changedLayers |= layers;
+  }
   std::vector<UiBounds> boxes;
   for (size_t i = 0; i < after.ui.size(); ++i) {
     if (before.ui[i] == after.ui[i])
       continue;
     boxes.push_back(Union(UiQuadBounds(before.ui[i]), UiQuadBounds(after.ui[i])));
   }
-  if (before.sprites != after.sprites) {
+  std::vector<size_t> screenSprites;
+  for (size_t i = 0; i < after.sprites.size(); ++i) {
+    if (before.sprites[i] == after.sprites[i])
+      continue;
+    const uint32_t layers = LayerBit(before.sprites[i].layer) | LayerBit(after.sprites[i].layer);
+    if (layers & onScreen)
+      screenSprites.push_back(i);
+    else
+      changedLayers |= layers;
+  }
+  for (size_t i = 0; i < after.uiCameras.size(); ++i) {
+    const UiCameraPass& was = before.uiCameras[i];
+    const UiCameraPass& is = after.uiCameras[i];
+    if (was == is && !(is.pass.cullingMask & changedLayers))
+      continue;
+    if (was.beforeQuad != is.beforeQuad)
+      return std::nullopt;  // its place among the quads moved: what covers it changed
+    boxes.push_back(Union(PassBounds(was.pass, width, height), PassBounds(is.pass, width, height)));
+  }
+  if (!screenSprites.empty()) {
     // Sprites are placed through the camera: with one pass the screen position is known.
     if (after.cameras.size() != 1)
       return std::nullopt;
     const CameraPass& pass = after.cameras[0];
     const Mat4 viewProjection = pass.projection * pass.view;
-    const UiBounds viewport{pass.viewport.x * float(width), pass.viewport.y * float(height),
-                            (pass.viewport.x + pass.viewport.width) * float(width),
-                            (pass.viewport.y + pass.viewport.height) * float(height)};
-    for (size_t i = 0; i < after.sprites.size(); ++i) {
-      if (before.sprites[i] == after.sprites[i])
-        continue;
+    const UiBounds viewport = PassBounds(pass, width, height);
+    for (const size_t i : screenSprites) {
       UiBounds was, is;
       if (!SpriteBounds(before.sprites[i], viewProjection, viewport, &was) ||
           !SpriteBounds(after.sprites[i], viewProjection, viewport, &is)) {

@@ -111,30 +111,25 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
   for (const size_t index : order) {
     const CameraPass& pass = list.cameras[index];
     const PixelRect r = ToPixels(pass.viewport, framebufferWidth, framebufferHeight);
-    if (r.width <= 0 || r.height <= 0)
+    if (r.width <= 0 || r.height <= 0 || !WithinLimit(r.x, r.y, r.width, r.height))
       continue;
     PrepareLook(list, pass);
     glViewport(r.x, r.y, r.width, r.height);
     Scissor(r.x, r.y, r.width, r.height);
+    std::optional<SkyColours> sky;
     if (pass.clear == ClearMode::kColorAndDepth) {
       glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
       glDepthMask(GL_TRUE);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      if (list.light.skyGradient > 0 && !CameraFrameOf(pass).orthographic) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        SetBlending(false);
-        p.sky.Draw(pass.projection * pass.view, pass.clearColor,
-                   SkyZenithColor(pass.clearColor, list.light.skyGradient));
-        ++stats_.skyPasses;
-      }
+      if (list.light.skyGradient > 0 && !CameraFrameOf(pass).orthographic)
+        sky = SkyColours{pass.clearColor, SkyZenithColor(pass.clearColor, list.light.skyGradient)};
     } else if (pass.clear == ClearMode::kDepthOnly) {
       glDepthMask(GL_TRUE);
       glClear(GL_DEPTH_BUFFER_BIT);
     }
     p.batches.Clear();
     BuildCameraBatches(list, pass, static_cast<float>(r.height), p.batches);
-    DrawBatches(pass.projection * pass.view, list.light, true);
+    DrawBatches(pass.projection * pass.view, list.light, true, sky ? &*sky : nullptr);
     ++stats_.cameraPasses;
   }
   if (smooth) {
@@ -148,7 +143,7 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
   }
 
   p.look = MeshPassLook{};
-  if (!list.ui.empty()) {
+  if (!list.ui.empty() || !list.uiCameras.empty()) {
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     Scissor(0, 0, framebufferWidth, framebufferHeight);
     if (cover >= 0) {
@@ -157,15 +152,84 @@ void GpuRenderer::Render(const DrawList& list, int framebufferWidth, int framebu
       glDepthMask(GL_TRUE);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
-    p.batches.Clear();
-    BuildUiBatches(list.ui, p.batches, cover + 1);
     const Mat4 pixels = Mat4::Ortho(0, static_cast<float>(framebufferWidth), 0,
                                     static_cast<float>(framebufferHeight), -1, 1);
-    DrawBatches(pixels, list.light, false);
+    int next = cover + 1;
+    for (const UiCameraPass& view : list.uiCameras) {
+      if (view.beforeQuad <= cover)
+        continue;  // drawn before the background that hides it
+      DrawUiQuads(list, next, view.beforeQuad, pixels);
+      next = std::max(next, view.beforeQuad);
+      DrawUiCameraPass(list, view.pass, framebufferWidth, framebufferHeight,
+                       static_cast<GLuint>(output));
+    }
+    DrawUiQuads(list, next, -1, pixels);
   }
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   glBindVertexArray(0);
+}
+
+void GpuRenderer::DrawUiQuads(const DrawList& list, int first, int last, const Mat4& pixels) {
+  if (last >= 0 && last <= first)
+    return;
+  Pipelines& p = *pipelines_;
+  p.batches.Clear();
+  BuildUiBatches(list.ui, p.batches, first, last);
+  DrawBatches(pixels, list.light, false);
+}
+
+void GpuRenderer::DrawUiCameraPass(const DrawList& list, const CameraPass& pass, int width,
+                                   int height, GLuint output) {
+  Pipelines& p = *pipelines_;
+  const PixelRect r = ToPixels(pass.viewport, width, height);
+  if (r.width <= 0 || r.height <= 0 || !WithinLimit(r.x, r.y, r.width, r.height))
+    return;
+  PrepareLook(list, pass);
+  // Smoothing draws into the target over a copy of what the UI holds there (a little beyond the
+  // rectangle, for the edge search), then copies the rectangle back.
+  const bool smooth =
+      smoothEdges_ && p.smoothingReady && !OutputMultisamples() && p.smoothing.Begin(width, height);
+  if (smooth) {
+    constexpr int kMargin = 2;
+    Scissor(r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin, r.height + 2 * kMargin);
+    p.smoothing.CopyFrom(output, r.x - kMargin, r.y - kMargin, r.width + 2 * kMargin,
+                         r.height + 2 * kMargin);
+  }
+  glViewport(r.x, r.y, r.width, r.height);
+  Scissor(r.x, r.y, r.width, r.height);
+  glDepthMask(GL_TRUE);
+  if (pass.clear == ClearMode::kColorAndDepth) {
+    glClearColor(pass.clearColor.r, pass.clearColor.g, pass.clearColor.b, pass.clearColor.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);  // the UI writes no depth, but an earlier picture may have
+  }
+  p.batches.Clear();
+  BuildCameraBatches(list, pass, static_cast<float>(r.height), p.batches);
+  DrawBatches(pass.projection * pass.view, list.light, true);
+  if (smooth) {
+    p.smoothing.ResolveInto(output);
+    ++stats_.smoothedPasses;
+  }
+  ++stats_.cameraPasses;
+  ++stats_.uiCameraPasses;
+  p.look = MeshPassLook{};
+  glViewport(0, 0, width, height);
+  Scissor(0, 0, width, height);
+}
+
+bool GpuRenderer::OutputMultisamples() const {
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+  return samples > 0;
+}
+
+bool GpuRenderer::WithinLimit(int x, int y, int width, int height) const {
+  if (!limited_)
+    return true;
+  return x < limit_[0] + limit_[2] && limit_[0] < x + width && y < limit_[1] + limit_[3] &&
+         limit_[1] < y + height;
 }
 
 bool GpuRenderer::SmoothsEdges(const DrawList& list, const std::vector<size_t>& order, int width,
@@ -188,9 +252,7 @@ bool GpuRenderer::SmoothsEdges(const DrawList& list, const std::vector<size_t>& 
   if (!first || first->clear != ClearMode::kColorAndDepth || !perspective)
     return false;
   // An output that multisamples itself has smooth edges already.
-  GLint outputSamples = 0;
-  glGetIntegerv(GL_SAMPLE_BUFFERS, &outputSamples);
-  if (outputSamples > 0)
+  if (OutputMultisamples())
     return false;
   if (!p.smoothing.Begin(width, height)) {
     p.smoothingReady = false;  // the driver refused the target: draw straight from now on
@@ -229,16 +291,28 @@ void GpuRenderer::PrepareLook(const DrawList& list, const CameraPass& pass) {
   p.look.fog = !camera.orthographic && pass.clear == ClearMode::kColorAndDepth;
   if (!p.shadowsReady || !ShadowMap::WantsShadows(pass, list.light))
     return;
+  const Mat4 lightViewProjection = ShadowMap::LightViewProjection(pass, list.light);
   p.batches.Clear();
-  BuildShadowBatches(list, pass, p.batches);
+  BuildShadowBatches(list, pass, lightViewProjection, p.batches);
   if (p.batches.commands.empty())
     return;
-  const Mat4 lightViewProjection = ShadowMap::LightViewProjection(pass, list.light);
   p.meshes.Upload(p.batches.meshes);
   p.shadows.Begin();
   p.meshes.BeginShadow(lightViewProjection);
-  for (const BatchCommand& c : p.batches.commands)
+  for (const BatchCommand& c : p.batches.commands) {
+    // Closed meshes cast with the faces turned from the sun only: half the depth writes, and the
+    // lit faces then compare against the far side, well clear of acne. Open meshes have no
+    // far side and cast with both faces.
+    if (ShadowMap::CastsWithBackFaces(c.mesh)) {
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_FRONT);
+      glFrontFace(c.mirrored ? GL_CCW : GL_CW);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
     p.meshes.Draw(c);
+  }
+  glCullFace(GL_BACK);
   p.shadows.End();
   ++stats_.shadowPasses;
   p.look.shadowTexture = p.shadows.texture();
@@ -246,12 +320,26 @@ void GpuRenderer::PrepareLook(const DrawList& list, const CameraPass& pass) {
   p.look.lightViewProjection = lightViewProjection;
 }
 
+void GpuRenderer::DrawSky(const Mat4& viewProjection, const SkyColours& sky) {
+  // Behind everything opaque: only the pixels the meshes left empty pass the depth test.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  SetBlending(false);
+  pipelines_->sky.Draw(viewProjection, sky.horizon, sky.zenith);
+  ++stats_.skyPasses;
+}
+
 void GpuRenderer::DrawBatches(const Mat4& viewProjection, const DirectionalLight& light,
-                              bool depthTest) {
+                              bool depthTest, const SkyColours* sky) {
   Pipelines& p = *pipelines_;
   const RenderBatches& b = p.batches;
-  if (b.commands.empty())
+  if (b.commands.empty()) {
+    if (sky)
+      DrawSky(viewProjection, *sky);
     return;
+  }
   if (!b.meshes.empty())
     p.meshes.Upload(b.meshes);
   if (!b.quads.empty())
@@ -269,6 +357,12 @@ void GpuRenderer::DrawBatches(const Mat4& viewProjection, const DirectionalLight
   Program program = Program::kNone;
   std::optional<BatchKind> state;
   for (const BatchCommand& c : b.commands) {
+    if (sky && c.kind != BatchKind::kOpaqueMesh) {
+      DrawSky(viewProjection, *sky);
+      sky = nullptr;
+      program = Program::kNone;  // the sky changed the program and the depth and cull state
+      state.reset();
+    }
     const bool isMesh = c.kind == BatchKind::kOpaqueMesh || c.kind == BatchKind::kTransparentMesh;
     const Program wanted = isMesh                        ? Program::kMesh
                            : c.kind == BatchKind::kQuads ? Program::kQuad
@@ -314,6 +408,8 @@ void GpuRenderer::DrawBatches(const Mat4& viewProjection, const DirectionalLight
         break;
     }
   }
+  if (sky)
+    DrawSky(viewProjection, *sky);
 }
 
 }  // namespace sg

@@ -19,6 +19,7 @@ struct RenderStats {
   int lineVertices = 0;
   int skyPasses = 0;       // camera passes that drew the sky gradient
   int smoothedPasses = 0;  // camera passes whose edges the post pass smoothed
+  int uiCameraPasses = 0;  // camera passes drawn among the UI (counted in cameraPasses too)
 };
 
 // Draws DrawLists with OpenGL 3.3 into whatever framebuffer is bound (the window's, or an
@@ -36,7 +37,8 @@ class GpuRenderer {
   // The atlas that glyph quads refer to. Not owned; it must outlive the renderer or be reset.
   void SetFontAtlas(FontAtlas* atlas) { fonts_ = atlas; }
 
-  // Draws the whole frame: camera passes, then the UI. The framebuffer size is in pixels.
+  // Draws the whole frame: camera passes, then the UI with the passes placed among it. The
+  // framebuffer size is in pixels.
   void Render(const DrawList& list, int framebufferWidth, int framebufferHeight);
   // Confines the next Renders, clears included, to a rectangle of framebuffer pixels (origin
   // bottom-left): redrawing only the part of a kept frame that changed. Off by default.
@@ -53,13 +55,28 @@ class GpuRenderer {
  private:
   struct Pipelines;
   explicit GpuRenderer(std::unique_ptr<Pipelines> pipelines);
-  void DrawBatches(const Mat4& viewProjection, const DirectionalLight& light, bool depthTest);
+  struct SkyColours {
+    Color horizon, zenith;
+  };
+  // The batches in order; `sky`, when given, fills the empty background right after the
+  // opaque meshes.
+  void DrawBatches(const Mat4& viewProjection, const DirectionalLight& light, bool depthTest,
+                   const SkyColours* sky = nullptr);
+  void DrawSky(const Mat4& viewProjection, const SkyColours& sky);
   // glScissor within the limit.
   void Scissor(int x, int y, int width, int height) const;
   // Renders the pass's shadow map (perspective passes) and sets how its meshes are lit.
   void PrepareLook(const DrawList& list, const CameraPass& pass);
   // Whether this frame's camera passes go to the smoothing target; binds it if so.
   bool SmoothsEdges(const DrawList& list, const std::vector<size_t>& order, int width, int height);
+  // UI quads `first` to `last` - 1 (-1: to the end).
+  void DrawUiQuads(const DrawList& list, int first, int last, const Mat4& pixels);
+  // A pass among the UI, into `output` (smoothed there when smoothing is on).
+  void DrawUiCameraPass(const DrawList& list, const CameraPass& pass, int width, int height,
+                        unsigned output);
+  bool OutputMultisamples() const;
+  // Whether a rectangle reaches into the part of the frame LimitTo allows.
+  bool WithinLimit(int x, int y, int width, int height) const;
 
   std::unique_ptr<Pipelines> pipelines_;
   FontAtlas* fonts_ = nullptr;

@@ -19,17 +19,22 @@ bool GpuSkyPipeline::Init(std::string* error) {
   inverseViewProj_ = glGetUniformLocation(program_, "u_inverseViewProj");
   horizon_ = glGetUniformLocation(program_, "u_horizon");
   zenith_ = glGetUniformLocation(program_, "u_zenith");
+  cells_ = glGetUniformLocation(program_, "u_cells");
   glGenVertexArrays(1, &vao_);  // the core profile draws nothing without one
   return true;
 }
 
 void GpuSkyPipeline::Draw(const Mat4& viewProjection, Color horizon, Color zenith) {
+  // Rows follow the gradient, which changes fastest just above the horizon; columns keep it
+  // right when the camera rolls.
+  constexpr int kColumns = 6, kRows = 40;
   glUseProgram(program_);
   glUniformMatrix4fv(inverseViewProj_, 1, GL_FALSE, viewProjection.Inverse().data());
   glUniform3f(horizon_, horizon.r, horizon.g, horizon.b);
   glUniform3f(zenith_, zenith.r, zenith.g, zenith.b);
+  glUniform2f(cells_, float(kColumns), float(kRows));
   glBindVertexArray(vao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, 6 * kColumns * kRows);
 }
 
 Color SkyZenithColor(Color horizon, float gradient) {

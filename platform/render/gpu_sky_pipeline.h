@@ -8,8 +8,10 @@
 
 namespace sg {
 
-// Fills a perspective pass's viewport with the sky: its clear colour at the horizon and below,
-// the light's zenith colour straight up. One triangle, no depth.
+// Fills what the opaque meshes left empty of a perspective pass's viewport with the sky: its
+// clear colour at the horizon and below, the light's zenith colour straight up. A grid of cells
+// at the far plane, depth-tested, writing no depth: draw it after the opaque meshes and before
+// anything see-through.
 class GpuSkyPipeline {
  public:
   GpuSkyPipeline() = default;
@@ -22,7 +24,7 @@ class GpuSkyPipeline {
 
  private:
   GLuint program_ = 0, vao_ = 0;
-  GLint inverseViewProj_ = -1, horizon_ = -1, zenith_ = -1;
+  GLint inverseViewProj_ = -1, horizon_ = -1, zenith_ = -1, cells_ = -1;
 };
 
 // The colour straight up for a pass cleared to `horizon`: `gradient` 0 keeps the sky flat,

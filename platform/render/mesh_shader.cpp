@@ -14,11 +14,12 @@ layout(location = 7) in float i_unlit;
 
 uniform mat4 u_viewProj;
 uniform mat4 u_lightViewProj;
+uniform vec3 u_cameraPos;
 
 out vec3 v_normal;
-out vec3 v_world;
-out vec4 v_shadowPos;
-out vec4 v_color;
+out vec3 v_toEye;
+out vec3 v_shadowPos;
+flat out vec4 v_color;  // one colour an instance: nothing to interpolate
 flat out float v_unlit;
 
 void main() {
@@ -31,8 +32,11 @@ void main() {
   mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
   float det = dot(m[0], cofactor[0]);
   v_normal = cofactor * a_normal * (det < 0.0 ? -1.0 : 1.0);
-  v_world = world.xyz;
-  v_shadowPos = u_lightViewProj * world;
+  // Both are affine in the world position, so they interpolate exactly; the fragments only
+  // normalize. The sun's projection is orthographic (w = 1): the shadow map's coordinates are
+  // ready here.
+  v_toEye = u_cameraPos - world.xyz;
+  v_shadowPos = (u_lightViewProj * world).xyz * 0.5 + 0.5;
   v_color = i_color;
   v_unlit = i_unlit;
 }
@@ -40,9 +44,9 @@ void main() {
 
 const char* const kMeshFragment = R"(#version 330 core
 in vec3 v_normal;
-in vec3 v_world;
-in vec4 v_shadowPos;
-in vec4 v_color;
+in vec3 v_toEye;
+in vec3 v_shadowPos;
+flat in vec4 v_color;
 flat in float v_unlit;
 
 uniform vec3 u_toLight;
@@ -51,7 +55,6 @@ uniform vec3 u_skyColor;
 uniform vec3 u_groundColor;
 uniform sampler2DShadow u_shadowMap;
 uniform float u_shadowStrength;  // 0: no shadows in this pass
-uniform vec3 u_cameraPos;
 uniform vec3 u_fogColor;
 uniform vec3 u_fog;  // start, end, strength (0: no fog)
 
@@ -60,7 +63,7 @@ out vec4 o_color;
 float Sunlit(float facing) {
   if (u_shadowStrength <= 0.0)
     return 1.0;
-  vec3 p = v_shadowPos.xyz / v_shadowPos.w * 0.5 + 0.5;
+  vec3 p = v_shadowPos;
   if (p.z >= 1.0)
     return 1.0;
   // Faces turned from the sun need a larger bias. One linearly filtered comparison is a
@@ -81,11 +84,14 @@ void main() {
   diffuse *= diffuse * Sunlit(facing);
   vec3 ambient = mix(u_groundColor, u_skyColor, n.y * 0.5 + 0.5);
   // A soft rim from the sky on edges turned away from the camera rounds the shapes off.
-  vec3 toEye = normalize(u_cameraPos - v_world);
-  float rim = pow(1.0 - clamp(dot(n, toEye), 0.0, 1.0), 3.0) * 0.18;
+  float eyeDistance = length(v_toEye);
+  vec3 toEye = v_toEye / eyeDistance;
+  // (A cube by multiplication: pow is an exp and a log on a software rasterizer.)
+  float edge = 1.0 - clamp(dot(n, toEye), 0.0, 1.0);
+  float rim = edge * edge * edge * 0.18;
   vec3 colour = v_color.rgb * (ambient + u_lightColor * diffuse) + u_skyColor * rim;
   if (u_fog.z > 0.0) {
-    float f = smoothstep(u_fog.x, u_fog.y, distance(u_cameraPos, v_world)) * u_fog.z;
+    float f = smoothstep(u_fog.x, u_fog.y, eyeDistance) * u_fog.z;
     colour = mix(colour, u_fogColor, f);
   }
   o_color = vec4(colour, v_color.a);

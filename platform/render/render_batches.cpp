@@ -12,10 +12,6 @@ bool OnLayer(uint32_t mask, uint8_t layer) {
   return layer < 32 && (mask >> layer) & 1u;
 }
 
-bool IsMirrored(const Mat4& m) {
-  return Vec3::Dot(Column(m, 0), Vec3::Cross(Column(m, 1), Column(m, 2))) < 0;
-}
-
 Color Multiply(Color a, Color b) {
   return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
@@ -117,6 +113,10 @@ struct SortItem {
 
 }  // namespace
 
+bool IsMirrored(const Mat4& m) {
+  return Vec3::Dot(Column(m, 0), Vec3::Cross(Column(m, 1), Column(m, 2))) < 0;
+}
+
 int QuadVariantFor(const QuadStyle& style) {
   if (style.shape >= QuadShape::kIconPlay)
     return 3;
@@ -127,6 +127,47 @@ int QuadVariantFor(const QuadStyle& style) {
                           style.shape == QuadShape::kRoundedRect ||
                           style.shape == QuadShape::kCircle;
   return plainShape && plainFill && style.outlineWidth <= 0 ? 0 : 2;
+}
+
+ViewVolume::ViewVolume(const Mat4& vp) {
+  // Each plane is the last row of the matrix plus or minus another (clip space -w..w).
+  const auto row = [&](int r) { return Vec4{vp.m[0][r], vp.m[1][r], vp.m[2][r], vp.m[3][r]}; };
+  const Vec4 w = row(3);
+  for (int axis = 0; axis < 3; ++axis) {
+    const Vec4 a = row(axis);
+    planes[axis * 2] = {w.x + a.x, w.y + a.y, w.z + a.z, w.w + a.w};
+    planes[axis * 2 + 1] = {w.x - a.x, w.y - a.y, w.z - a.z, w.w - a.w};
+  }
+  for (Vec4& p : planes) {
+    const float length = Vec3{p.x, p.y, p.z}.Length();
+    if (length > 0)
+      p = {p.x / length, p.y / length, p.z / length, p.w / length};
+  }
+}
+
+bool ViewVolume::Excludes(Vec3 c, float radius) const {
+  for (const Vec4& p : planes) {
+    if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -radius)
+      return true;
+  }
+  return false;
+}
+
+float MeshBoundingRadius(const MeshInstance& mesh) {
+  // Half extents of the built-in meshes along their own axes (primitive_mesh.h).
+  Vec3 half{0.5f, 0.5f, 0.5f};
+  if (mesh.mesh == PrimitiveMesh::kCapsule || mesh.mesh == PrimitiveMesh::kCylinder)
+    half.y = 1;
+  else if (mesh.mesh == PrimitiveMesh::kPlane)
+    half = {5, 0, 5};
+  else if (mesh.mesh == PrimitiveMesh::kQuad)
+    half.z = 0;
+  // The box round the mesh, turned and scaled by the model: its corners lie within this of the
+  // centre whatever the turn.
+  const float x = Column(mesh.model, 0).Length() * half.x;
+  const float y = Column(mesh.model, 1).Length() * half.y;
+  const float z = Column(mesh.model, 2).Length() * half.z;
+  return std::sqrt(x * x + y * y + z * z);
 }
 
 CameraFrame CameraFrameOf(const CameraPass& pass) {
@@ -178,9 +219,11 @@ void BuildCameraBatches(const DrawList& list, const CameraPass& pass, float view
   };
   std::vector<OpaqueRef> opaque;
   std::vector<SortItem> see;
+  const ViewVolume view(pass.projection * pass.view);
   for (uint32_t i = 0; i < list.meshes.size(); ++i) {
     const MeshInstance& m = list.meshes[i];
-    if (!OnLayer(pass.cullingMask, m.layer) || m.color.a <= 0)
+    if (!OnLayer(pass.cullingMask, m.layer) || m.color.a <= 0 ||
+        view.Excludes(Column(m.model, 3), MeshBoundingRadius(m)))
       continue;
     const float depth = depthOf(Column(m.model, 3));
     if (m.color.a >= 1) {
@@ -338,7 +381,9 @@ int LastOpaqueScreenCover(const std::vector<UiQuad>& ui, float width, float heig
   return -1;
 }
 
-void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out, int first) {
+void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out, int first, int last) {
+  first = std::max(first, 0);
+  const size_t end = last < 0 ? ui.size() : std::min(ui.size(), static_cast<size_t>(last));
   // Walk back to front's reverse to learn which quads a later opaque box hides.
   std::vector<UiBounds> occluders;
   std::vector<bool> hidden(ui.size(), false);
@@ -354,7 +399,7 @@ void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out, int first
     if (!hidden[static_cast<size_t>(i)] && IsOpaqueBox(u))
       occluders.push_back(SolidInterior(u));
   }
-  for (size_t i = static_cast<size_t>(std::max(first, 0)); i < ui.size(); ++i) {
+  for (size_t i = static_cast<size_t>(first); i < end; ++i) {
     if (hidden[i])
       continue;
     const UiQuad& u = ui[i];

@@ -63,6 +63,9 @@ struct RenderBatches {
 inline constexpr int kQuadVariantCount = 4;
 int QuadVariantFor(const QuadStyle& style);
 
+// Whether a model matrix flips handedness (a mirroring scale), reversing triangle winding.
+bool IsMirrored(const Mat4& model);
+
 // Where a view matrix puts the camera, and which way it looks, in world space.
 struct CameraFrame {
   Vec3 position;
@@ -71,9 +74,20 @@ struct CameraFrame {
 };
 CameraFrame CameraFrameOf(const CameraPass& pass);
 
+// The six planes bounding what a view-projection shows, for culling whole meshes.
+struct ViewVolume {
+  Vec4 planes[6];  // inside where dot(xyz, p) + w >= 0, xyz of unit length
+  explicit ViewVolume(const Mat4& viewProjection);
+  // Whether a sphere lies wholly outside.
+  bool Excludes(Vec3 center, float radius) const;
+};
+// The radius (world units) of a sphere round the mesh's centre that holds all it draws.
+float MeshBoundingRadius(const MeshInstance& mesh);
+
 // Collects the items the pass's culling mask lets through, in the order the DrawList header
-// describes. Neighbouring items that share a pipeline and mesh become one draw call.
-// viewportHeight (pixels) picks the meshes' levels of detail from their size on screen.
+// describes, leaving out meshes wholly outside its view. Neighbouring items that share a
+// pipeline and mesh become one draw call. viewportHeight (pixels) picks the meshes' levels of
+// detail from their size on screen.
 void BuildCameraBatches(const DrawList& list, const CameraPass& pass, float viewportHeight,
                         RenderBatches& out);
 
@@ -95,8 +109,10 @@ UiBounds UiQuadBounds(const UiQuad& quad);
 // to its colour instead of drawing it and what it hides.
 int LastOpaqueScreenCover(const std::vector<UiQuad>& ui, float width, float height);
 
-// The UI from quad `first` on, in list order, as quads; neighbours drawn by the same program
-// share a draw call. A quad that a later opaque rectangle hides completely is left out.
-void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out, int first = 0);
+// The UI quads `first` to `last` - 1 (`last` < 0: to the end), in list order, as quads;
+// neighbours drawn by the same program share a draw call. A quad that a later opaque rectangle
+// (up to the end of the list) hides completely is left out.
+void BuildUiBatches(const std::vector<UiQuad>& ui, RenderBatches& out, int first = 0,
+                    int last = -1);
 
 }  // namespace sg

@@ -53,7 +53,7 @@ void ShadowMap::Begin() {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
-  // Both faces cast (open meshes too); the slope-scaled offset keeps lit faces free of acne.
+  // The slope-scaled offset keeps faces free of acne; the caller picks the faces that cast.
   glDisable(GL_CULL_FACE);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);

@@ -28,6 +28,10 @@ class ShadowMap {
   // The light's view-projection that covers the pass's view up to the shadow distance.
   static Mat4 LightViewProjection(const CameraPass& pass, const DirectionalLight& light);
   static bool WantsShadows(const CameraPass& pass, const DirectionalLight& light);
+  // Whether the mesh is closed, so that its faces turned from the sun alone give its shadow.
+  static bool CastsWithBackFaces(PrimitiveMesh mesh) {
+    return mesh != PrimitiveMesh::kPlane && mesh != PrimitiveMesh::kQuad;
+  }
 
  private:
   GLuint framebuffer_ = 0, texture_ = 0;
@@ -43,7 +47,10 @@ namespace sg {
 struct RenderBatches;
 
 // The pass's opaque shadow casters (meshes with castShadows, in the pass's culling mask) as
-// draw commands, coarse levels of detail: a shadow needs only the outline.
-void BuildShadowBatches(const DrawList& list, const CameraPass& pass, RenderBatches& out);
+// draw commands by mesh and winding, coarse levels of detail: a shadow needs only the
+// outline.
+// Casters wholly outside `lightViewProjection`'s box are left out.
+void BuildShadowBatches(const DrawList& list, const CameraPass& pass,
+                        const Mat4& lightViewProjection, RenderBatches& out);
 
 }  // namespace sg

@@ -1,6 +1,7 @@
 #include "party/minigames/ninja/ninja_game_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "party/framework/clock_text.h"
 #include "party/framework/party_match.h"
@@ -113,8 +114,12 @@ void NinjaGameController::AddName(std::string_view name) {
 }
 
 void NinjaGameController::UpdateClock() {
-  if (ClockLabel)
+  // The label shows whole seconds: written again only when they change.
+  const int shown = int(std::floor(timeLeft()));
+  if (ClockLabel && (shown != shownSeconds_ || ClockLabel->text.empty())) {
     ClockLabel->text = ClockText::Format(timeLeft());
+    shownSeconds_ = shown;
+  }
 }
 
 void NinjaGameController::TimeUp() {

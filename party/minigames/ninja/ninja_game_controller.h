@@ -86,6 +86,7 @@ class NinjaGameController : public Component {
 
   float elapsed_ = 0;  // match time since the start
   bool timeUp_ = false;
+  int shownSeconds_ = -1;  // the whole seconds the clock label shows
   float nextKnockOut_ = 0;
   std::vector<std::vector<int>> dropOuts_;  // slots out, one group per frame
   uint64_t lastDropFrame_ = UINT64_MAX;

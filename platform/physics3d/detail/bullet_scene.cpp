@@ -6,6 +6,7 @@
 #include "platform/core/game_object.h"
 #include "platform/log/log.h"
 #include "platform/physics3d/character_controller.h"
+#include "platform/physics3d/detail/capsule_contacts.h"
 #include "platform/physics3d/detail/convert.h"
 #include "platform/physics3d/detail/shapes.h"
 #include "platform/physics3d/joint.h"
@@ -25,6 +26,17 @@ btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b)
 }
 btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
   return (a->getRestitution() + b->getRestitution()) * 0.5f;
+}
+
+// The inertia of a box the size of the shape's bounds, as Bullet gives a compound: one rule for
+// every body, however many colliders it has.
+btVector3 BoxInertia(const btCollisionShape& shape, btScalar mass) {
+  btVector3 lo, hi;
+  shape.getAabb(btTransform::getIdentity(), lo, hi);
+  const btVector3 size = hi - lo;
+  const btVector3 square = size * size;
+  return btVector3(square.y() + square.z(), square.x() + square.z(), square.x() + square.y()) *
+         (mass / 12);
 }
 
 bool NearlyEqual(const btTransform& a, const btTransform& b) {
@@ -56,12 +68,16 @@ BulletScene::BulletScene() {
   SolidChanged();
   config_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+  InstallCapsuleContacts(*dispatcher_, *config_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                      solver_.get(), config_.get());
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
   world_->setGravity(btVector3(0, 0, 0));  // applied per body, so that useGravity is honoured
+  // The step refreshes awake objects' boxes; the others are refreshed before it (Step), all but
+  // the bodies without colliders of their own.
+  world_->setForceUpdateAllAabbs(false);
   gCalculateCombinedFrictionCallback = &AverageFriction;
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
   InstallChildShapeFilter(&layers_);
@@ -282,7 +298,13 @@ void BulletScene::RebuildBody(BodyRecord& b) {
   }
   // Standalone triggers and controllers on this body pair by their own layers.
   btCollisionShape* shape = nullptr;
-  if (!b.children.empty()) {
+  // A single collider on the body's own object cannot move within the body, and its centre is
+  // the centre of mass: its shape goes straight on the body, without a compound around it.
+  const bool direct =
+      b.children.size() == 1 && &b.children.front()->collider->gameObject() == &body.gameObject();
+  if (direct) {
+    shape = b.children.front()->shape.get();
+  } else if (!b.children.empty()) {
     b.compound = std::make_unique<btCompoundShape>(true, int(b.children.size()));
     const btTransform fromCom(btQuaternion::getIdentity(), -b.centerOfMass);
     for (ColliderRecord* c : b.children)
@@ -299,6 +321,8 @@ void BulletScene::RebuildBody(BodyRecord& b) {
   if (!kinematic) {
     if (b.compound)
       b.compound->calculateLocalInertia(mass, inertia);
+    else if (direct)
+      inertia = BoxInertia(*shape, mass);
     else
       inertia = btVector3(mass, mass, mass) * 0.4f;
   }
@@ -322,7 +346,8 @@ void BulletScene::RebuildBody(BodyRecord& b) {
   b.builtKinematic = kinematic;
   if (kinematic) {
     rb.setCollisionFlags(rb.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-    rb.setActivationState(DISABLE_DEACTIVATION);
+    // Without colliders of its own it pairs with nothing: asleep, the step leaves its box alone.
+    rb.setActivationState(b.children.empty() ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   } else {
     rb.setLinearFactor(LinearFactor(body.constraints()));
     rb.setAngularFactor(AngularFactor(body.constraints()));
@@ -553,6 +578,10 @@ void BulletScene::PlaceBody(BodyRecord& b) {
   rb.setInterpolationWorldTransform(pose);
   if (!b.builtKinematic)
     rb.activate(true);
+  // A body without colliders of its own (its triggers are objects of their own) pairs with
+  // nothing and no query reports it: its box may lag until the step refreshes it.
+  if (b.empty)
+    return;
   world_->updateSingleAabb(&rb);
   SolidChanged();
 }
@@ -611,8 +640,10 @@ void BulletScene::PrepareBodies(float dt) {
         const Quat q = body.pendingRotation_.value_or(body.transform().rotation());
         rb.setWorldTransform(ToBt(p, q) *
                              btTransform(btQuaternion::getIdentity(), b->centerOfMass));
-        world_->updateSingleAabb(&rb);
-        SolidChanged();
+        if (!b->empty) {
+          world_->updateSingleAabb(&rb);
+          SolidChanged();
+        }
       }
       // Reported in contacts: how fast game code has been moving it, whichever way.
       const btVector3 origin = rb.getWorldTransform().getOrigin();
@@ -633,7 +664,13 @@ void BulletScene::PrepareBodies(float dt) {
     }
     rb.setGravity(body.useGravity() ? gravity : btVector3(0, 0, 0));
     rb.setLinearFactor(LinearFactor(body.constraints()));
-    rb.setAngularFactor(AngularFactor(body.constraints()));
+    const btVector3 turns = AngularFactor(body.constraints());
+    rb.setAngularFactor(turns);
+    // A body that turns about one axis at most has no gyroscopic torque about it; Bullet's
+    // estimate would only turn it about the axes it may not turn about.
+    const bool gyroscopic = turns.x() + turns.y() + turns.z() > 1;
+    rb.setFlags(gyroscopic ? rb.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY
+                           : rb.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     rb.setLinearVelocity(rb.getLinearVelocity() * rb.getLinearFactor());
     rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor());
     if (rb.isActive()) {
@@ -677,7 +714,18 @@ void BulletScene::Step(float dt) {
   PrepareBodies(dt);
   world_->getSolverInfo().m_numIterations = solverIterations;
   const double before = stats.bulletSeconds;
-  Timed([&] { world_->stepSimulation(dt, 0, dt); });
+  Timed([&] {
+    // What the step would refresh of its own accord, less the bodies that pair with nothing and
+    // that no query reports: their boxes may lag behind them.
+    const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+      btCollisionObject* o = objects[i];
+      const BodyRecord* body = BodyOf(*o);
+      if (!o->isActive() && (body == nullptr || !body->children.empty()))
+        world_->updateSingleAabb(o);
+    }
+    world_->stepSimulation(dt, 0, dt);
+  });
   stats.stepSeconds += stats.bulletSeconds - before;
   ++stats.steps;
   WriteBack();

@@ -1,5 +1,6 @@
 #include "platform/physics3d/detail/contact_tracker.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/core/game_object.h"
@@ -56,30 +57,29 @@ void ForEachReceiver(Collider& self, Call&& call) {
   }
 }
 
-Collision MakeCollision(Collider& self, Collider& other, Vec3 relativeVelocity,
-                        const std::vector<ContactPoint>& contacts, bool flip) {
-  Collision out;
+// Fills `out` with what `self` hears of `other`, reusing its storage.
+void FillCollision(Collision& out, Collider& self, Collider& other, Vec3 relativeVelocity,
+                   const ContactPoint* points, uint32_t count, bool flip) {
   out.collider = &other;
   out.rigidbody = other.attachedRigidbody();
   out.gameObject = &other.gameObject();
   out.transform = &other.transform();
   out.relativeVelocity = relativeVelocity;
-  out.contacts.reserve(contacts.size());
-  for (ContactPoint p : contacts) {
+  out.contacts.clear();
+  for (uint32_t i = 0; i < count; ++i) {
+    ContactPoint p = points[i];
     if (flip)
       p.normal = -p.normal;
     p.thisCollider = &self;
     p.otherCollider = &other;
     out.contacts.push_back(p);
   }
-  return out;
 }
 
 }  // namespace
 
-std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::Gather(
-    btDispatcher& dispatcher, const LayerMatrix& layers) const {
-  std::map<Key, Pair> now;
+void ContactTracker::Gather(btDispatcher& dispatcher, const LayerMatrix& layers) {
+  found_.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -88,6 +88,7 @@ std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::Gather(
       continue;
     const btCollisionObject& objA = *m->getBody0();
     const btCollisionObject& objB = *m->getBody1();
+    const bool awake = objA.isActive() || objB.isActive();
     for (int p = 0; p < points; ++p) {
       const btManifoldPoint& pt = m->getContactPoint(p);
       ColliderRecord* ca = ColliderOf(objA, pt.m_index0);
@@ -100,63 +101,74 @@ std::map<ContactTracker::Key, ContactTracker::Pair> ContactTracker::Gather(
         std::swap(ca, cb);
         normal = -normal;
       }
-      const Key key{ca->id, cb->id};
-      auto [it, inserted] = now.try_emplace(key);
-      Pair& pair = it->second;
-      if (inserted) {
-        pair.a = ca->collider;
-        pair.b = cb->collider;
-        pair.trigger = ca->trigger || cb->trigger;
-        pair.relativeVelocity = VelocityOf(*cb) - VelocityOf(*ca);
-      }
-      pair.awake = pair.awake || objA.isActive() || objB.isActive();
       ContactPoint cp;
       cp.point = ToVec3((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
       cp.normal = normal;
       cp.separation = pt.getDistance();
-      pair.contacts.push_back(cp);
+      found_.push_back({{ca->id, cb->id}, ca, cb, awake, cp});
     }
   }
-  return now;
+  // By pair, each pair's points in the order the manifolds gave them.
+  std::stable_sort(found_.begin(), found_.end(),
+                   [](const Found& x, const Found& y) { return x.key < y.key; });
+  now_.pairs.clear();
+  now_.points.clear();
+  for (size_t i = 0; i < found_.size(); ++i) {
+    const Found& f = found_[i];
+    if (i == 0 || found_[i - 1].key != f.key) {
+      Pair pair;
+      pair.key = f.key;
+      pair.a = f.a->collider;
+      pair.b = f.b->collider;
+      pair.trigger = f.a->trigger || f.b->trigger;
+      pair.aIsController = f.a->isController;
+      pair.bIsController = f.b->isController;
+      pair.relativeVelocity = VelocityOf(*f.b) - VelocityOf(*f.a);
+      pair.first = uint32_t(now_.points.size());
+      now_.pairs.push_back(std::move(pair));
+    }
+    Pair& pair = now_.pairs.back();
+    pair.awake = pair.awake || f.awake;
+    ++pair.count;
+    now_.points.push_back(f.point);
+  }
 }
 
 void ContactTracker::Update(btDispatcher& dispatcher, const LayerMatrix& layers) {
-  std::map<Key, Pair> now = Gather(dispatcher, layers);
-  struct Event {
-    Phase phase;
-    const Pair* pair;
-  };
-  std::vector<Event> events;
-  // Both maps are ordered by key: merge them into one ordered list of events.
-  auto oldIt = touching_.begin();
-  auto newIt = now.begin();
-  while (oldIt != touching_.end() || newIt != now.end()) {
-    if (newIt == now.end() || (oldIt != touching_.end() && oldIt->first < newIt->first)) {
-      events.push_back({Phase::kExit, &oldIt->second});
-      ++oldIt;
-    } else if (oldIt == touching_.end() || newIt->first < oldIt->first) {
-      events.push_back({Phase::kEnter, &newIt->second});
-      ++newIt;
+  Gather(dispatcher, layers);
+  // Both lists are ordered by key: merge them into one ordered list of events.
+  events_.clear();
+  const std::vector<Pair>& old = touching_.pairs;
+  const std::vector<Pair>& now = now_.pairs;
+  size_t o = 0, n = 0;
+  while (o < old.size() || n < now.size()) {
+    if (n == now.size() || (o < old.size() && old[o].key < now[n].key)) {
+      events_.push_back({Phase::kExit, false, uint32_t(o++)});
+    } else if (o == old.size() || now[n].key < old[o].key) {
+      events_.push_back({Phase::kEnter, true, uint32_t(n++)});
     } else {
-      if (newIt->second.awake)
-        events.push_back({Phase::kStay, &newIt->second});
-      ++oldIt;
-      ++newIt;
+      if (now[n].awake)
+        events_.push_back({Phase::kStay, true, uint32_t(n)});
+      ++o;
+      ++n;
     }
   }
-  // Handlers may query or change the world: deliver only once the bookkeeping is done.
-  std::map<Key, Pair> previous = std::move(touching_);
-  touching_ = std::move(now);
-  for (const Event& e : events)
-    Deliver(e.phase, *e.pair);
+  // Handlers may query or change the world: deliver only once the bookkeeping is done. What
+  // touched before stays readable for the exits until the next step.
+  std::swap(touching_, now_);
+  for (const Event& e : events_) {
+    const Generation& g = e.fromNow ? touching_ : now_;
+    const Pair& pair = g.pairs[e.index];
+    Deliver(e.phase, pair, g.points.data() + pair.first);
+  }
 }
 
-void ContactTracker::Deliver(Phase phase, const Pair& pair) {
+void ContactTracker::Deliver(Phase phase, const Pair& pair, const ContactPoint* points) {
   Collider* a = pair.a.get();
   Collider* b = pair.b.get();
   if (a == nullptr || b == nullptr)
     return;  // one side was destroyed: there is nothing left to name it by
-  const auto hearSide = [&](Collider& self, Collider& other, bool flip) {
+  const auto hearSide = [&](Collider& self, Collider& other, bool flip, bool selfIsController) {
     if (!CanHear(&self))
       return;
     if (phase != Phase::kExit && !CanHear(&other))
@@ -172,23 +184,24 @@ void ContactTracker::Deliver(Phase phase, const Pair& pair) {
       });
       return;
     }
-    if (dynamic_cast<CharacterController*>(&self) != nullptr)
+    if (selfIsController)
       return;
     const Vec3 relative = flip ? -pair.relativeVelocity : pair.relativeVelocity;
-    const Collision collision = phase == Phase::kExit
-                                    ? MakeCollision(self, other, Vec3{}, {}, flip)
-                                    : MakeCollision(self, other, relative, pair.contacts, flip);
+    if (phase == Phase::kExit)
+      FillCollision(scratch_, self, other, Vec3{}, nullptr, 0, flip);
+    else
+      FillCollision(scratch_, self, other, relative, points, pair.count, flip);
     ForEachReceiver(self, [&](Component& c) {
       if (phase == Phase::kEnter)
-        c.OnCollisionEnter(collision);
+        c.OnCollisionEnter(scratch_);
       else if (phase == Phase::kStay)
-        c.OnCollisionStay(collision);
+        c.OnCollisionStay(scratch_);
       else
-        c.OnCollisionExit(collision);
+        c.OnCollisionExit(scratch_);
     });
   };
-  hearSide(*a, *b, false);
-  hearSide(*b, *a, true);
+  hearSide(*a, *b, false, pair.aIsController);
+  hearSide(*b, *a, true, pair.bIsController);
 }
 
 }  // namespace sg::physics3d

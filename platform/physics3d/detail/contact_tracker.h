@@ -22,13 +22,13 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
 #include "platform/core/ref.h"
 #include "platform/physics3d/collision.h"
 #include "platform/physics3d/detail/layer_matrix.h"
+#include "platform/physics3d/detail/records.h"
 
 namespace sg::physics3d {
 
@@ -38,20 +38,44 @@ class ContactTracker {
   void Update(btDispatcher& dispatcher, const LayerMatrix& layers);
 
  private:
+  using Key = std::pair<uint64_t, uint64_t>;
+  // The pairs touching after one step, in key order, with their contact points in one array.
+  // Both generations keep their storage from step to step.
   struct Pair {
+    Key key;
     Ref<Collider> a, b;  // a was created first
     bool trigger = false;
     bool awake = false;
-    Vec3 relativeVelocity{};             // b's velocity minus a's
-    std::vector<ContactPoint> contacts;  // seen from a: normals point towards a
+    bool aIsController = false, bIsController = false;  // they hear their own moves instead
+    Vec3 relativeVelocity{};                            // b's velocity minus a's
+    uint32_t first = 0, count = 0;  // its points: seen from a, normals point towards a
+  };
+  struct Generation {
+    std::vector<Pair> pairs;
+    std::vector<ContactPoint> points;
+  };
+  // One manifold point, before the points are grouped by pair.
+  struct Found {
+    Key key;
+    ColliderRecord* a;
+    ColliderRecord* b;
+    bool awake;
+    ContactPoint point;
   };
   enum class Phase { kEnter, kStay, kExit };
-  using Key = std::pair<uint64_t, uint64_t>;
+  struct Event {
+    Phase phase;
+    bool fromNow;  // the pair is in `now_` (else in `touching_`)
+    uint32_t index;
+  };
 
-  std::map<Key, Pair> Gather(btDispatcher& dispatcher, const LayerMatrix& layers) const;
-  static void Deliver(Phase phase, const Pair& pair);
+  void Gather(btDispatcher& dispatcher, const LayerMatrix& layers);
+  void Deliver(Phase phase, const Pair& pair, const ContactPoint* points);
 
-  std::map<Key, Pair> touching_;
+  Generation touching_, now_;
+  std::vector<Found> found_;
+  std::vector<Event> events_;
+  Collision scratch_;  // what one side hears, rebuilt for each event
 };
 
 }  // namespace sg::physics3d

@@ -55,7 +55,11 @@ ColliderRecord* ColliderOf(const btCollisionObject& object, int childIndex) {
   if (ColliderRecord* c = StandaloneOf(object))
     return c;
   BodyRecord* body = BodyOf(object);
-  if (body == nullptr || childIndex < 0 || childIndex >= int(body->children.size()))
+  if (body == nullptr)
+    return nullptr;
+  if (!body->compound)  // a single shape straight on the body
+    return body->children.size() == 1 ? body->children.front() : nullptr;
+  if (childIndex < 0 || childIndex >= int(body->children.size()))
     return nullptr;
   return body->children[size_t(childIndex)];
 }

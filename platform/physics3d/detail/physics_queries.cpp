@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/detail/bullet_scene.h"
@@ -15,6 +16,8 @@ btTransform ShapeWorldPose(const ColliderRecord& c) {
     return c.object->getWorldTransform();
   if (c.owner != nullptr && c.owner->rb && c.owner->compound)
     return c.owner->rb->getWorldTransform() * c.owner->compound->getChildTransform(c.childIndex);
+  if (c.owner != nullptr && c.owner->rb)  // the body's only shape, at its centre of mass
+    return c.owner->rb->getWorldTransform();
   return ShapePose(*c.collider);
 }
 
@@ -265,6 +268,56 @@ bool BulletScene::SphereCast(Vec3 origin, float radius, Vec3 direction, float ma
   return true;
 }
 
+namespace {
+
+// Whether a sphere meets a collider's shape, from the shape's own geometry; empty for shapes
+// without a closed form (triangle meshes), which Bullet's contact test answers instead.
+std::optional<bool> SphereMeets(const ColliderRecord& c, const btVector3& centre, btScalar radius) {
+  const btCollisionShape& shape = *c.shape;
+  switch (shape.getShapeType()) {
+    case SPHERE_SHAPE_PROXYTYPE: {
+      const btScalar reach = radius + static_cast<const btSphereShape&>(shape).getRadius();
+      return (ShapeWorldPose(c).getOrigin() - centre).length2() <= reach * reach;
+    }
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+      const btTransform pose = ShapeWorldPose(c);
+      const btVector3 along =
+          pose.getBasis().getColumn(capsule.getUpAxis()) * capsule.getHalfHeight();
+      const btVector3 start = pose.getOrigin() - along, d = along * 2;
+      const btScalar length2 = d.length2();
+      const btScalar t = length2 > 0 ? std::clamp(btScalar((centre - start).dot(d) / length2),
+                                                  btScalar(0), btScalar(1))
+                                     : btScalar(0);
+      const btScalar reach = radius + capsule.getRadius();
+      return (start + d * t - centre).length2() <= reach * reach;
+    }
+    case BOX_SHAPE_PROXYTYPE: {
+      const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+      const btVector3 local = ShapeWorldPose(c).invXform(centre);
+      btScalar outside2 = 0;
+      for (int k = 0; k < 3; ++k) {
+        const btScalar out = std::fabs(local[k]) - half[k];
+        if (out > 0)
+          outside2 += out * out;
+      }
+      return outside2 <= radius * radius;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+struct CandidateCollector final : btBroadphaseAabbCallback {
+  bool process(const btBroadphaseProxy* proxy) override {
+    objects.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  std::vector<btCollisionObject*> objects;
+};
+
+}  // namespace
+
 std::vector<Collider*> BulletScene::OverlapSphere(Vec3 center, float radius, uint32_t mask,
                                                   QueryTriggerInteraction triggers) {
   std::vector<Collider*> out;
@@ -273,12 +326,38 @@ std::vector<Collider*> BulletScene::OverlapSphere(Vec3 center, float radius, uin
   SyncForQuery();
   const QueryFilter filter{
       .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
-  btSphereShape sphere(std::max(radius, 1e-4f));
+  const float r = std::max(radius, 1e-4f);
+  const btVector3 centre = ToBt(center);
+  btSphereShape sphere(r);
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
   OverlapCollector collector(filter, probe);
-  Timed([&] { world_->contactTest(&probe, collector); });
+  Timed([&] {
+    // The objects whose bounds meet the sphere's, then each collider's own shape.
+    CandidateCollector candidates;
+    const btVector3 extent(r, r, r);
+    broadphase_->aabbTest(centre - extent, centre + extent, candidates);
+    const auto test = [&](ColliderRecord* c, btCollisionObject* object) {
+      if (c == nullptr || !c->shape || !filter.Accepts(*c))
+        return;
+      const std::optional<bool> meets = SphereMeets(*c, centre, r);
+      if (!meets)
+        world_->contactPairTest(&probe, object, collector);
+      else if (*meets)
+        collector.found.emplace(c->id, c->collider);
+    };
+    for (btCollisionObject* object : candidates.objects) {
+      if (!filter.MayAccept(*object))
+        continue;
+      if (BodyRecord* body = BodyOf(*object)) {
+        for (ColliderRecord* c : body->children)
+          test(c, object);
+      } else {
+        test(StandaloneOf(*object), object);
+      }
+    }
+  });
   for (const auto& [id, collider] : collector.found)
     out.push_back(collider);
   return out;

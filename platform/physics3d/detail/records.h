@@ -102,6 +102,7 @@ struct JointRecord {
   const btRigidBody* bodyRb = nullptr;
   const btRigidBody* connectedRb = nullptr;
   uint32_t version = 0;
+  int lockAxis = -1;  // the plane both bodies were locked to when it was made (−1: none)
   bool dirty = true;
 };
 

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "games/crowd/cam_follower.h"
+#include "games/crowd/crowd_manager.h"
 #include "games/crowd/drag_pad.h"
 #include "games/crowd/game_timer.h"
 #include "games/crowd/in_game.h"
 #include "games/crowd/random_name.h"
+#include "games/crowd/ranking_ui.h"
 #include "games/crowd/skin_selector.h"
 #include "games/crowd/time_out.h"
 #include "platform/core/game_object.h"
@@ -115,6 +117,44 @@ TEST_F(CrowdScreensTest, TheLiveLinesNeedTwoGroupsAliveAndThreeForTheThird) {
   InGame::FillLines({NamedGroup(3, 2, "A"), NamedGroup(1, 1, "B"), NamedGroup(2, 0, "C")}, lines,
                     false);
   EXPECT_EQ(lines[2]->text, "C  0");
+}
+
+// The strip starts blank and keeps its stand-in play button until the match runs; then it shows
+// "name  count" in each group's colour, the third line only while three groups are alive.
+TEST_F(CrowdScreensTest, TheRankingStripShowsTheLiveTopThreeOnceTheMatchRuns) {
+  auto* manager = GameObject::Create("GameManager")->AddComponent<CrowdManager>();
+  auto* strip = GameObject::Create("Ranking")->AddComponent<rankingUi>();
+  GameObject* play = GameObject::Create("DummyPlay");
+  strip->dummyPlaybutton = play;
+  strip->firstText = MakeText("r1");
+  strip->secondText = MakeText("r2");
+  strip->thirdText = MakeText("r3");
+  const Color red = Color::Rgb8(230, 60, 60);
+  const GroupRef blue = NamedGroup(0, 4, "Blue");
+  const GroupRef big = NamedGroup(1, 9, "Red", red);
+  manager->groups = {blue, big};
+  Frame();
+  EXPECT_EQ(strip->firstText->text, "");
+  EXPECT_EQ(strip->thirdText->text, "");
+  EXPECT_TRUE(play->activeSelf()) << "before the match the stand-in stays";
+
+  manager->sortedLiveGroups = {big, blue};
+  CrowdManager::matchStarted = true;
+  Frame();
+  EXPECT_FALSE(play->activeSelf());
+  EXPECT_EQ(strip->firstText->text, "Red  9");
+  EXPECT_EQ(strip->firstText->color, red);
+  EXPECT_EQ(strip->secondText->text, "Blue  4");
+  EXPECT_EQ(strip->thirdText->text, "") << "two groups alive: no third line";
+
+  const GroupRef third = NamedGroup(2, 1, "Green");
+  manager->groups.push_back(third);
+  manager->sortedLiveGroups = {big, blue, third};
+  big->GroupCount = 10;
+  Frame();
+  EXPECT_EQ(strip->firstText->text, "Red  10") << "refreshed every frame";
+  EXPECT_EQ(strip->thirdText->text, "Green  1");
+  CrowdManager::matchStarted = false;
 }
 
 // The leader names come from the resource "name" (lines ending "\r\n", empty ones dropped); a

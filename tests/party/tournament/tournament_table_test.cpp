@@ -6,10 +6,16 @@
 #include <set>
 #include <string>
 
+#include "common/figure/figure_rig.h"
 #include "party/framework/party_keys.h"
+#include "party/framework/party_slots.h"
+#include "party/framework/tournament/scenes/table_figure.h"
 #include "party/support/ui_queries.h"
 #include "party/tournament/tournament_fixture.h"
 #include "platform/graphics/animator.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/math/quat.h"
 #include "platform/screen/screen.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -94,6 +100,51 @@ TEST_F(TableTest, RevealsTheColoursThatPlayedOneEveryTwoSecondsThenMovesOn) {
     RunUntil(step + 0.1);
     EXPECT_EQ(scene(), "Sumo");
   }
+}
+
+// The figures are 3D figures in their colours on a layer only their card pictures show, and
+// their clips move them in a headless run too: a dancer's arm swings, a sulker's head drops.
+TEST_F(TableTest, TheFiguresAreThreeDFiguresInTheirColoursMovedByTheirClipsHeadless) {
+  SetUpMatch(1, 0, 0);
+  Points({0, 0, 0, 0}, {3, 0, 0, 0});
+  Open("TournamentScene");
+  Frame();
+  const Camera* screen = Camera::main();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->cullingMask >> tournament_scene::kTableFigureLayer & 1u, 0u);
+  for (int slot = 0; slot < 4; ++slot) {
+    SCOPED_TRACE(PartySlots::ColourName(slot));
+    GameObject& figure = table().Anim[slot]->gameObject();
+    int body = 0, meshes = 0;
+    for (const MeshRenderer* m : figure.GetComponentsInChildren<MeshRenderer>()) {
+      ++meshes;
+      EXPECT_EQ(m->gameObject().layer(), tournament_scene::kTableFigureLayer);
+      if (m->sharedMaterial->name() == "FigureBody") {
+        ++body;
+        EXPECT_EQ(m->sharedMaterial->color(), PartySlots::Colour(slot));
+      }
+    }
+    EXPECT_GT(meshes, 10);
+    EXPECT_GT(body, 0);
+  }
+  const auto pose = [&](int slot, figure::Joint joint) {
+    return table()
+        .Anim[slot]
+        ->gameObject()
+        .transform()
+        .Find(figure::JointPath(joint))
+        ->localRotation();
+  };
+  RunUntil(0.3);
+  ASSERT_TRUE(IsDance(Clip(0))) << Clip(0);
+  const Quat armEarly = pose(0, figure::kArmR);
+  RunUntil(0.55);
+  EXPECT_GT(Quat::Angle(armEarly, pose(0, figure::kArmR)), 5) << "the dance moves the arm";
+
+  const Quat torsoBefore = pose(1, figure::kTorso);
+  RunUntil(3.2);  // blue, revealed at 2.2 s without points, sulks
+  ASSERT_TRUE(IsSad(Clip(1))) << Clip(1);
+  EXPECT_GT(Quat::Angle(torsoBefore, pose(1, figure::kTorso)), 10) << "the sulk bends the body";
 }
 
 TEST_F(TableTest, AColourThatWonPointsDancesUnderStarsAndAFloatingPlus) {

@@ -113,6 +113,87 @@ TEST_F(JointTest, HingeLimitsStopTheSwing) {
   EXPECT_NEAR(angle, 60.0f, 5.0f);
 }
 
+// A link out sideways, pinned to the world at its top, falls until its joint's limit stops it;
+// the limit holds the same whether the link is locked to the side plane (which turns the joint
+// into a planar one) or free (where the fall stays in that plane anyway).
+TEST_F(JointTest, LimitsStopTheFallAlikeLockedToThePlaneOrFree) {
+  struct Case {
+    const char* name;
+    bool hinge;
+    Vec3 axis, swingAxis;  // the joint's frame, in the link's frame (its length along y)
+    float swing1, swing2;  // a cone's limits, degrees
+    float limit;           // the limit the fall meets, degrees
+  };
+  const Case cases[] = {
+      {"hinge", true, {0, 0, 1}, {}, 0, 0, 30},
+      {"hinge axis against the normal", true, {0, 0, -1}, {}, 0, 0, 30},
+      // Swinging about the plane's normal: swing2 when the swing axis is that normal...
+      {"cone swing2", false, {0, 1, 0}, {0, 0, 1}, 60, 35, 35},
+      // ...swing1 when the normal is the third axis.
+      {"cone swing1", false, {0, 1, 0}, {1, 0, 0}, 25, 60, 25},
+  };
+  for (const Case& c : cases) {
+    for (const bool locked : {true, false}) {
+      for (const float side : {1.0f, -1.0f}) {  // out to the right or to the left
+        engine_.reset();
+        engine_ = std::make_unique<Engine>(EngineConfig{});
+        Rigidbody* arm = Link("Arm", {0, 0, 0});
+        if (!locked)
+          arm->SetConstraints(RigidbodyConstraints::kNone);
+        arm->SetAngularDrag(3);  // settles on the stop
+        arm->transform().SetEulerAngles({0, 0, 90 * side});
+        arm->transform().SetPosition({0.5f * side, 0, 0});
+        if (c.hinge) {
+          auto* hinge = arm->gameObject().AddComponent<HingeJoint>();
+          hinge->SetAxis(c.axis);
+          hinge->SetAnchor({0, 0.5f, 0});
+          hinge->SetUseLimits(true);
+          hinge->SetLimits({-c.limit, c.limit});
+        } else {
+          auto* cone = arm->gameObject().AddComponent<CharacterJoint>();
+          cone->SetAxis(c.axis);
+          cone->SetSwingAxis(c.swingAxis);
+          cone->SetAnchor({0, 0.5f, 0});
+          cone->SetTwistLimit(20);
+          cone->SetSwing1Limit(c.swing1);
+          cone->SetSwing2Limit(c.swing2);
+        }
+        RunSeconds(4);
+        float z = arm->transform().eulerAngles().z;
+        if (z > 180)
+          z -= 360;
+        EXPECT_NEAR(z, side * (90 - c.limit), 3.0f)
+            << c.name << (locked ? " locked" : " free") << " side " << side;
+        const Vec3 top = arm->transform().TransformPoint({0, 0.5f, 0});
+        EXPECT_LT(top.Length(), 0.02f) << c.name << ": the pin holds";
+      }
+    }
+  }
+}
+
+// Limbs held a little out from the body lean their joint's frame out of the side plane: locked,
+// such a joint still stops where its cone does.
+TEST_F(JointTest, ALeaningConeOnALockedLinkStopsAtItsSwingLimit) {
+  for (const float lean : {0.0f, 8.0f}) {
+    engine_.reset();
+    engine_ = std::make_unique<Engine>(EngineConfig{});
+    Rigidbody* arm = Link("Arm", {0, 0, 0});
+    arm->SetAngularDrag(3);
+    arm->transform().SetEulerAngles({0, 0, 90});
+    arm->transform().SetPosition({0.5f, 0, 0});
+    auto* cone = arm->gameObject().AddComponent<CharacterJoint>();
+    const float r = lean * kDeg2Rad;
+    cone->SetAxis({0, std::cos(r), std::sin(r)});
+    cone->SetSwingAxis({0, -std::sin(r), std::cos(r)});
+    cone->SetAnchor({0, 0.5f, 0});
+    cone->SetTwistLimit(30);
+    cone->SetSwing1Limit(80);
+    cone->SetSwing2Limit(40);
+    RunSeconds(4);
+    EXPECT_NEAR(arm->transform().eulerAngles().z, 50.0f, 3.0f) << "lean " << lean;
+  }
+}
+
 TEST_F(JointTest, JointedBodiesDoNotCollideWithEachOtherUnlessAsked) {
   for (const bool collide : {false, true}) {
     engine_.reset();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,48 @@ TEST_F(QueriesTest, OverlapSphereFindsCollidersOnTheMaskInCreationOrder) {
   EXPECT_EQ(names(Physics::OverlapSphere({3, 0, 0}, 2.5f)),
             (std::vector<std::string>{"Head", "Torso", "OtherLayer"}));
   EXPECT_TRUE(Physics::OverlapSphere({3, 5, 0}, 1.0f).empty());
+}
+
+// A sphere overlaps a collider when it reaches the collider's surface: just short of it finds
+// nothing, just past it finds the collider, on flat faces, corners and rounded ends alike, on
+// bodies (turned) and on static colliders.
+TEST_F(QueriesTest, OverlapSphereReachesExactlyToEachShapesSurface) {
+  struct Case {
+    const char* name;
+    int shape;  // 0 box 1 × 2 × 1, 1 sphere radius 0.5, 2 capsule radius 0.3 height 2 (along y)
+    bool body;
+    Vec3 from;  // the query's centre, from the shape's centre
+    float gap;  // from there to the surface
+  };
+  const float corner = std::sqrt(3.0f) * 0.5f;  // from (1, 1.5, 1) to the box's corner
+  const Case cases[] = {
+      {"box face", 0, false, {2, 0, 0}, 1.5f},
+      {"box corner", 0, true, {1, 1.5f, 1}, corner},
+      {"sphere", 1, true, {0, 3, 0}, 2.5f},
+      {"capsule side", 2, false, {1.3f, 0.2f, 0}, 1.0f},
+      {"capsule end", 2, true, {0, 2.5f, 0}, 1.5f},
+  };
+  for (const Case& c : cases) {
+    for (const float margin : {-0.01f, 0.01f}) {
+      engine_.reset();
+      engine_ = std::make_unique<Engine>(EngineConfig{});
+      GameObject* go = GameObject::Create(c.name);
+      go->transform().SetPosition({3, 2, 1});
+      if (c.shape == 0)
+        go->AddComponent<BoxCollider>()->SetSize({1, 2, 1});
+      else if (c.shape == 1)
+        go->AddComponent<SphereCollider>()->SetRadius(0.5f);
+      else
+        go->AddComponent<CapsuleCollider>()->SetRadius(0.3f);
+      if (c.body) {
+        go->transform().SetEulerAngles({0, 90, 0});  // about the shapes' long axis
+        Body(go)->SetUseGravity(false);
+      }
+      const Vec3 centre = go->transform().TransformPoint(c.from);
+      const auto found = Physics::OverlapSphere(centre, c.gap + margin);
+      EXPECT_EQ(found.size(), margin > 0 ? 1u : 0u) << c.name << " margin " << margin;
+    }
+  }
 }
 
 TEST_F(QueriesTest, MeshCollidersAreSolidForRaysMoversAndBodies) {

@@ -66,6 +66,63 @@ TEST_F(TriggerTest, KinematicBodiesMovedByTheirTransformEnterAndLeaveStaticTrigg
   EXPECT_EQ(carLog->Count("enter Pad"), 0) << "a trigger never reports a collision";
 }
 
+TEST_F(TriggerTest, BodiesCarryingOnlyTriggersMeetEachOtherWhicheverMoves) {
+  // People of a crowd: a kinematic body whose one collider is a trigger sphere. Such a body has
+  // no shape of its own, yet its trigger must meet the other's as it walks through, again and
+  // again, both when it has stood still for a while and when the other one is the walker.
+  struct Case {
+    const char* what;
+    int restFrames;
+    bool walkerIsA;
+  };
+  const Case cases[] = {{"A walks at once", 0, true},
+                        {"A walks after a long rest", 200, true},
+                        {"B walks after a long rest", 200, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* a = Sphere("A", {0, 0, 0}, 0.5f);
+    a->GetComponent<SphereCollider>()->SetIsTrigger(true);
+    Body(a, true);
+    GameObject* b = Sphere("B", {3, 0, 0}, 0.5f);
+    b->GetComponent<SphereCollider>()->SetIsTrigger(true);
+    Body(b, true);
+    auto* aLog = a->AddComponent<EventLog>();
+    auto* bLog = b->AddComponent<EventLog>();
+    for (int i = 0; i < c.restFrames; ++i)
+      Frame();
+    GameObject* walker = c.walkerIsA ? a : b;
+    const float way = c.walkerIsA ? 0.05f : -0.05f;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int i = 0; i < 120; ++i) {
+        walker->transform().Translate({way, 0, 0}, Space::kWorld);
+        Frame();
+      }
+      walker->transform().Translate({-120 * way, 0, 0}, Space::kWorld);  // a jump back
+      Frame();
+    }
+    EXPECT_EQ(aLog->Count("tenter B"), 2);
+    EXPECT_EQ(aLog->Count("texit B"), 2);
+    EXPECT_EQ(bLog->Count("tenter A"), 2);
+    EXPECT_EQ(bLog->Count("texit A"), 2);
+    Destroy(a);
+    Destroy(b);
+    Frame();
+  }
+}
+
+TEST_F(TriggerTest, AStaticWallMovedAfterALongRestIsFoundWhereItStands) {
+  // Resting things are left out of the step's box updates: a wall moved by code must still be
+  // found at its new place by the next frames' rays, and no longer at the old one.
+  GameObject* wall = Box("Wall", {5, 0, 0}, {0.2f, 2, 2});
+  RunSeconds(2);
+  wall->transform().SetPosition({0, 0, 8});
+  RunSeconds(0.2);
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, hit, 50));
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 50));
+  EXPECT_NEAR(hit.distance, 7.0f, 0.01f);  // its 2 m wide side faces the ray
+}
+
 TEST_F(TriggerTest, StaticCollidersInsideStaticTriggersReportNothing) {
   GameObject* zone = TriggerBox("Zone", {0, 0, 0}, {4, 4, 4});
   auto* log = zone->AddComponent<EventLog>();

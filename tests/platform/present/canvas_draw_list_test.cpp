@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/graphics/camera.h"
 #include "platform/host/host_notices.h"
 #include "platform/present/scene_renderer.h"
 #include "platform/ui/button.h"
+#include "platform/ui/camera_view.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -202,6 +204,51 @@ TEST_F(CanvasDrawListTest, TheFocusedInputFieldShowsACaretAfterItsText) {
   EXPECT_EQ(caret.style.shape, QuadShape::kRect);
   EXPECT_GT(caret.center.x, quads[1].center.x);
   EXPECT_GT(caret.size.y, caret.size.x * 3);
+}
+
+// A card with a camera's picture on it and a cover drawn after the picture.
+TEST_F(CanvasDrawListTest, ACameraViewDrawsItsCameraInItsRectangleBetweenTheQuadsAroundIt) {
+  GameObject::Create("Main Camera")->AddComponent<Camera>();
+  auto* figureCamera = GameObject::Create("FigureCamera")->AddComponent<Camera>();
+  figureCamera->cullingMask = 1u << 30;
+  GameObject* canvas = AddCanvas("Canvas", 0);
+  Image* card = AddImage(canvas, "Card", kA, {200, 300}, {500, 700});
+  GameObject* picture = GameObject::Create("Picture", &card->gameObject());
+  // 400 x 600 reference units round the card's centre: pixels 270..470 x 480..780.
+  picture->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {400, 600});
+  auto* view = picture->AddComponent<CameraView>();
+  view->camera = figureCamera;
+  AddImage(&card->gameObject(), "Cover", kB, {}, {500, 700});
+  Frame();
+
+  const DrawList list = Build();
+  ASSERT_EQ(list.cameras.size(), 1u) << "the figure's camera draws only on the card";
+  ASSERT_EQ(list.uiCameras.size(), 1u);
+  ASSERT_EQ(list.ui.size(), 2u);
+  const UiCameraPass& pass = list.uiCameras[0];
+  EXPECT_EQ(pass.beforeQuad, 1) << "after the card, before the cover";
+  EXPECT_NEAR(pass.pass.viewport.x * 540, 270, 0.01f);
+  EXPECT_NEAR(pass.pass.viewport.y * 960, 480, 0.01f);
+  EXPECT_NEAR(pass.pass.viewport.width * 540, 200, 0.01f);
+  EXPECT_NEAR(pass.pass.viewport.height * 960, 300, 0.01f);
+  EXPECT_EQ(pass.pass.cullingMask, 1u << 30);
+  EXPECT_EQ(pass.pass.projection,
+            Mat4::Perspective(figureCamera->fieldOfView, 200.0f / 300.0f,
+                              figureCamera->nearClipPlane, figureCamera->farClipPlane));
+
+  // Headless state follows the rectangle too: the camera's screen conversions are the card's.
+  EXPECT_TRUE(figureCamera->drawsInUi);
+  EXPECT_NEAR(figureCamera->aspect(), 200.0f / 300.0f, 1e-4f);
+  const Vec3 ahead = figureCamera->WorldToScreenPoint({0, 0, 5});
+  EXPECT_NEAR(ahead.x, 370, 0.01f);
+  EXPECT_NEAR(ahead.y, 630, 0.01f);
+
+  picture->SetActive(false);
+  EXPECT_TRUE(Build().uiCameras.empty()) << "a hidden view shows nothing";
+  EXPECT_EQ(Build().cameras.size(), 1u) << "nor does its camera draw over the screen";
+  picture->SetActive(true);
+  figureCamera->SetEnabled(false);
+  EXPECT_TRUE(Build().uiCameras.empty()) << "a disabled camera shows nothing";
 }
 
 TEST_F(CanvasDrawListTest, HostNoticesAndToastsComeLastOverTheUi) {

@@ -81,6 +81,73 @@ TEST(FrameDamage, ChangesFarApartKeepAFewBoxesOfTheirOwn) {
   }
 }
 
+// A card picture: a camera pass among the UI over pixels 100..200 x 50..250, seeing layer 30
+// only; the screen's camera leaves that layer out.
+DrawList WithCardPicture() {
+  DrawList list = WithUi({Quad(150, 150, 200, 300), Quad(150, 60, 100, 20)});
+  list.cameras[0].cullingMask = ~(1u << 30);
+  UiCameraPass card;
+  card.pass.viewport = {100.0f / 960, 50.0f / 540, 100.0f / 960, 200.0f / 540};
+  card.pass.cullingMask = 1u << 30;
+  card.beforeQuad = 1;
+  list.uiCameras.push_back(card);
+  MeshInstance figure, ground;
+  figure.layer = 30;
+  list.meshes = {figure, ground};
+  return list;
+}
+
+TEST(FrameDamage, WhatOnlyAPictureAmongTheUiShowsRedrawsThatPicture) {
+  const DrawList base = WithCardPicture();
+  const Rects picture{{99, 49, 102, 202}};
+  struct Case {
+    const char* change;
+    void (*apply)(DrawList&);
+    std::optional<Rects> damage;
+  };
+  const Case cases[] = {
+      {"its figure moves",
+       [](DrawList& l) {
+         l.meshes[0].model = Mat4::Translate({0, 1, 0});
+       },
+       picture},
+      {"its figure's eye sprite blinks",
+       [](DrawList& l) {
+         SpriteQuad eye;
+         eye.layer = 30;
+         l.sprites = {eye};
+       },
+       std::nullopt},  // one more item
+      {"the picture moves", [](DrawList& l) { l.uiCameras[0].pass.viewport.x = 110.0f / 960; },
+       Rects{{99, 49, 112, 202}}},
+      {"a mesh the screen sees moves",
+       [](DrawList& l) {
+         l.meshes[1].model = Mat4::Translate({0, 1, 0});
+       },
+       std::nullopt},
+      {"the figure steps onto a layer the screen sees", [](DrawList& l) { l.meshes[0].layer = 0; },
+       std::nullopt},
+      {"the picture changes its place among the quads",
+       [](DrawList& l) { l.uiCameras[0].beforeQuad = 2; }, std::nullopt},
+      {"a second picture appears", [](DrawList& l) { l.uiCameras.push_back(l.uiCameras[0]); },
+       std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    DrawList after = base;
+    c.apply(after);
+    EXPECT_EQ(FrameDamage(base, after, 960, 540), c.damage);
+  }
+  DrawList sameSpritesBefore = base, sameSpritesAfter = base;
+  SpriteQuad eye;
+  eye.layer = 30;
+  sameSpritesBefore.sprites = {eye};
+  eye.model = Mat4::Translate({0.1f, 0, 0});
+  sameSpritesAfter.sprites = {eye};
+  EXPECT_EQ(FrameDamage(sameSpritesBefore, sameSpritesAfter, 960, 540), picture)
+      << "a sprite only the picture sees";
+}
+
 TEST(FrameDamage, AnyOtherChangeOrMostOfTheScreenMeansAWholeFrame) {
   const DrawList base = WithUi({Quad(100, 100, 20, 20)});
   DrawList world = base;

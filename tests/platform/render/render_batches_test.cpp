@@ -88,6 +88,49 @@ TEST(RenderBatches, TheCullingMaskPicksItemsByLayer) {
   EXPECT_EQ(out.quads.size(), 2u);
 }
 
+// A camera at the origin looking along +z with a 60 degree view, 1:1: at distance 10 it sees
+// x and y within about 5.8.
+TEST(RenderBatches, MeshesWhollyOutsideTheViewAreLeftOut) {
+  CameraPass pass;
+  pass.view = Mat4::View({}, Quat::Identity());
+  pass.projection = Mat4::Perspective(60, 1, 0.5f, 50);
+  struct Case {
+    const char* where;
+    PrimitiveMesh mesh;
+    Vec3 at;
+    Vec3 scale;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"straight ahead", PrimitiveMesh::kSphere, {0, 0, 10}, {1, 1, 1}, true},
+      {"behind the camera", PrimitiveMesh::kSphere, {0, 0, -3}, {1, 1, 1}, false},
+      {"far to the right", PrimitiveMesh::kBox, {12, 0, 10}, {1, 1, 1}, false},
+      {"its centre outside, its side across the edge",
+       PrimitiveMesh::kBox,
+       {6.5f, 0, 10},
+       {2, 2, 2},
+       true},
+      {"a long capsule reaching in from above",
+       PrimitiveMesh::kCapsule,
+       {0, 8, 10},
+       {1, 3, 1},
+       true},
+      {"a wide floor plane under the camera", PrimitiveMesh::kPlane, {0, -2, 0}, {4, 1, 4}, true},
+      {"beyond the far plane", PrimitiveMesh::kBox, {0, 0, 60}, {1, 1, 1}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    DrawList list;
+    MeshInstance m;
+    m.mesh = c.mesh;
+    m.model = Mat4::TRS(c.at, Quat::Euler(0, 30, 0), c.scale);
+    list.meshes.push_back(m);
+    RenderBatches out;
+    BuildCameraBatches(list, pass, 600, out);
+    EXPECT_EQ(out.meshes.size(), c.drawn ? 1u : 0u);
+  }
+}
+
 TEST(RenderBatches, MirroringModelsAndLevelsOfDetailSplitMeshDrawCalls) {
   DrawList list;
   MeshInstance plain;

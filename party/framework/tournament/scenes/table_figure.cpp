@@ -1,83 +1,96 @@
 #include "party/framework/tournament/scenes/table_figure.h"
 
-#include "common/theme.h"
-#include "party/framework/tournament/figure_motion.h"
+#include <memory>
+#include <string>
+
+#include "common/figure/figure_builder.h"
+#include "common/figure/figure_clips.h"
 #include "platform/graphics/animator.h"
+#include "platform/graphics/camera.h"
+#include "platform/ui/camera_view.h"
 
 namespace sg::tournament_scene {
 
 namespace {
 
-Image* Shape(GameObject* parent, const std::string& name, const ui::Box& box, Color colour,
-             Sprite sprite) {
-  Image* image = ui::MakeImage(parent, name, box, colour, std::move(sprite));
-  image->raycastTarget = false;
-  return image;
+// Far enough apart that no figure camera sees a neighbour's stage.
+constexpr float kStageSpacing = 50;
+// The camera frames this much of the stage's height (world units; the figure is 1 tall), from
+// a little below its feet: room for raised arms and the winner's jumps.
+constexpr float kFramedHeight = 1.4f;
+constexpr float kFieldOfView = 20;
+constexpr float kFeetMargin = 0.12f;
+// Turned a little from the viewer so the figure reads as round, facing the sun.
+constexpr float kFacingDegrees = 160;
+
+// The table's clip names on the figure's clips.
+ControllerPtr TableController() {
+  static const ControllerPtr controller = [] {
+    const auto s = figure::Silhouette::kRunner;
+    auto c = std::make_shared<AnimatorController>();
+    c->states.push_back({"Idle", figure::FigureClip(s, "Idle"), 1});
+    for (int i = 1; i <= 5; ++i) {
+      const std::string n = std::to_string(i);
+      c->states.push_back({"WinDance" + n, figure::FigureClip(s, "Dance" + n), 1});
+    }
+    for (int i = 1; i <= 3; ++i) {
+      const std::string n = std::to_string(i);
+      c->states.push_back({"SadAnimation" + n, figure::FigureClip(s, "Sad" + n), 1});
+    }
+    c->states.push_back({"Winner", figure::FigureClip(s, "Win"), 1});
+    return ControllerPtr(std::move(c));
+  }();
+  return controller;
 }
 
-Color Lighter(Color c, float amount) {
-  return Color::Lerp(c, Color::White(), amount);
+void SetLayerBelow(GameObject& go, int layer) {
+  go.SetLayer(layer);
+  for (Transform* child : go.transform().children())
+    SetLayerBelow(child->gameObject(), layer);
 }
 
-// An arm hangs from its shoulder: the pivot is its top end, so turning it swings it.
-GameObject* Arm(GameObject* body, const std::string& name, float x, Color colour) {
-  ui::Box box = ui::Box::Centre({x, 60}, {34, 120});
-  box.pivot = {0.5f, 1};
-  GameObject* arm = &Shape(body, name, box, colour, Sprite::Rounded(0.5f))->gameObject();
-  Shape(arm, "Hand", ui::Box::At({0.5f, 0}, {0, 0}, {44, 44}), Lighter(colour, 0.55f),
-        Sprite::Circle());
-  return arm;
+figure::FigureLook LookIn(Color colour) {
+  figure::FigureLook look;
+  look.body = colour;
+  look.clothing = Color::Lerp(colour, Color::Black(), 0.3f);
+  look.hair = Color::Lerp(colour, Color::Black(), 0.5f);
+  look.skin = Color::Lerp(colour, Color::White(), 0.3f);
+  return look;
 }
 
 }  // namespace
 
 TableFigure BuildFigure(GameObject* parent, const std::string& name, const ui::Box& box,
-                        Color colour) {
+                        Color colour, int index) {
   GameObject* root = ui::MakeRect(parent, name, box);
-  auto* animator = root->AddComponent<Animator>();
-  for (const char* clip : {"WinDance1", "WinDance2", "WinDance3", "WinDance4", "WinDance5",
-                           "SadAnimation1", "SadAnimation2", "SadAnimation3", "Winner"})
-    animator->AddClip(clip, 2);
+  Image* shadow = ui::MakeImage(root, "Shadow", ui::Box::At({0.5f, 0}, {0, 14}, {170, 30}),
+                                Color::Rgb8(0, 0, 0, 70), Sprite::Circle());
+  shadow->raycastTarget = false;
 
-  // Everything moves with "Body"; its shadow stays on the ground.
-  Shape(root, "Shadow", ui::Box::At({0.5f, 0}, {0, 10}, {190, 34}), Color::Rgb8(0, 0, 0, 70),
-        Sprite::Circle());
-  GameObject* body = ui::MakeRect(root, "Body", ui::Box::Fill());
-  auto* motion = root->AddComponent<FigureMotion>();
-  motion->animator = animator;
-  motion->body = body->GetComponent<RectTransform>();
+  GameObject* stage = GameObject::Create(name + " Stage");
+  stage->transform().SetPosition({float(index) * kStageSpacing, 0, 0});
+  GameObject* holder = GameObject::Create("Holder", stage);
+  holder->transform().SetLocalEulerAngles({0, kFacingDegrees, 0});
+  figure::FigureParts parts = figure::BuildFigure(*holder, LookIn(colour), "Idle");
+  parts.animator->SetController(TableController());
+  parts.animator->Play("Idle");
+  parts.animator->Evaluate();
 
-  motion->leftArm = Arm(body, "LeftArm", -92, colour);
-  motion->rightArm = Arm(body, "RightArm", 92, colour);
-  Shape(body, "Torso", ui::Box::Centre({0, -40}, {150, 170}), colour, Sprite::Rounded(0.35f));
-  Shape(body, "Belly", ui::Box::Centre({0, -55}, {90, 100}), Lighter(colour, 0.35f),
-        Sprite::Rounded(0.45f));
-  Image* head = Shape(body, "Head", ui::Box::Centre({0, 95}, {124, 124}), Lighter(colour, 0.2f),
-                      Sprite::Circle());
-  GameObject* face = &head->gameObject();
-  for (float x : {-24.0f, 24.0f}) {
-    Image* eye =
-        Shape(face, "Eye", ui::Box::Centre({x, 12}, {30, 34}), theme::kPaper, Sprite::Circle());
-    Shape(&eye->gameObject(), "Pupil", ui::Box::Centre({0, -3}, {14, 16}), theme::kInk,
-          Sprite::Circle());
-  }
-  // The mouth: a short bar with raised ends (smile) or lowered ends (frown).
-  motion->smile =
-      &Shape(face, "Smile", ui::Box::Centre({0, -26}, {48, 14}), theme::kInk, Sprite::Rounded(0.5f))
-           ->gameObject();
-  Shape(motion->smile, "LeftEnd", ui::Box::Centre({-26, 7}, {12, 16}), theme::kInk,
-        Sprite::Rounded(0.5f));
-  Shape(motion->smile, "RightEnd", ui::Box::Centre({26, 7}, {12, 16}), theme::kInk,
-        Sprite::Rounded(0.5f));
-  motion->frown =
-      &Shape(face, "Frown", ui::Box::Centre({0, -30}, {48, 14}), theme::kInk, Sprite::Rounded(0.5f))
-           ->gameObject();
-  Shape(motion->frown, "LeftEnd", ui::Box::Centre({-26, -7}, {12, 16}), theme::kInk,
-        Sprite::Rounded(0.5f));
-  Shape(motion->frown, "RightEnd", ui::Box::Centre({26, -7}, {12, 16}), theme::kInk,
-        Sprite::Rounded(0.5f));
-  motion->frown->SetActive(false);
-  return {root, animator};
+  // The camera stands in front of the figure (the sun's side) and looks at it level.
+  GameObject* eye = GameObject::Create("FigureCamera", stage);
+  const float distance = kFramedHeight * 0.5f / std::tan(kFieldOfView * 0.5f * kDeg2Rad);
+  eye->transform().SetLocalPosition({0, kFramedHeight * 0.5f - kFeetMargin, -distance});
+  auto* camera = eye->AddComponent<Camera>();
+  camera->fieldOfView = kFieldOfView;
+  camera->nearClipPlane = 1;
+  camera->farClipPlane = distance + 5;
+  camera->clearFlags = CameraClear::kDepthOnly;
+  camera->cullingMask = 1u << kTableFigureLayer;
+  SetLayerBelow(*stage, kTableFigureLayer);
+
+  GameObject* picture = ui::MakeRect(root, "Picture", ui::Box::Fill());
+  picture->AddComponent<CameraView>()->camera = camera;
+  return {root, parts.animator};
 }
 
 }  // namespace sg::tournament_scene

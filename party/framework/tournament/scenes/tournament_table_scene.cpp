@@ -18,6 +18,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clips/clip_names.h"
 #include "platform/graphics/animator.h"
+#include "platform/graphics/camera.h"
 #include "platform/screen/screen.h"
 #include "shell/ads/show_ads.h"
 #include "shell/service.h"
@@ -77,7 +78,7 @@ void BuildColumn(GameObject* canvas, TournamentTable& table, int slot, float x,
   table.Stars[slot] = stars;
 
   const tournament_scene::TableFigure figure = tournament_scene::BuildFigure(
-      card, colourName + "Figure", ui::Box::Centre({0, 62}, {260, 320}), colour);
+      card, colourName + "Figure", ui::Box::Centre({0, 92}, {320, 370}), colour, slot);
   table.Anim[slot] = figure.animator;
 
   party_ui::Label(card, "Name", ui::Box::Centre({0, -100}, {360, 50}), chinese, english, 40,
@@ -163,6 +164,8 @@ void BuildMenuButton(GameObject* panel, TournamentTable& table) {
 GameObject* BuildCamera() {
   Screen::SetOrientation(ScreenOrientation::kLandscapeLeft);
   GameObject* camera = ui::MakeMainCamera(theme::kNight);
+  // The figures' stages show only on their cards.
+  camera->GetComponent<Camera>()->cullingMask &= ~(1u << tournament_scene::kTableFigureLayer);
   camera->AddComponent<Service>();
   camera->AddComponent<ShowAds>();
   return camera;
