@@ -108,6 +108,7 @@ TEST_F(CatalogueTest, EveryBuildListSceneBelongsToExactlyOneRowOrToTheShell) {
 }
 
 TEST_F(CatalogueTest, BuiltRowsAreRealScenesAndTheOthersStandInsWithTheirNameInBothLanguages) {
+  AsStandIns({MiniGame::kBank});  // every game is built: one row stands in, as before
   for (const MiniGameInfo& game : PartyMiniGames::All()) {
     for (const std::string& map : game.scenes) {
       SCOPED_TRACE(map);
@@ -149,6 +150,7 @@ TEST_F(CatalogueTest, AStandInOutsideATournamentLeadsBackToThePartyMenu) {
 // The menu offers one tile per game with a handler, in catalogue order, and one map button per
 // map; a tile says "not built" exactly while its game is a stand-in.
 TEST_F(CatalogueTest, TheMenuOffersEveryRowAndMarksTheOnesNotBuilt) {
+  AsStandIns({MiniGame::kBank});  // every game is built: one row stands in, as before
   Open("menu");
   GameObject* list = GameObject::Find("GameList");
   ASSERT_NE(list, nullptr);

@@ -21,8 +21,13 @@ std::string PathOf(const GameObject& go) {
 }  // namespace
 
 SceneLayout LayoutOfScene(std::string_view sceneName, int width, int height) {
+  return LayoutOfScene(AppBuildList(), sceneName, width, height);
+}
+
+SceneLayout LayoutOfScene(std::vector<SceneDefinition> buildList, std::string_view sceneName,
+                          int width, int height) {
   EngineConfig config;
-  config.scenes = AppBuildList();
+  config.scenes = std::move(buildList);
   Engine engine(std::move(config));
   RegisterGames();
   if (width > 0 && height > 0) {

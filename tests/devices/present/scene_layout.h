@@ -4,6 +4,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/scene/scene_manager.h"
 
 #include "platform/math/color.h"
 #include "platform/ui/rect_transform.h"
@@ -24,5 +27,8 @@ struct SceneLayout {
 // `width` x `height` (portrait sides; a landscape scene turns them) stands for a window of
 // that shape; 0 keeps the default screen.
 SceneLayout LayoutOfScene(std::string_view sceneName, int width = 0, int height = 0);
+// The same, for a scene of another build list than the app's.
+SceneLayout LayoutOfScene(std::vector<SceneDefinition> buildList, std::string_view sceneName,
+                          int width = 0, int height = 0);
 
 }  // namespace sg::testing

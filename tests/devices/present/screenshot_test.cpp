@@ -11,10 +11,12 @@
 #include "devices/present/picture_checks.h"
 #include "devices/present/scene_layout.h"
 #include "party/framework/party_slots.h"
+#include "party/framework/scenes/party_stand_in.h"
 #include "party/framework/tournament/party_mini_games.h"
 #include "platform/driver/app_runner.h"
 #include "platform/math/color.h"
 #include "platform/render/image.h"
+#include "shell/scenes/shell_scenes.h"
 #include "support/driver_run.h"
 
 namespace sg {
@@ -148,31 +150,37 @@ TEST_F(ScreenshotTest, ThePartyLockShowsExactlyWhileGated) {
   EXPECT_TRUE(testing::Near(PixelAt(open, plain), tile, 8));
 }
 
+// Every game is built now, but a catalogue row marked as not built still gets a stand-in page.
+// The page is shown from a build list of its own, in process, through the app's real runner.
 TEST_F(ScreenshotTest, StandInsShowTheirNameAndABackButtonInTheirOrientation) {
+  RegisterPartyMiniGames();
+  const MiniGameInfo& game = PartyMiniGames::All().front();
+  const std::string partyScene = game.maps.front().scene;
+  const auto buildList = [&game, &partyScene] {
+    return std::vector<SceneDefinition>{StandInScene("HubGame", ScreenOrientation::kPortrait),
+                                        PartyStandInScene(game, partyScene)};
+  };
   struct Case {
     std::string scene;
     int width, height;
     std::string back;  // a party stand-in leads back to the party menu
   };
-  std::vector<Case> cases;
-  // A hub game still to be built, if one is left.
-  for (const char* scene : {"MainMenu", "InGame", "s1", "Paudium"}) {
-    if (testing::LayoutOfScene(scene).rects.count("Canvas/NotBuilt") != 0) {
-      cases.push_back({scene, 540, 960, "Canvas/BackToHub"});
-      break;
-    }
-  }
-  // A party mini-game still to be built, if one is left.
-  RegisterPartyMiniGames();
-  for (const MiniGameInfo& game : PartyMiniGames::All()) {
-    if (!game.built) {
-      cases.push_back({game.scenes.front(), 960, 540, "Canvas/BackToMenu"});
-      break;
-    }
-  }
+  const std::vector<Case> cases = {{"HubGame", 540, 960, "Canvas/BackToHub"},
+                                   {partyScene, 960, 540, "Canvas/BackToMenu"}};
   for (const Case& c : cases) {
-    const SceneLayout layout = testing::LayoutOfScene(c.scene);
-    SHOOT_OR_SKIP(image, c.scene, 0.5, {"--scene", c.scene});
+    const SceneLayout layout = testing::LayoutOfScene(buildList(), c.scene);
+    const std::string path =
+        (fs::temp_directory_path() / ("sg-standin-" + std::to_string(getpid()) + ".png")).string();
+    fs::remove(path);
+    const int code = RunApp(
+        {"--headless", "--scene", c.scene, "--data-dir", ::sg::testing::TempDataDir("standin"),
+         "--seconds", "0.55", "--screenshot", path, "--at", "0.5"},
+        {buildList, [] {}});
+    if (code == kScreenshotFailed && !fs::exists(path))
+      GTEST_SKIP() << "no OpenGL context for a hidden window here";
+    ASSERT_EQ(code, 0) << c.scene;
+    const PixelImage image = ReadPng(path);
+    fs::remove(path);
     EXPECT_EQ(image.width, c.width) << c.scene;
     EXPECT_EQ(image.height, c.height) << c.scene;
     EXPECT_GT(CountNear(image, layout.Rect("Canvas/SceneName"), theme::kPaper, 30), 300) << c.scene;
