@@ -57,6 +57,9 @@ struct Collider2DSim {
   Pose2D builtRelativePose;  // collider frame in the body frame (attached colliders)
   // The object's local poses up to the body (or the root when static) at the last build.
   TransformChain builtChain;
+  // The body's world scale when the chain was captured (attached colliders). With the chain and
+  // this unchanged the collider's world scale is unchanged too, without working it out.
+  Vec3 builtBodyScale;
   int builtLayer = 0;
 };
 

@@ -208,6 +208,7 @@ void Physics2DWorld::Attach(Collider2D& c) {
     s.body = s.ownStaticBody = world_->CreateBody(&def);
   }
   s.builtChain.Capture(t, rb ? &rb->transform() : nullptr);
+  s.builtBodyScale = rb ? rb->transform().lossyScale() : Vec3{};
   s.attached = rb;
   CreateFixtures(c, *s.body, s.builtRelativePose, s.builtScale);
   if (rb != nullptr)
@@ -282,8 +283,11 @@ void Physics2DWorld::FollowObject(Collider2D& c) {
     return;
   }
   const Transform* stop = s.attached ? &s.attached->transform() : nullptr;
-  if (s.builtChain.Matches(t, stop) && (stop == nullptr || Scale2(t) == s.builtScale))
-    return;  // the common case: nothing moved
+  // The common case: nothing moved relative to the body. A child of a moving body has a stale
+  // world pose each step; comparing the body's scale spares working the child's out.
+  if (s.builtChain.Matches(t, stop) &&
+      (stop == nullptr || stop->lossyScale() == s.builtBodyScale || Scale2(t) == s.builtScale))
+    return;
   if (Scale2(t) != s.builtScale) {
     RebuildCollider(c);
     return;
@@ -299,6 +303,7 @@ void Physics2DWorld::FollowObject(Collider2D& c) {
     }
   }
   s.builtChain.Capture(t, stop);
+  s.builtBodyScale = stop ? stop->lossyScale() : Vec3{};
 }
 
 void Physics2DWorld::FollowHierarchy() {

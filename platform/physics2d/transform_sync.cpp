@@ -214,10 +214,12 @@ void SyncAfterStep(Rigidbody2D& rb) {
 
   Transform& t = rb.transform();
   const Vec2 pos = FromB2(b->GetPosition());
+  // Both read before either write: a position write leaves the world rotation as it was, but
+  // it marks the cached pose stale, and reading the rotation after it would work it out again.
   const Vec3 current = t.position();
+  const Quat currentRotation = t.rotation();
   if (current.x != pos.x || current.y != pos.y)
     t.SetPosition({pos.x, pos.y, current.z});
-  const Quat currentRotation = t.rotation();
   // Most bodies do not turn (frozen rotation, top-down movers): skip the trigonometry then.
   if (b->GetAngle() != s.writtenAngle || !(currentRotation == s.writtenRotation)) {
     const Quat rotation = WithZAngle(currentRotation, b->GetAngle());

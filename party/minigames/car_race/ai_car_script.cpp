@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "party/minigames/car_race/race_feelers.h"
+#include "party/minigames/car_race/race_game_controller.h"
 #include "party/minigames/car_race/race_tags.h"
 #include "party/minigames/car_race/race_waypoints.h"
 #include "platform/core/game_object.h"
@@ -47,9 +48,13 @@ void AIcarScript::FixedUpdate() {
 }
 
 void AIcarScript::Sensors() {
-  const RaceFeelers::Result felt = RaceFeelers::Sense(
-      transform().position().xy(), transform().right().xy(), transform().up().xy(),
-      {frontSensorPos.x, frontSensorPos.y}, FrontSideSensorPosition, SensorLenght, layerMask);
+  thread_local std::vector<Vec2> others;
+  if (RGC)
+    RGC->OtherCarPositions(gameObject(), others);
+  const RaceFeelers::Result felt =
+      RaceFeelers::Sense(transform().position().xy(), transform().right().xy(),
+                         transform().up().xy(), {frontSensorPos.x, frontSensorPos.y},
+                         FrontSideSensorPosition, SensorLenght, layerMask, RGC ? &others : nullptr);
   avoiding = felt.avoiding;
   if (avoiding)
     TurnTowards(felt.multiplier * BearingDegrees(ToWaypoint()), Time::deltaTime() * kAvoidTurnRate);

@@ -4,6 +4,7 @@
 
 #include "party/minigames/car_race/race_car.h"
 #include "party/minigames/car_race/race_feelers.h"
+#include "party/minigames/car_race/race_game_controller.h"
 #include "party/minigames/car_race/race_tags.h"
 #include "party/minigames/car_race/race_waypoints.h"
 #include "platform/core/game_object.h"
@@ -39,8 +40,13 @@ void AutopilotStick::FixedUpdate() {
   const Vec2 toNode = nodes[size_t(curnode)]->transform().position().xy() - position;
   const Vec2 forward = transform().up().xy();
   const Vec2 left = -transform().right().xy();
-  const RaceFeelers::Result felt = RaceFeelers::Sense(position, forward, left, kSensorPos,
-                                                      kSideOffset, kFeelerLength, layerMask);
+  thread_local std::vector<Vec2> others;
+  const bool knowsCars = car && car->RGC;
+  if (knowsCars)
+    car->RGC->OtherCarPositions(car->gameObject(), others);
+  const RaceFeelers::Result felt =
+      RaceFeelers::Sense(position, forward, left, kSensorPos, kSideOffset, kFeelerLength, layerMask,
+                         knowsCars ? &others : nullptr);
   float bearing = std::atan2(toNode.y, toNode.x);
   if (felt.avoiding)
     bearing *= felt.multiplier;

@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kFeelerAngle = 30 * kDeg2Rad;
 constexpr float kTurnPerFeeler = 3;
+// How far a car's collider reaches from its body's position, with a wide margin: half the
+// diagonal of a car is 0.44.
+constexpr float kCarReach = 1;
 
 // The feelers' two fixed turns, worked out once: every bot senses every frame.
 struct Turn {
@@ -35,9 +38,19 @@ bool SeesCar(Vec2 from, Vec2 direction, float length, uint32_t mask) {
 }  // namespace
 
 RaceFeelers::Result RaceFeelers::Sense(Vec2 position, Vec2 forward, Vec2 left, Vec2 sensorPos,
-                                       float sideOffset, float length, uint32_t layerMask) {
+                                       float sideOffset, float length, uint32_t layerMask,
+                                       const std::vector<Vec2>* otherCars) {
   const Vec2 origin = position + forward * sensorPos.x + left * sensorPos.y;
   Result r;
+  if (otherCars != nullptr) {
+    // Every point of either ray lies within sideOffset + length of the origin.
+    const float reach = std::fabs(sideOffset) + std::fabs(length) + kCarReach;
+    bool near = false;
+    for (Vec2 car : *otherCars)
+      near = near || (car - origin).SqrLength() <= reach * reach;
+    if (!near)
+      return r;
+  }
   if (SeesCar(origin + left * sideOffset, Rotate(forward, kLeftTurn), length, layerMask)) {
     r.avoiding = true;
     r.multiplier = kTurnPerFeeler;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/math/vec.h"
 
@@ -22,8 +23,11 @@ class RaceFeelers {
   // `forward` is the car's heading and `left` the direction to its left (both unit vectors);
   // `sensorPos` is the feelers' origin in those axes (x ahead, y to the left); `sideOffset` how
   // far each feeler starts to the side of it.
+  // `otherCars`, when given, holds where every other car's body is: with none of them within
+  // reach of the feelers no ray can meet a car, and none is cast.
   static Result Sense(Vec2 position, Vec2 forward, Vec2 left, Vec2 sensorPos, float sideOffset,
-                      float length, uint32_t layerMask);
+                      float length, uint32_t layerMask,
+                      const std::vector<Vec2>* otherCars = nullptr);
   // Every layer but "Effector" (the track's triggers).
   static uint32_t DefaultLayerMask();
   // Whether a contact is with another car (a collider tagged "Wheels").

@@ -6,6 +6,7 @@
 #include "party/framework/party_match.h"
 #include "party/minigames/car_race/race_participant.h"
 #include "platform/core/game_object.h"
+#include "platform/physics2d/rigidbody2d.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/time/time.h"
 #include "shell/settings/options_intro.h"
@@ -93,7 +94,11 @@ std::vector<GameObject*> RaceGameController::Standings() const {
   std::vector<GameObject*> order;
   if (!match)
     return order;
+  order.reserve(match->ActivePlayers.size());
+  // Asked every frame for the live places: four cars at most, so a stable insertion sort on a
+  // small buffer instead of std::stable_sort and its scratch allocation.
   std::vector<std::pair<GameObject*, RaceProgress>> running;
+  running.reserve(match->ActivePlayers.size());
   for (const std::string& name : match->Names) {
     for (const Ref<GameObject>& car : match->ActivePlayers) {
       if (!Gone(car) && car->name() == name)
@@ -106,11 +111,27 @@ std::vector<GameObject*> RaceGameController::Standings() const {
     const RaceParticipant* p = car->GetComponent<RaceParticipant>();
     running.emplace_back(car.get(), p ? lapTriggers_.Of(*p) : RaceProgress{});
   }
-  std::stable_sort(running.begin(), running.end(),
-                   [](const auto& a, const auto& b) { return a.second.AheadOf(b.second); });
+  for (size_t i = 1; i < running.size(); ++i) {
+    for (size_t j = i; j > 0 && running[j].second.AheadOf(running[j - 1].second); --j)
+      std::swap(running[j], running[j - 1]);
+  }
   for (const auto& [car, progress] : running)
     order.push_back(car);
   return order;
+}
+
+void RaceGameController::OtherCarPositions(const GameObject& car, std::vector<Vec2>& out) const {
+  out.clear();
+  if (!match)
+    return;
+  for (const auto* cars : {&match->Player, &match->AIPlayer}) {
+    for (const Ref<GameObject>& other : *cars) {
+      if (!other || other.get() == &car)
+        continue;
+      const Rigidbody2D* body = other->GetComponent<Rigidbody2D>();
+      out.push_back(body ? body->position() : other->transform().position().xy());
+    }
+  }
 }
 
 std::vector<RaceResultBoard::Entry> RaceGameController::FinalOrder() const {

@@ -34,8 +34,15 @@ void RacePlaces::Update() {
   const PartyMatch& match = *race->match;
   if (match.IsStart && !match.IsGameOver)
     RaceTime += Time::deltaTime();
-  if (Text* clock = ClockText.get())
-    clock->text = ClockString(RaceTime);
+  if (Text* clock = ClockText.get()) {
+    // The clock shows tenths: format it only when they change.
+    const int tenths = int(RaceTime * 10);
+    if (tenths != clockTenths_ || clockString_.empty()) {
+      clockTenths_ = tenths;
+      clockString_ = ClockString(RaceTime);
+    }
+    clock->text = clockString_;
+  }
   if (match.IsGameOver)
     return;  // the places of the finish stay on screen
   const bool chinese = LanguageChoice::Current() != LanguageChoice::kEnglish;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -25,6 +26,10 @@ class RacePlaces : public Component {
   static const char* PlaceName(int place, bool chinese);
   // "m:ss.s"
   static std::string ClockString(float seconds);
+
+ private:
+  int clockTenths_ = 0;
+  std::string clockString_;  // what ClockString gave for clockTenths_
 };
 
 }  // namespace sg

@@ -40,16 +40,48 @@ Bounds BoundsOf(const PlayArea& area) {
 
 }  // namespace
 
-bool PlayAreaUnderHud(const PlayArea& area, const TopDownFraming& framing, Vec2 screen,
-                      const std::vector<ScreenRect>& hud, float marginPixels) {
-  if (hud.empty() || screen.y <= 0)
+namespace {
+
+// The points' own bounds (without the radius).
+Bounds PointBounds(const PlayArea& area) {
+  Bounds b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (Vec2 p : area.points) {
+    b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+    b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+  }
+  return b;
+}
+
+// The framing search asks this thousands of times for hundreds of points. A HUD box that the
+// disc round the points' screen bounds does not reach cannot touch any point's disc, so only
+// the others are checked point by point. The screen position grows with the world position
+// (for a positive scale), so the bounds' screen corners are exactly the points' extremes.
+bool UnderHud(const PlayArea& area, const Bounds& world, const TopDownFraming& framing, Vec2 screen,
+              const std::vector<ScreenRect>& hud, float marginPixels) {
+  if (hud.empty() || screen.y <= 0 || area.points.empty())
     return false;
   const float perUnit = screen.y / (2 * framing.orthographicSize);
   const Vec2 half = screen * 0.5f;
   const float r = area.radius * perUnit + marginPixels;
+  thread_local std::vector<ScreenRect> reached;
+  reached.clear();
+  if (perUnit > 0 && std::isfinite(perUnit)) {
+    const Vec2 lo = (world.min - framing.centre) * perUnit + half;
+    const Vec2 hi = (world.max - framing.centre) * perUnit + half;
+    for (const ScreenRect& rect : hud) {
+      const float dx = std::max({rect.min.x - hi.x, 0.0f, lo.x - rect.max.x});
+      const float dy = std::max({rect.min.y - hi.y, 0.0f, lo.y - rect.max.y});
+      if (dx * dx + dy * dy < r * r)
+        reached.push_back(rect);
+    }
+  } else {
+    reached = hud;
+  }
+  if (reached.empty())
+    return false;
   for (Vec2 p : area.points) {
     const Vec2 s = (p - framing.centre) * perUnit + half;
-    for (const ScreenRect& rect : hud) {
+    for (const ScreenRect& rect : reached) {
       if (DiscTouchesRect(s, r, rect))
         return true;
     }
@@ -57,9 +89,17 @@ bool PlayAreaUnderHud(const PlayArea& area, const TopDownFraming& framing, Vec2 
   return false;
 }
 
+}  // namespace
+
+bool PlayAreaUnderHud(const PlayArea& area, const TopDownFraming& framing, Vec2 screen,
+                      const std::vector<ScreenRect>& hud, float marginPixels) {
+  return UnderHud(area, PointBounds(area), framing, screen, hud, marginPixels);
+}
+
 TopDownFraming FrameClearOfHud(const PlayArea& area, Vec2 screen,
                                const std::vector<ScreenRect>& hud, float marginPixels) {
   const Bounds b = BoundsOf(area);
+  const Bounds points = PointBounds(area);
   const Vec2 centre = (b.min + b.max) * 0.5f;
   const Vec2 size = b.max - b.min;
   const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
@@ -76,7 +116,7 @@ TopDownFraming FrameClearOfHud(const PlayArea& area, Vec2 screen,
           fit + std::max(std::abs(nudge) * size.y / 2, std::abs(nudgeX) * size.x / 2 / aspect);
       for (int step = 0; step <= kMaxZoomSteps && f.orthographicSize < best.orthographicSize;
            ++step) {
-        if (!PlayAreaUnderHud(area, f, screen, hud, marginPixels)) {
+        if (!UnderHud(area, points, f, screen, hud, marginPixels)) {
           best = f;
           break;
         }

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "party/car_race/race_fixture.h"
+#include "party/minigames/car_race/race_feelers.h"
+#include "party/minigames/car_race/race_game_controller.h"
 #include "party/minigames/car_race/race_waypoints.h"
 #include "party/minigames/car_race/tracks/race_tracks.h"
 #include "party/minigames/car_race/tracks/track_path.h"
@@ -99,6 +105,46 @@ TEST_F(AIcarTest, ABotFollowsTheWaypointsRoundTheLap) {
   }
   EXPECT_GE(advanced, int(bot->nodes.size())) << "a whole lap of waypoints in 25 s";
   EXPECT_EQ(bot->Laps, 1);
+}
+
+// The feelers skip their rays when no other car is near: with another car parked all round a
+// bot, near and far, at every heading, the answer is the one the rays give.
+TEST_F(AIcarTest, FeelersThatKnowWhereTheCarsAreAnswerAsTheRaysDo) {
+  Frame();
+  AIcarScript* bot = Bot(kYellow);
+  RaceCar* green = Human(kGreen);
+  const Vec2 p = At(kYellow);
+  int seen = 0;
+  for (float distance : {0.5f, 0.8f, 1.0f, 1.3f, 1.8f, 2.6f}) {
+    for (int angle = 0; angle < 360; angle += 15) {
+      const float a = float(angle) * kDeg2Rad;
+      green->body->SetPosition(p + Vec2{std::cos(a), std::sin(a)} * distance);
+      green->body->SetRotation(float(angle * 7 % 360));
+      Frames(1);
+      const Vec2 at = bot->transform().position().xy();
+      const Vec2 forward = bot->transform().right().xy(), left = bot->transform().up().xy();
+      const Vec2 sensor{bot->frontSensorPos.x, bot->frontSensorPos.y};
+      std::vector<Vec2> others;
+      bot->RGC->OtherCarPositions(bot->gameObject(), others);
+      const auto rays = RaceFeelers::Sense(at, forward, left, sensor, bot->FrontSideSensorPosition,
+                                           bot->SensorLenght, bot->layerMask);
+      const auto quick = RaceFeelers::Sense(at, forward, left, sensor, bot->FrontSideSensorPosition,
+                                            bot->SensorLenght, bot->layerMask, &others);
+      EXPECT_EQ(quick.avoiding, rays.avoiding) << distance << " at " << angle;
+      EXPECT_EQ(quick.multiplier, rays.multiplier) << distance << " at " << angle;
+      seen += rays.avoiding ? 1 : 0;
+    }
+  }
+  EXPECT_GT(seen, 3) << "some placings lie in a feeler's way";
+  // The list holds the other cars, where their bodies are, and not the bot itself.
+  std::vector<Vec2> others;
+  bot->RGC->OtherCarPositions(bot->gameObject(), others);
+  const auto has = [&](Vec2 q) {
+    return std::find(others.begin(), others.end(), q) != others.end();
+  };
+  EXPECT_TRUE(has(green->body->position()));
+  EXPECT_TRUE(has(Human(kRed)->body->position()));
+  EXPECT_FALSE(has(bot->body->position()));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,54 @@ TEST(HudSafeFramingTest, ZoomsOutOnlyAsFarAsTheHudRequires) {
   EXPECT_FALSE(PlayAreaUnderHud(square, framed, screen, corner));
   EXPECT_GT(framed.orthographicSize, free.orthographicSize);
   EXPECT_LT(framed.orthographicSize, free.orthographicSize * 1.5f);
+}
+
+// Point by point, as the search must answer: each point's disc against each HUD box.
+bool HudReferenceUnderHud(const PlayArea& area, const TopDownFraming& f, Vec2 screen,
+                          const std::vector<ScreenRect>& hud, float margin) {
+  const float perUnit = screen.y / (2 * f.orthographicSize);
+  const float r = area.radius * perUnit + margin;
+  for (Vec2 p : area.points) {
+    const Vec2 s = (p - f.centre) * perUnit + screen * 0.5f;
+    for (const ScreenRect& rect : hud) {
+      const float dx = std::max({rect.min.x - s.x, 0.0f, s.x - rect.max.x});
+      const float dy = std::max({rect.min.y - s.y, 0.0f, s.y - rect.max.y});
+      if (dx * dx + dy * dy < r * r)
+        return true;
+    }
+  }
+  return false;
+}
+
+// The quick answer (screen bounds first) agrees with the point-by-point one, also for boxes that
+// only just reach a point's disc, on framings from far out to close in.
+TEST(HudSafeFramingTest, UnderHudAgreesWithAPointByPointCheck) {
+  std::mt19937 gen(11);
+  std::uniform_real_distribution<float> unit(0, 1);
+  PlayArea ring;
+  for (int i = 0; i < 64; ++i) {
+    const float a = float(i) * 2 * kPi / 64;
+    ring.points.push_back({8 * std::cos(a) + 3, 5 * std::sin(a) - 1});
+  }
+  ring.radius = 1.5f;
+  const Vec2 screen{960, 540};
+  int under = 0, clear = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const TopDownFraming f{{unit(gen) * 6 - 3, unit(gen) * 6 - 3}, 4 + unit(gen) * 20};
+    std::vector<ScreenRect> hud;
+    for (int k = int(unit(gen) * 4); k >= 0; --k) {
+      const Vec2 min{unit(gen) * screen.x, unit(gen) * screen.y};
+      hud.push_back({min, min + Vec2{unit(gen) * 300, unit(gen) * 200}});
+    }
+    const float margin = unit(gen) * 20;
+    const bool expected = HudReferenceUnderHud(ring, f, screen, hud, margin);
+    ASSERT_EQ(PlayAreaUnderHud(ring, f, screen, hud, margin), expected) << "case " << i;
+    (expected ? under : clear) += 1;
+  }
+  // Both answers were met often enough for the comparison to mean something.
+  EXPECT_GT(under, 400);
+  EXPECT_GT(clear, 400);
+  EXPECT_FALSE(PlayAreaUnderHud({}, {{0, 0}, 5}, screen, {{{0, 0}, {960, 540}}}));
 }
 
 }  // namespace

@@ -47,6 +47,29 @@ TEST_F(ColliderShapesTest, ChildColliderUnderRotatedBodySitsWhereItsTransformIs)
   EXPECT_EQ(Physics2D::OverlapPoint({2, 0}), nullptr);
 }
 
+// A collider on a child of a body follows a change of scale made above it, on the body or on
+// the body's parent, while the body moves every step (as a car's "Wheels" do).
+TEST_F(ColliderShapesTest, ChildColliderFollowsAScaleChangedAboveIt) {
+  GameObject* holder = Object("Holder", {0, 0});
+  GameObject* car = Object("Car", {0, 0}, holder);
+  Body(car)->SetVelocity({0, 0.5f});
+  GameObject* wheels = Object("Wheels", {0, 0}, car);
+  Box(wheels, {1, 1});
+  Steps(2);
+  const float y = car->transform().position().y;
+  EXPECT_NEAR(FaceAt(y), -0.5f, 1e-3f);
+  car->transform().SetLocalScale({2, 2, 1});
+  Steps(1);
+  EXPECT_NEAR(FaceAt(car->transform().position().y), -1, 1e-3f) << "the body's own scale";
+  holder->transform().SetLocalScale({1.5f, 1.5f, 1});
+  Steps(1);
+  EXPECT_NEAR(FaceAt(car->transform().position().y), -1.5f, 1e-3f) << "a scale above the body";
+  car->transform().SetLocalScale({1, 1, 1});
+  holder->transform().SetLocalScale({1, 1, 1});
+  Steps(1);
+  EXPECT_NEAR(FaceAt(car->transform().position().y), -0.5f, 1e-3f) << "back to the start";
+}
+
 TEST_F(ColliderShapesTest, CapsuleHasRoundEnds) {
   GameObject* go = Object("Capsule", {0, 0});
   auto* capsule = go->AddComponent<CapsuleCollider2D>();
