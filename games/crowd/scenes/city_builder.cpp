@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/world_block.h"
 #include "games/crowd/crowd_keys.h"
 #include "games/crowd/waypoint_registry.h"
 #include "platform/core/game_object.h"
@@ -19,26 +20,12 @@ constexpr float kWallHeight = 1.2f;
 constexpr float kWallThickness = 1;
 constexpr float kPavement = 0.08f;
 
-GameObject* Block(GameObject* parent, std::string name, Vec3 at, Vec3 size,
-                  const MaterialPtr& material, bool solid,
-                  PrimitiveMesh mesh = PrimitiveMesh::kBox) {
-  GameObject* go = GameObject::Create(std::move(name), parent);
-  go->transform().SetPosition(at);
-  go->transform().SetLocalScale(size);
-  auto* renderer = go->AddComponent<MeshRenderer>();
-  renderer->mesh = mesh;
-  renderer->SetSharedMaterial(material);
-  if (solid)
-    go->AddComponent<BoxCollider>();
-  return go;
-}
-
 void AddTree(GameObject* parent, Vec3 at, const MaterialPtr& trunk, const MaterialPtr& leaves) {
   GameObject* tree = GameObject::Create("Tree", parent);
-  Block(tree, "Trunk", at + Vec3{0, 0.9f, 0}, {0.35f, 0.9f, 0.35f}, trunk, false,
-        PrimitiveMesh::kCylinder);
-  Block(tree, "Crown", at + Vec3{0, 2.4f, 0}, {1.9f, 1.9f, 1.9f}, leaves, false,
-        PrimitiveMesh::kSphere);
+  AddWorldBlock(tree, "Trunk", at + Vec3{0, 0.9f, 0}, {0.35f, 0.9f, 0.35f}, trunk, false,
+                PrimitiveMesh::kCylinder);
+  AddWorldBlock(tree, "Crown", at + Vec3{0, 2.4f, 0}, {1.9f, 1.9f, 1.9f}, leaves, false,
+                PrimitiveMesh::kSphere);
 }
 
 }  // namespace
@@ -58,28 +45,30 @@ void BuildCity(const crowd_city::CityLayout& city) {
   const auto trunk = Material::Create("Trunk", Color::Rgb8(130, 90, 60));
   const auto leaves = Material::Create("Leaves", Color::Rgb8(70, 150, 80));
 
-  Block(root, "Ground", {0, -0.5f, 0}, {2 * h, 1, 2 * h}, asphalt, true);
-  Block(root, "Outskirts", {0, -0.55f, 0}, {8 * h, 1, 8 * h}, grass, false)
+  AddWorldBlock(root, "Ground", {0, -0.5f, 0}, {2 * h, 1, 2 * h}, asphalt, true);
+  AddWorldBlock(root, "Outskirts", {0, -0.55f, 0}, {8 * h, 1, 8 * h}, grass, false)
       ->GetComponent<MeshRenderer>()
       ->castShadows = false;
 
   // Pavements under the blocks, drawn only; lane marks down the middle of every street.
   const float pitch = city.blockSize + city.streetWidth;
   for (const Vec2& b : city.blocks) {
-    Block(root, "Pavement", {b.x, kPavement / 2, b.y},
-          {city.blockSize + 1.2f, kPavement, city.blockSize + 1.2f}, pavement, false);
+    AddWorldBlock(root, "Pavement", {b.x, kPavement / 2, b.y},
+                  {city.blockSize + 1.2f, kPavement, city.blockSize + 1.2f}, pavement, false);
   }
   const float line0 = -h + city.streetWidth / 2;
   for (int i = 0; float(i) * pitch <= 2 * h - city.streetWidth + 0.01f; ++i) {
     const float at = line0 + pitch * float(i);
     for (const Vec2& b : city.blocks) {
       if (b.x > at - pitch && b.x < at) {
-        Block(root, "Lane", {at, 0.01f, b.y}, {0.25f, 0.02f, city.blockSize * 0.5f}, stripe, false)
+        AddWorldBlock(root, "Lane", {at, 0.01f, b.y}, {0.25f, 0.02f, city.blockSize * 0.5f}, stripe,
+                      false)
             ->GetComponent<MeshRenderer>()
             ->castShadows = false;
       }
       if (b.y > at - pitch && b.y < at) {
-        Block(root, "Lane", {b.x, 0.01f, at}, {city.blockSize * 0.5f, 0.02f, 0.25f}, stripe, false)
+        AddWorldBlock(root, "Lane", {b.x, 0.01f, at}, {city.blockSize * 0.5f, 0.02f, 0.25f}, stripe,
+                      false)
             ->GetComponent<MeshRenderer>()
             ->castShadows = false;
       }
@@ -92,19 +81,19 @@ void BuildCity(const crowd_city::CityLayout& city) {
   int n = 0;
   for (const crowd_city::Building& b : city.buildings) {
     // Each its own material: the one hiding the player turns see-through alone.
-    GameObject* go =
-        Block(buildings, "Building" + std::to_string(n++), {b.centre.x, b.height / 2, b.centre.y},
-              {b.size.x, b.height, b.size.y}, Material::Create("Facade", b.colour), true);
+    GameObject* go = AddWorldBlock(
+        buildings, "Building" + std::to_string(n++), {b.centre.x, b.height / 2, b.centre.y},
+        {b.size.x, b.height, b.size.y}, Material::Create("Facade", b.colour), true);
     go->SetTag(crowd_keys::kBuildingsTag);
   }
 
   const float y = kWallHeight / 2, e = h + kWallThickness / 2;
-  Block(root, "WallNorth", {0, y, e}, {2 * e + kWallThickness, kWallHeight, kWallThickness}, wall,
-        true);
-  Block(root, "WallSouth", {0, y, -e}, {2 * e + kWallThickness, kWallHeight, kWallThickness}, wall,
-        true);
-  Block(root, "WallEast", {e, y, 0}, {kWallThickness, kWallHeight, 2 * e}, wall, true);
-  Block(root, "WallWest", {-e, y, 0}, {kWallThickness, kWallHeight, 2 * e}, wall, true);
+  AddWorldBlock(root, "WallNorth", {0, y, e}, {2 * e + kWallThickness, kWallHeight, kWallThickness},
+                wall, true);
+  AddWorldBlock(root, "WallSouth", {0, y, -e},
+                {2 * e + kWallThickness, kWallHeight, kWallThickness}, wall, true);
+  AddWorldBlock(root, "WallEast", {e, y, 0}, {kWallThickness, kWallHeight, 2 * e}, wall, true);
+  AddWorldBlock(root, "WallWest", {-e, y, 0}, {kWallThickness, kWallHeight, 2 * e}, wall, true);
 
   // Trees outside the wall, along every side.
   GameObject* decor = GameObject::Create("Trees", root);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/world_block.h"
 #include "platform/core/game_object.h"
 #include "platform/graphics/light.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -16,28 +17,14 @@ constexpr float kFenceHeight = 0.8f;
 constexpr float kFenceThickness = 0.5f;
 constexpr int kStripes = 10;
 
-GameObject* Block(GameObject* parent, std::string name, Vec3 at, Vec3 size,
-                  const MaterialPtr& material, PrimitiveMesh mesh = PrimitiveMesh::kBox,
-                  bool solid = true) {
-  GameObject* go = GameObject::Create(std::move(name), parent);
-  go->transform().SetPosition(at);
-  go->transform().SetLocalScale(size);
-  auto* renderer = go->AddComponent<MeshRenderer>();
-  renderer->mesh = mesh;
-  renderer->SetSharedMaterial(material);
-  if (solid)
-    go->AddComponent<BoxCollider>();
-  return go;
-}
-
 void AddTree(GameObject* parent, Vec3 at, float size, const MaterialPtr& trunk,
              const MaterialPtr& leaves) {
   GameObject* tree = GameObject::Create("Tree", parent);
   tree->transform().SetPosition(at);
-  Block(tree, "Trunk", at + Vec3{0, size * 0.5f, 0}, {size * 0.3f, size * 0.5f, size * 0.3f}, trunk,
-        PrimitiveMesh::kCylinder, false);
-  Block(tree, "Crown", at + Vec3{0, size * 1.4f, 0}, Vec3::One() * size * 1.3f, leaves,
-        PrimitiveMesh::kSphere, false);
+  AddWorldBlock(tree, "Trunk", at + Vec3{0, size * 0.5f, 0},
+                {size * 0.3f, size * 0.5f, size * 0.3f}, trunk, false, PrimitiveMesh::kCylinder);
+  AddWorldBlock(tree, "Crown", at + Vec3{0, size * 1.4f, 0}, Vec3::One() * size * 1.3f, leaves,
+                false, PrimitiveMesh::kSphere);
 }
 
 }  // namespace
@@ -57,23 +44,25 @@ void BuildField(const fans_field::FieldLayout& field) {
   const auto leaves = Material::Create("Leaves", Color::Rgb8(60, 140, 70));
   const auto flowers = Material::Create("Flowers", Color::Rgb8(250, 120, 150));
 
-  Block(root, "Lawn", {0, top - 0.5f, 0}, {2 * h, 1, 2 * h}, lawn);
+  AddWorldBlock(root, "Lawn", {0, top - 0.5f, 0}, {2 * h, 1, 2 * h}, lawn, true);
   // Mown stripes across the lawn: flat, drawn only, so the field reads as a pitch.
   const float width = 2 * h / kStripes;
   for (int i = 0; i < kStripes; i += 2) {
-    Block(root, "Stripe" + std::to_string(i), {-h + width * (float(i) + 0.5f), top + 0.005f, 0},
-          {width, 0.01f, 2 * h}, stripe, PrimitiveMesh::kBox, false)
+    AddWorldBlock(root, "Stripe" + std::to_string(i),
+                  {-h + width * (float(i) + 0.5f), top + 0.005f, 0}, {width, 0.01f, 2 * h}, stripe,
+                  false, PrimitiveMesh::kBox)
         ->GetComponent<MeshRenderer>()
         ->castShadows = false;
   }
-  Block(root, "Meadow", {0, top - 0.6f, 0}, {6 * h, 1, 6 * h}, outside, PrimitiveMesh::kBox, false);
+  AddWorldBlock(root, "Meadow", {0, top - 0.6f, 0}, {6 * h, 1, 6 * h}, outside, false,
+                PrimitiveMesh::kBox);
   const float y = top + kFenceHeight / 2, e = h + kFenceThickness / 2;
-  Block(root, "FenceNorth", {0, y, e}, {2 * e + kFenceThickness, kFenceHeight, kFenceThickness},
-        fence);
-  Block(root, "FenceSouth", {0, y, -e}, {2 * e + kFenceThickness, kFenceHeight, kFenceThickness},
-        fence);
-  Block(root, "FenceEast", {e, y, 0}, {kFenceThickness, kFenceHeight, 2 * e}, fence);
-  Block(root, "FenceWest", {-e, y, 0}, {kFenceThickness, kFenceHeight, 2 * e}, fence);
+  AddWorldBlock(root, "FenceNorth", {0, y, e},
+                {2 * e + kFenceThickness, kFenceHeight, kFenceThickness}, fence, true);
+  AddWorldBlock(root, "FenceSouth", {0, y, -e},
+                {2 * e + kFenceThickness, kFenceHeight, kFenceThickness}, fence, true);
+  AddWorldBlock(root, "FenceEast", {e, y, 0}, {kFenceThickness, kFenceHeight, 2 * e}, fence, true);
+  AddWorldBlock(root, "FenceWest", {-e, y, 0}, {kFenceThickness, kFenceHeight, 2 * e}, fence, true);
 
   // Trees and flower beds outside the fence, a few on every side.
   GameObject* decor = GameObject::Create("Decor", root);
@@ -83,8 +72,8 @@ void BuildField(const fans_field::FieldLayout& field) {
     AddTree(decor, {along, top, h + 4}, size, trunk, leaves);
     AddTree(decor, {-h - 4, top, along}, size, trunk, leaves);
     AddTree(decor, {h + 4, top, -along}, size, trunk, leaves);
-    Block(decor, "FlowerBed", {along, top + 0.1f, -h - 3}, {2.4f, 0.25f, 1.2f}, flowers,
-          PrimitiveMesh::kBox, false);
+    AddWorldBlock(decor, "FlowerBed", {along, top + 0.1f, -h - 3}, {2.4f, 0.25f, 1.2f}, flowers,
+                  false, PrimitiveMesh::kBox);
   }
 
   auto* surface = GameObject::Create("Navigation")->AddComponent<NavMeshSurface>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/world_block.h"
 #include "games/rugby/rugby_keys.h"
 #include "games/rugby/rugby_layers.h"
 #include "platform/core/game_object.h"
@@ -17,24 +18,11 @@ constexpr int kStripes = 8;
 constexpr float kLine = 0.25f;
 constexpr float kPostHeight = 7;
 
-GameObject* Block(GameObject* parent, std::string name, Vec3 at, Vec3 size,
-                  const MaterialPtr& material, bool solid,
-                  PrimitiveMesh mesh = PrimitiveMesh::kBox) {
-  GameObject* go = GameObject::Create(std::move(name), parent);
-  go->transform().SetPosition(at);
-  go->transform().SetLocalScale(size);
-  auto* renderer = go->AddComponent<MeshRenderer>();
-  renderer->mesh = mesh;
-  renderer->SetSharedMaterial(material);
-  if (solid)
-    go->AddComponent<BoxCollider>();
-  return go;
-}
-
 // Flat paint on the grass: drawn, never touched, casting no shadow.
 void Paint(GameObject* parent, std::string name, Vec3 at, Vec2 size, const MaterialPtr& material,
            float lift = 0.01f) {
-  Block(parent, std::move(name), {at.x, lift, at.z}, {size.x, 0.01f, size.y}, material, false)
+  AddWorldBlock(parent, std::move(name), {at.x, lift, at.z}, {size.x, 0.01f, size.y}, material,
+                false)
       ->GetComponent<MeshRenderer>()
       ->castShadows = false;
 }
@@ -55,9 +43,9 @@ void EndZone(GameObject* parent, const char* tag, float x, const rugby_field::Fi
 void Posts(GameObject* parent, float x, const MaterialPtr& white) {
   GameObject* posts = GameObject::Create("Posts", parent);
   for (float z : {-2.8f, 2.8f})
-    Block(posts, "Upright", {x, kPostHeight / 2, z}, {0.25f, kPostHeight / 2, 0.25f}, white, false,
-          PrimitiveMesh::kCylinder);
-  Block(posts, "Bar", {x, 3, 0}, {0.22f, 0.22f, 5.6f}, white, false);
+    AddWorldBlock(posts, "Upright", {x, kPostHeight / 2, z}, {0.25f, kPostHeight / 2, 0.25f}, white,
+                  false, PrimitiveMesh::kCylinder);
+  AddWorldBlock(posts, "Bar", {x, 3, 0}, {0.22f, 0.22f, 5.6f}, white, false);
 }
 
 }  // namespace
@@ -80,7 +68,7 @@ void BuildPitch(const rugby_field::FieldLayout& field) {
   const auto seatsBlue = Material::Create("SeatsBlue", Color::Rgb8(60, 110, 210));
   const auto seatsRed = Material::Create("SeatsRed", Color::Rgb8(210, 70, 70));
 
-  Block(root, "Ground", {0, -0.5f, 0}, {2 * outer + 30, 1, 2 * w + 30}, surround, true);
+  AddWorldBlock(root, "Ground", {0, -0.5f, 0}, {2 * outer + 30, 1, 2 * w + 30}, surround, true);
   Paint(root, "Pitch", {0, 0, 0}, {2 * outer, 2 * w}, grass, 0.005f);
   const float band = 2 * l / kStripes;
   for (int i = 0; i < kStripes; i += 2)
@@ -98,10 +86,10 @@ void BuildPitch(const rugby_field::FieldLayout& field) {
 
   // Low boards keep a loose ball and a knocked runner on the pitch.
   const float h = field.boardHeight, t = 0.4f;
-  Block(root, "BoardNorth", {0, h / 2, w + t / 2}, {2 * outer + 2 * t, h, t}, board, true);
-  Block(root, "BoardSouth", {0, h / 2, -w - t / 2}, {2 * outer + 2 * t, h, t}, board, true);
-  Block(root, "BoardEast", {outer + t / 2, h / 2, 0}, {t, h, 2 * w}, board, true);
-  Block(root, "BoardWest", {-outer - t / 2, h / 2, 0}, {t, h, 2 * w}, board, true);
+  AddWorldBlock(root, "BoardNorth", {0, h / 2, w + t / 2}, {2 * outer + 2 * t, h, t}, board, true);
+  AddWorldBlock(root, "BoardSouth", {0, h / 2, -w - t / 2}, {2 * outer + 2 * t, h, t}, board, true);
+  AddWorldBlock(root, "BoardEast", {outer + t / 2, h / 2, 0}, {t, h, 2 * w}, board, true);
+  AddWorldBlock(root, "BoardWest", {-outer - t / 2, h / 2, 0}, {t, h, 2 * w}, board, true);
 
   // Stands along both sides, in the two sides' colours.
   GameObject* stands = GameObject::Create("Stands", root);
@@ -110,12 +98,12 @@ void BuildPitch(const rugby_field::FieldLayout& field) {
     for (int row = 0; row < 3; ++row) {
       const float step = float(row);
       const float zz = z + (side == 0 ? step * 1.6f : -step * 1.6f);
-      Block(stands, "Stand", {0, 0.6f + step * 0.9f, zz}, {2 * outer, 1.2f + step * 1.8f, 1.6f},
-            stand, false);
-      Block(stands, "Seats", {-outer / 2, 1.25f + step * 1.8f, zz}, {outer - 1, 0.12f, 1.2f},
-            seatsRed, false);
-      Block(stands, "Seats", {outer / 2, 1.25f + step * 1.8f, zz}, {outer - 1, 0.12f, 1.2f},
-            seatsBlue, false);
+      AddWorldBlock(stands, "Stand", {0, 0.6f + step * 0.9f, zz},
+                    {2 * outer, 1.2f + step * 1.8f, 1.6f}, stand, false);
+      AddWorldBlock(stands, "Seats", {-outer / 2, 1.25f + step * 1.8f, zz},
+                    {outer - 1, 0.12f, 1.2f}, seatsRed, false);
+      AddWorldBlock(stands, "Seats", {outer / 2, 1.25f + step * 1.8f, zz}, {outer - 1, 0.12f, 1.2f},
+                    seatsBlue, false);
     }
   }
 }
