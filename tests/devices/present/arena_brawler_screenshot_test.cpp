@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "devices/present/driver_shot.h"
 #include "devices/present/picture_checks.h"
 #include "games/arena_brawler/characters/character_looks.h"
 #include "platform/driver/app_runner.h"
@@ -23,21 +24,8 @@ using testing::CountNear;
 constexpr float kTopBand = 220.0f / 1920, kBottomBand = 440.0f / 1920;
 
 PixelImage Shoot(const std::string& scene, double at) {
-  const std::string path =
-      (fs::temp_directory_path() / ("sg-arena-" + std::to_string(getpid()) + "-" + scene + ".png"))
-          .string();
-  fs::remove(path);
-  const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(
-      {"--scene", scene, "--autopilot", "--seed", "3", "--data-dir",
-       ::sg::testing::TempDataDir("arena-shot-" + scene), "--seconds", std::to_string(at + 0.05),
-       "--screenshot", path, "--at", std::to_string(at)});
-  if (run.exitCode == kScreenshotFailed && (run.errors.find("display") != std::string::npos ||
-                                            run.errors.find("cannot create") != std::string::npos))
-    return {};
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  PixelImage image = ReadPng(path);
-  fs::remove(path);
-  return image;
+  return ::sg::testing::ShootRun("arena-shot-" + scene,
+                                 {"--scene", scene, "--autopilot", "--seed", "3"}, at);
 }
 
 TEST(ArenaBrawlerScreenshotTest, SixCharactersOnTheFloorAndTheHudBesideTheView) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/present/driver_shot.h"
 #include "devices/present/picture_checks.h"
 #include "devices/present/scene_layout.h"
 #include "party/framework/party_slots.h"
@@ -26,22 +27,8 @@ using testing::SceneLayout;
 // The picture at `at` seconds of a one-player match on autopilot; empty when no OpenGL context
 // can be had.
 PixelImage Shoot(const std::string& tag, double at) {
-  const std::string path =
-      (fs::temp_directory_path() / ("sg-bomber-" + std::to_string(getpid()) + "-" + tag + ".png"))
-          .string();
-  fs::remove(path);
-  const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(
-      {"--scene", "BomberGame", "--autopilot", "--data-dir",
-       ::sg::testing::TempDataDir("bomber-shot-" + tag), "--seconds", std::to_string(at + 0.05),
-       "--screenshot", path, "--at", std::to_string(at)},
-      "0 pref set PlayerNumers int 1\n");
-  if (run.exitCode == kScreenshotFailed && (run.errors.find("display") != std::string::npos ||
-                                            run.errors.find("cannot create") != std::string::npos))
-    return {};
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  PixelImage image = ReadPng(path);
-  fs::remove(path);
-  return image;
+  return ::sg::testing::ShootRun("bomber-shot-" + tag, {"--scene", "BomberGame", "--autopilot"}, at,
+                                 "0 pref set PlayerNumers int 1\n");
 }
 
 // The arena's walls on screen: the floor is framed to the view's height, centred.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "devices/present/driver_shot.h"
 #include "devices/present/picture_checks.h"
 #include "devices/present/scene_layout.h"
 #include "party/minigames/bumper_cars/arenas/bumper_arena.h"
@@ -21,22 +22,9 @@ using testing::PixelAt;
 
 // The picture at `at` seconds, or an empty one when no OpenGL context can be had.
 PixelImage Shoot(double at, bool& skipped) {
-  const std::string path =
-      (fs::temp_directory_path() / ("sg-shot-" + std::to_string(getpid()) + "-bumper.png"))
-          .string();
-  fs::remove(path);
-  const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(
-      {"--scene", "Bumpercar", "--autopilot", "--data-dir", ::sg::testing::TempDataDir("bumper"),
-       "--seconds", std::to_string(at + 0.05), "--screenshot", path, "--at", std::to_string(at)},
-      "0 pref set PlayerNumers int 4\n");
-  skipped =
-      run.exitCode == kScreenshotFailed && (run.errors.find("display") != std::string::npos ||
-                                            run.errors.find("cannot create") != std::string::npos);
-  if (skipped)
-    return {};
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  PixelImage image = ReadPng(path);
-  fs::remove(path);
+  PixelImage image = ::sg::testing::ShootRun("bumper", {"--scene", "Bumpercar", "--autopilot"}, at,
+                                             "0 pref set PlayerNumers int 4\n");
+  skipped = image.width == 0;
   return image;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/present/driver_shot.h"
 #include "devices/present/picture_checks.h"
 #include "devices/present/scene_layout.h"
 #include "party/framework/party_slots.h"
@@ -27,22 +28,9 @@ using testing::SceneLayout;
 // The picture at `at` seconds of a one-player match on autopilot (seed 3); empty when no
 // OpenGL context can be had.
 PixelImage Shoot(const std::string& tag, double at) {
-  const std::string path = (fs::temp_directory_path() /
-                            ("sg-colordash-" + std::to_string(getpid()) + "-" + tag + ".png"))
-                               .string();
-  fs::remove(path);
-  const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(
-      {"--scene", "ColorDash", "--autopilot", "--seed", "3", "--data-dir",
-       ::sg::testing::TempDataDir("colordash-shot-" + tag), "--seconds", std::to_string(at + 0.05),
-       "--screenshot", path, "--at", std::to_string(at)},
-      "0 pref set PlayerNumers int 1\n");
-  if (run.exitCode == kScreenshotFailed && (run.errors.find("display") != std::string::npos ||
-                                            run.errors.find("cannot create") != std::string::npos))
-    return {};
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  PixelImage image = ReadPng(path);
-  fs::remove(path);
-  return image;
+  return ::sg::testing::ShootRun("colordash-shot-" + tag,
+                                 {"--scene", "ColorDash", "--autopilot", "--seed", "3"}, at,
+                                 "0 pref set PlayerNumers int 1\n");
 }
 
 TEST(ColorDashScreenshotTest, EveryColourOnTheFloorAndTheHudBesideIt) {

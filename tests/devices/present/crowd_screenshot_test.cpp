@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "devices/present/driver_shot.h"
 #include "devices/present/picture_checks.h"
 #include "platform/driver/app_runner.h"
 #include "platform/render/image.h"
@@ -26,22 +27,10 @@ constexpr Color kCard = Color::Rgb8(250, 250, 247);
 constexpr float kTopBarShare = 230.0f / 1920.0f;
 
 PixelImage Shoot(const std::string& tag, double at) {
-  const std::string path =
-      (fs::temp_directory_path() / ("sg-crowd-" + std::to_string(getpid()) + "-" + tag + ".png"))
-          .string();
-  fs::remove(path);
   // The silent host shows no advert over the end panel.
-  const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(
-      {"--scene", "Gameplay", "--autopilot", "--seed", "1", "--host", "silent", "--data-dir",
-       ::sg::testing::TempDataDir("crowd-shot-" + tag), "--seconds", std::to_string(at + 0.05),
-       "--screenshot", path, "--at", std::to_string(at)});
-  if (run.exitCode == kScreenshotFailed && (run.errors.find("display") != std::string::npos ||
-                                            run.errors.find("cannot create") != std::string::npos))
-    return {};
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  PixelImage image = ReadPng(path);
-  fs::remove(path);
-  return image;
+  return ::sg::testing::ShootRun(
+      "crowd-shot-" + tag,
+      {"--scene", "Gameplay", "--autopilot", "--seed", "1", "--host", "silent"}, at);
 }
 
 TEST(CrowdScreenshotTest, ThePlayersCrowdBelowTheStripAndTheTableAtTheEnd) {

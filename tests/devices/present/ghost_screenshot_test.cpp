@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "devices/present/driver_shot.h"
 #include "devices/present/picture_checks.h"
 #include "devices/present/scene_layout.h"
 #include "party/framework/party_slots.h"
@@ -25,22 +26,9 @@ constexpr Color kYardGround = Color::Rgb8(46, 58, 78);
 constexpr Color kSceneGhost = Color::Rgb8(236, 232, 255);
 
 PixelImage Shoot(const std::string& tag, double at) {
-  const std::string path =
-      (fs::temp_directory_path() / ("sg-ghost-" + std::to_string(getpid()) + "-" + tag + ".png"))
-          .string();
-  fs::remove(path);
-  const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(
-      {"--scene", "Ghost", "--autopilot", "--seed", "3", "--data-dir",
-       ::sg::testing::TempDataDir("ghost-shot-" + tag), "--seconds", std::to_string(at + 0.05),
-       "--screenshot", path, "--at", std::to_string(at)},
-      "0 pref set PlayerNumers int 1\n");
-  if (run.exitCode == kScreenshotFailed && (run.errors.find("display") != std::string::npos ||
-                                            run.errors.find("cannot create") != std::string::npos))
-    return {};
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  PixelImage image = ReadPng(path);
-  fs::remove(path);
-  return image;
+  return ::sg::testing::ShootRun("ghost-shot-" + tag,
+                                 {"--scene", "Ghost", "--autopilot", "--seed", "3"}, at,
+                                 "0 pref set PlayerNumers int 1\n");
 }
 
 TEST(GhostScreenshotTest, EveryFigureTheGhostAndTheStickBesideTheYard) {

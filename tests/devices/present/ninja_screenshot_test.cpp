@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "devices/present/driver_shot.h"
 #include "devices/present/picture_checks.h"
 #include "devices/present/scene_layout.h"
 #include "party/framework/party_slots.h"
@@ -25,22 +26,8 @@ using testing::CountNear;
 using testing::SceneLayout;
 
 PixelImage Shoot(const std::string& tag, double at) {
-  const std::string path =
-      (fs::temp_directory_path() / ("sg-ninja-" + std::to_string(getpid()) + "-" + tag + ".png"))
-          .string();
-  fs::remove(path);
-  const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(
-      {"--scene", "Ninja", "--autopilot", "--data-dir",
-       ::sg::testing::TempDataDir("ninja-shot-" + tag), "--seconds", std::to_string(at + 0.05),
-       "--screenshot", path, "--at", std::to_string(at)},
-      "0 pref set PlayerNumers int 1\n");
-  if (run.exitCode == kScreenshotFailed && (run.errors.find("display") != std::string::npos ||
-                                            run.errors.find("cannot create") != std::string::npos))
-    return {};
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  PixelImage image = ReadPng(path);
-  fs::remove(path);
-  return image;
+  return ::sg::testing::ShootRun("ninja-shot-" + tag, {"--scene", "Ninja", "--autopilot"}, at,
+                                 "0 pref set PlayerNumers int 1\n");
 }
 
 // A part of the room on screen: the camera frames the room's height with the band above it

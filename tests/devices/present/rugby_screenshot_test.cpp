@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "devices/present/driver_shot.h"
 #include "devices/present/picture_checks.h"
 #include "platform/present/present_options.h"
 #include "platform/render/image.h"
@@ -28,21 +29,9 @@ constexpr Color kGold = Color::Rgb8(252, 205, 50);
 constexpr Rgba8 kInk{34, 40, 58, 255};
 
 PixelImage Shoot(const std::string& tag, double at, int seed) {
-  const std::string path =
-      (fs::temp_directory_path() / ("sg-rugby-" + std::to_string(getpid()) + "-" + tag + ".png"))
-          .string();
-  fs::remove(path);
-  const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(
-      {"--scene", "InGame", "--autopilot", "--seed", std::to_string(seed), "--data-dir",
-       ::sg::testing::TempDataDir("rugby-shot-" + tag), "--seconds", std::to_string(at + 0.05),
-       "--screenshot", path, "--at", std::to_string(at)});
-  if (run.exitCode == kScreenshotFailed && (run.errors.find("display") != std::string::npos ||
-                                            run.errors.find("cannot create") != std::string::npos))
-    return {};
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  PixelImage image = ReadPng(path);
-  fs::remove(path);
-  return image;
+  return ::sg::testing::ShootRun(
+      "rugby-shot-" + tag, {"--scene", "InGame", "--autopilot", "--seed", std::to_string(seed)},
+      at);
 }
 
 // The picture's parts, from the canvas's 1920 reference rows: the top strip (230), the view of

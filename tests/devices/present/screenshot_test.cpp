@@ -8,6 +8,7 @@
 
 #include "app/build_list/build_list.h"
 #include "common/theme.h"
+#include "devices/present/driver_shot.h"
 #include "devices/present/picture_checks.h"
 #include "devices/present/scene_layout.h"
 #include "party/framework/party_slots.h"
@@ -38,26 +39,8 @@ class ScreenshotTest : public ::testing::Test {
  protected:
   PixelImage Shoot(const std::string& tag, double at, std::vector<std::string> args = {},
                    const std::string& script = {}) {
-    const std::string path =
-        (fs::temp_directory_path() / ("sg-shot-" + std::to_string(getpid()) + "-" + tag + ".png"))
-            .string();
-    fs::remove(path);
-    const std::string seconds = std::to_string(at + 0.05);
-    args.insert(args.end(), {"--data-dir", ::sg::testing::TempDataDir("shot-" + tag), "--seconds",
-                             seconds, "--screenshot", path, "--at", std::to_string(at)});
-    const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(args, script);
-    // No window system at all is a reason to skip; a renderer that fails once it has a
-    // context is a failure.
-    const bool noContext = run.errors.find("display") != std::string::npos ||
-                           run.errors.find("cannot create") != std::string::npos;
-    if (run.exitCode == kScreenshotFailed && noContext) {
-      skipped_ = true;
-      return {};
-    }
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
-    PixelImage image = ReadPng(path);
-    EXPECT_GT(image.width, 0) << "no picture at " << path;
-    fs::remove(path);
+    PixelImage image = ::sg::testing::ShootRun(tag, std::move(args), at, script);
+    skipped_ = image.width == 0;
     return image;
   }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "devices/present/driver_shot.h"
 #include "devices/present/picture_checks.h"
 #include "devices/present/scene_layout.h"
 #include "platform/driver/app_runner.h"
@@ -25,24 +26,9 @@ class StairsScreenshotTest : public ::testing::Test {
  protected:
   PixelImage Shoot(const std::string& tag, double at, std::vector<std::string> args,
                    const std::string& script = {}) {
-    const std::string path =
-        (fs::temp_directory_path() / ("sg-stairs-" + std::to_string(getpid()) + "-" + tag + ".png"))
-            .string();
-    fs::remove(path);
-    args.insert(
-        args.end(),
-        {"--scene", "chiji", "--data-dir", ::sg::testing::TempDataDir("stairs-shot-" + tag),
-         "--seconds", std::to_string(at + 0.05), "--screenshot", path, "--at", std::to_string(at)});
-    const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(args, script);
-    if (run.exitCode == kScreenshotFailed &&
-        (run.errors.find("display") != std::string::npos ||
-         run.errors.find("cannot create") != std::string::npos)) {
-      skipped_ = true;
-      return {};
-    }
-    EXPECT_EQ(run.exitCode, 0) << run.errors;
-    PixelImage image = ReadPng(path);
-    fs::remove(path);
+    args.insert(args.end(), {"--scene", "chiji"});
+    PixelImage image = ::sg::testing::ShootRun("stairs-shot-" + tag, std::move(args), at, script);
+    skipped_ = image.width == 0;
     return image;
   }
   bool skipped_ = false;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "devices/present/driver_shot.h"
 #include "devices/present/picture_checks.h"
 #include "devices/present/scene_layout.h"
 #include "party/framework/party_slots.h"
@@ -35,22 +36,8 @@ struct Street {
 // The picture at `at` seconds of a one-player match on autopilot; empty when no OpenGL context
 // can be had.
 PixelImage Shoot(const std::string& scene, const std::string& tag, double at) {
-  const std::string path = (fs::temp_directory_path() /
-                            ("sg-street-" + std::to_string(getpid()) + "-" + scene + tag + ".png"))
-                               .string();
-  fs::remove(path);
-  const ::sg::testing::DriverRun run = ::sg::testing::RunDriver(
-      {"--scene", scene, "--autopilot", "--data-dir",
-       ::sg::testing::TempDataDir("street-shot-" + scene + tag), "--seconds",
-       std::to_string(at + 0.05), "--screenshot", path, "--at", std::to_string(at)},
-      "0 pref set PlayerNumers int 1\n");
-  if (run.exitCode == kScreenshotFailed && (run.errors.find("display") != std::string::npos ||
-                                            run.errors.find("cannot create") != std::string::npos))
-    return {};
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  PixelImage image = ReadPng(path);
-  fs::remove(path);
-  return image;
+  return ::sg::testing::ShootRun("street-shot-" + scene + tag, {"--scene", scene, "--autopilot"},
+                                 at, "0 pref set PlayerNumers int 1\n");
 }
 
 // Where pixels of `color` lie on screen: the yard spans the play area from wall to wall.
