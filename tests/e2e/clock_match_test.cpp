@@ -1,5 +1,6 @@
-// The sea battle through the real binary: a match on autopilot (one human, three bots) outside a
-// tournament and one inside a tournament that reaches the table with the lifecycle's points.
+// The party games whose clock ends every match (the button box, the sea battle) through the real
+// binary: a match on autopilot (one human, three bots) outside a tournament and one inside a
+// tournament that reaches the table with the lifecycle's points.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -16,42 +17,54 @@ namespace {
 using testing::DriverRun;
 using testing::ResultOf;
 
-// The clock ends every match 61.2 s after the scene starts; a tournament's table opens 3 s
-// later and adds the points a few seconds after that.
-constexpr const char* kSeaBattleSeconds = "80";
+struct ClockGame {
+  const char* scene;
+  // Long enough for the table that opens 3 s after the clock and adds the points a few seconds
+  // after that.
+  const char* seconds;
+  double end;           // when the clock ends the match, from the start at 1.2 s
+  const char* scoring;  // why at least two colours score
+};
 
-class SeaBattleDriverTest : public testing::DriverTestBase {
+const ClockGame kClockGames[] = {
+    {"BoxGame", "60", 41.2, "bots punching at random catch the box in 40 s"},
+    {"SeaBattle", "80", 61.25, "bots sink ships of other colours in a minute"},
+};
+
+class ClockMatchDriverTest : public testing::DriverTestBase,
+                             public ::testing::WithParamInterface<ClockGame> {
  protected:
   DriverRun Match(const std::string& setUp) {
-    return Run({"--scene", "SeaBattle", "--autopilot", "--seconds", kSeaBattleSeconds},
+    return Run({"--scene", GetParam().scene, "--autopilot", "--seconds", GetParam().seconds},
                "0 pref set PlayerNumers int 1\n" + setUp, true);
   }
 };
 
-TEST_F(SeaBattleDriverTest, AMatchOnAutopilotEndsOnTheClockWithTheButtons) {
+TEST_P(ClockMatchDriverTest, AMatchOnAutopilotEndsOnTheClockWithTheButtons) {
+  const ClockGame& game = GetParam();
   const DriverRun run = Match("");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   ASSERT_EQ(run.Count("host show_Inter_Ad"), 1) << "the match ends once";
   ASSERT_EQ(run.Count("result "), 1);
-  EXPECT_EQ(run.Scenes(), std::vector<std::string>{"SeaBattle"});
-  EXPECT_NEAR(run.TimeOf("host show_Inter_Ad"), 61.25, 0.05) << "60 s from the start at 1.2 s";
+  EXPECT_EQ(run.Scenes(), std::vector<std::string>{game.scene});
+  EXPECT_NEAR(run.TimeOf("host show_Inter_Ad"), game.end, 0.05) << "the clock from 1.2 s";
   const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
-  EXPECT_EQ(result->game, "SeaBattle");
+  EXPECT_EQ(result->game, game.scene);
   ASSERT_EQ(result->entries.size(), 4u) << "one human and three bots";
   int scored = 0;
   for (const ResultEntry& e : result->entries) {
     ASSERT_TRUE(e.score) << e.name;
     scored += *e.score != 0 ? 1 : 0;
   }
-  EXPECT_GE(scored, 2) << "bots sink ships of other colours in a minute";
+  EXPECT_GE(scored, 2) << game.scoring;
 }
 
-TEST_F(SeaBattleDriverTest, ATournamentMatchReachesTheTableWithItsPoints) {
+TEST_P(ClockMatchDriverTest, ATournamentMatchReachesTheTableWithItsPoints) {
   const DriverRun run = Match("0 pref set IsCups int 1\n");
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   ASSERT_EQ(run.Count("host show_Inter_Ad"), 1);
-  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{"SeaBattle", "TournamentScene"}));
+  EXPECT_EQ(run.Scenes(), (std::vector<std::string>{GetParam().scene, "TournamentScene"}));
   EXPECT_NEAR(run.TimeOf("scene TournamentScene") - run.TimeOf("host show_Inter_Ad"), 3, 0.02);
   const std::optional<ParsedResult> result = ResultOf(run);
   ASSERT_TRUE(result);
@@ -71,6 +84,9 @@ TEST_F(SeaBattleDriverTest, ATournamentMatchReachesTheTableWithItsPoints) {
     EXPECT_TRUE(run.Has("pref " + total + " int " + std::to_string(*e.points))) << e.name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, ClockMatchDriverTest, ::testing::ValuesIn(kClockGames),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 }  // namespace
 }  // namespace sg
