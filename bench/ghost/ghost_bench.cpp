@@ -4,10 +4,7 @@
 // the seeds of the run.
 #include <benchmark/benchmark.h>
 
-#include <array>
-
-#include "bench/support/whole_party_match.h"
-#include "party/framework/party_slots.h"
+#include "bench/support/seed_series.h"
 
 namespace sg {
 namespace {
@@ -15,41 +12,9 @@ namespace {
 constexpr double kTimeLimit = 300;  // simulated seconds
 constexpr int kSeeds = 20;
 
-using bench::MatchCost;
-
-MatchCost RunMatch(uint64_t seed) {
-  return bench::RunWholeMatch(
-      {.scene = "Ghost", .seed = seed, .inTournament = true, .timeLimit = kTimeLimit});
-}
-
 void BM_WholeGhostMatch(benchmark::State& state) {
-  MatchCost total;
-  std::array<int, 5> wins{};  // red, blue, green, yellow, draws
-  double longest = 0;
-  uint64_t seed = 1;
-  for (auto _ : state) {
-    double wall = 0;
-    for (int i = 0; i < kSeeds; ++i) {
-      const MatchCost cost = RunMatch(seed++);
-      wall += cost.wall;
-      total.simulated += cost.simulated;
-      total.wall += cost.wall;
-      total.box2d += cost.box2d;
-      longest = std::max(longest, cost.simulated);
-      ++wins[size_t(cost.winner < 0 ? 4 : cost.winner)];
-    }
-    state.SetIterationTime(wall);
-  }
-  const double matches = double(state.iterations()) * kSeeds;
-  state.counters["match_s"] = total.simulated / matches;
-  state.counters["longest_s"] = longest;
-  state.counters["sim_s_per_wall_s"] = total.simulated / total.wall;
-  state.counters["box2d_share_pct"] = 100 * total.box2d / total.wall;
-  state.counters["wins_red"] = wins[0];
-  state.counters["wins_blue"] = wins[1];
-  state.counters["wins_green"] = wins[2];
-  state.counters["wins_yellow"] = wins[3];
-  state.counters["draws"] = wins[4];
+  bench::RunSeedSeries(state, {.scene = "Ghost", .inTournament = true, .timeLimit = kTimeLimit},
+                       kSeeds, bench::WinCount::kOne);
 }
 
 BENCHMARK(BM_WholeGhostMatch)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

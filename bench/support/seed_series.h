@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 
 #include "bench/support/whole_party_match.h"
@@ -15,11 +16,13 @@ enum class WinCount {
 };
 
 // Plays `match` once for every seed 1..seeds per iteration and reports the match length, the
-// simulated seconds per wall second, the share inside Box2D and the wins per colour.
+// simulated seconds per wall second, the longest match, the share inside Box2D and the wins per
+// colour.
 inline void RunSeedSeries(benchmark::State& state, WholeMatch match, int seeds, WinCount count) {
   MatchCost total;
   std::array<int, 5> wins{};  // red, blue, green, yellow, draws
   int matches = 0;
+  double longest = 0;
   for (auto _ : state) {
     double wall = 0;
     for (int seed = 1; seed <= seeds; ++seed) {
@@ -29,6 +32,7 @@ inline void RunSeedSeries(benchmark::State& state, WholeMatch match, int seeds, 
       total.simulated += cost.simulated;
       total.wall += cost.wall;
       total.box2d += cost.box2d;
+      longest = std::max(longest, cost.simulated);
       if (count == WinCount::kEveryShare) {
         for (int slot = 0; slot < 4; ++slot)
           wins[size_t(slot)] += cost.winners[size_t(slot)] ? 1 : 0;
@@ -41,6 +45,7 @@ inline void RunSeedSeries(benchmark::State& state, WholeMatch match, int seeds, 
     state.SetIterationTime(wall);
   }
   state.counters["match_s"] = total.simulated / matches;
+  state.counters["longest_s"] = longest;
   state.counters["sim_s_per_wall_s"] = total.simulated / total.wall;
   state.counters["box2d_share_pct"] = 100 * total.box2d / total.wall;
   const int rounds = int(state.iterations());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct ClockGame {
   double end;           // when the clock ends the match, from the start at 1.2 s
   const char* scoring;  // why at least two colours score
 };
+
+void PrintTo(const ClockGame& game, std::ostream* out) {
+  *out << game.scene;
+}
 
 const ClockGame kClockGames[] = {
     {"BoxGame", "60", 41.2, "bots punching at random catch the box in 40 s"},

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct StandingGame {
   double earliestEnd;   // no match ends sooner
   const char* lasting;  // why
 };
+
+void PrintTo(const StandingGame& game, std::ostream* out) {
+  *out << game.scene;
+}
 
 const StandingGame kStandingGames[] = {
     // Bots-only matches end within about 15 s.
