@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/figure/figure_rig.h"
+#include "common/figure/rig_ground.h"
 #include "platform/math/quat.h"
 
 namespace sg::figure {
@@ -113,23 +114,14 @@ struct ClipEventSpec {
 
 class ClipMaker {
  public:
-  explicit ClipMaker(const Proportions& p) : rig_(p) {}
+  explicit ClipMaker(const Proportions& p) : rig_(p), ground_(rig_) {}
 
   // The hips' height that puts the pose's lowest point `lift` above the ground.
   float HipsHeight(const Pose& pose) const {
     const float rest = rig_.offset[kHips].y;
     if (!pose.grounded)
       return rest + pose.lift;
-    std::array<Mat4, kJointCount> world;
-    for (int j = 0; j < kJointCount; ++j) {
-      const Mat4 local = Mat4::TRS(j == kHips ? Vec3{0, rest, 0} : rig_.offset[j],
-                                   Quat::Euler(pose.joint[j]), Vec3::One());
-      world[j] = j == kHips ? local : world[ParentOf(Joint(j))] * local;
-    }
-    float lowest = 1e9f;
-    for (const RigMesh& m : rig_.meshes)
-      lowest = std::min(lowest, LowestPoint(m.mesh, world[m.joint] * Mat4::TRS(m.at, {}, m.size)));
-    return rest - lowest + pose.lift;
+    return rest - ground_.Lowest(rest, pose.joint) + pose.lift;
   }
 
   AnimationClipPtr Make(const char* name, float length, bool loop, std::vector<Key> keys,
@@ -202,6 +194,7 @@ class ClipMaker {
 
  private:
   Rig rig_;
+  RigGround ground_;
 };
 
 using ClipSet = std::map<std::string, AnimationClipPtr, std::less<>>;

@@ -221,16 +221,22 @@ float LowestPoint(PrimitiveMesh mesh, const Mat4& model) {
   // Clip building asks this thousands of times per figure (the hips' height at every sample of
   // every clip). With the usual bottom row (0, 0, 0, 1) the height of a transformed point is its
   // y row alone, worked out in the order TransformPoint uses, so the same bits come out.
-  const std::vector<Vec3>& points = SamplePointsOf(mesh);
-  float lowest = 1e9f;
   const auto& m = model.m;
   if (m[0][3] != 0 || m[1][3] != 0 || m[2][3] != 0 || m[3][3] != 1) {
-    for (const Vec3& p : points)
+    float lowest = 1e9f;
+    for (const Vec3& p : SamplePointsOf(mesh))
       lowest = std::min(lowest, model.TransformPoint(p).y);
     return lowest;
   }
-  for (const Vec3& p : points)
-    lowest = std::min(lowest, m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1] * 1.0f);
+  const float row[4] = {m[0][1], m[1][1], m[2][1], m[3][1]};
+  return LowestPointOfRow(mesh, row);
+}
+
+float LowestPointOfRow(PrimitiveMesh mesh, const float heightRow[4]) {
+  const float a = heightRow[0], b = heightRow[1], c = heightRow[2], d = heightRow[3];
+  float lowest = 1e9f;
+  for (const Vec3& p : SamplePointsOf(mesh))
+    lowest = std::min(lowest, a * p.x + b * p.y + c * p.z + d * 1.0f);
   return lowest;
 }
 

@@ -54,5 +54,7 @@ struct Rig {
 
 // The lowest world y of a primitive mesh drawn with `model` (sampled on its surface).
 float LowestPoint(PrimitiveMesh mesh, const Mat4& model);
+// The same for a model whose bottom row is (0, 0, 0, 1), from its height row alone (m[0..3][1]).
+float LowestPointOfRow(PrimitiveMesh mesh, const float heightRow[4]);
 
 }  // namespace sg::figure
