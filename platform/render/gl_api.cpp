@@ -16,7 +16,7 @@ namespace {
 // the current context, whichever library made that context.
 constexpr const char* kGlLibrary = "libOpenGL.so.0";
 
-std::string LoadAll() {
+std::string LoadGlFunctions() {
   void* library = dlopen(kGlLibrary, RTLD_NOW | RTLD_GLOBAL);
   if (library == nullptr) {
     const char* why = dlerror();
@@ -40,7 +40,7 @@ std::string LoadAll() {
 bool OpenGl(std::string* error) {
   static std::once_flag once;
   static std::string failure;
-  std::call_once(once, [] { failure = LoadAll(); });
+  std::call_once(once, [] { failure = LoadGlFunctions(); });
   if (!failure.empty() && error != nullptr)
     *error = failure;
   return failure.empty();

@@ -15,7 +15,7 @@ namespace {
 // The library the development package links against, by its run-time name.
 constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";
 
-std::string LoadAll() {
+std::string LoadSdlFunctions() {
   // Global, as when the program linked it: libraries SDL opens later see the same symbols.
   void* library = dlopen(kSdlLibrary, RTLD_NOW | RTLD_GLOBAL);
   if (library == nullptr) {
@@ -40,7 +40,7 @@ std::string LoadAll() {
 bool OpenSdl(std::string* error) {
   static std::once_flag once;
   static std::string failure;
-  std::call_once(once, [] { failure = LoadAll(); });
+  std::call_once(once, [] { failure = LoadSdlFunctions(); });
   if (!failure.empty() && error != nullptr)
     *error = failure;
   return failure.empty();
