@@ -28,8 +28,8 @@ Prefab ExplosionPrefab() {
     box->SetSize({kBlastSize, kBlastSize});
     box->SetIsTrigger(true);
     // The flash is a child so the trigger keeps its size while the flash swells.
-    SpriteRenderer* flash = AddSprite(&root, "Flash", {0, 0}, {kBlastSize, kBlastSize}, kBlast,
-                                      Sprite::Rounded(0.3f), order::kExplosion);
+    SpriteRenderer* flash = AddScaledSprite(&root, "Flash", {0, 0}, 0, {kBlastSize, kBlastSize},
+                                            kBlast, Sprite::Rounded(0.3f), order::kExplosion);
     auto* fade = root.AddComponent<BlastFade>();
     fade->sprite = flash;
     fade->startSize = 0.7f * kBlastSize;
@@ -39,8 +39,9 @@ Prefab ExplosionPrefab() {
 
 Prefab OutEffectPrefab(int slot) {
   return Prefab("OutEffect", [slot](GameObject& root) {
-    SpriteRenderer* ring = AddSprite(&root, "Ring", {0, 0}, {0.6f, 0.6f}, PartySlots::Colour(slot),
-                                     Sprite::Ring(0.2f), order::kOutRing);
+    SpriteRenderer* ring =
+        AddScaledSprite(&root, "Ring", {0, 0}, 0, {0.6f, 0.6f}, PartySlots::Colour(slot),
+                        Sprite::Ring(0.2f), order::kOutRing);
     auto* fade = root.AddComponent<BlastFade>();
     fade->sprite = ring;
     fade->LifeTime = 0.9f;
@@ -67,8 +68,8 @@ std::vector<Prefab> GroupPrefabs(AudioSource* source) {
         sr->sprite = Sprite::Circle();
         sr->color = kFuse;
         sr->sortingOrder = order::kMarker;
-        AddSprite(marker, "Core", {0, 0}, {0.7f, 0.7f}, kMarker, Sprite::Circle(),
-                  order::kMarker + 1);
+        AddScaledSprite(marker, "Core", {0, 0}, 0, {0.7f, 0.7f}, kMarker, Sprite::Circle(),
+                        order::kMarker + 1);
         auto* script = marker->AddComponent<HazardAnimationScript>();
         script->explosion = explosion;
         script->sprite = sr;
