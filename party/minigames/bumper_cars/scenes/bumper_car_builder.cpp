@@ -9,11 +9,11 @@
 #include "party/minigames/bumper_cars/ball_playerscript.h"
 #include "party/minigames/bumper_cars/bumper_car_game_controller.h"
 #include "party/minigames/bumper_cars/bumper_tags.h"
-#include "party/minigames/bumper_cars/knock_out_burst.h"
 #include "party/minigames/bumper_cars/metal_ball_script.h"
 #include "party/minigames/bumper_cars/scenes/arena_builder.h"
 #include "party/minigames/bumper_cars/scenes/bumper_sprites.h"
 #include "party/minigames/common/sense.h"
+#include "party/minigames/common/swell_fade.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
@@ -147,8 +147,11 @@ Prefab ExplosionPrefab() {
                         Sprite::Star(), order::kExplosion);
     AddScaledSprite(&flame->gameObject(), "Core", {0, 0}, 0, {0.55f, 0.55f},
                     Color::Rgb8(255, 235, 120), Sprite::Circle(), order::kExplosion + 1);
-    auto* burst = root.AddComponent<KnockOutBurst>();
-    burst->flame = flame;
+    auto* burst = root.AddComponent<SwellFade>();
+    burst->sprite = flame;
+    burst->LifeTime = 0.9f;
+    burst->startSize = 0.8f;
+    burst->endSize = 2.6f;
     auto* source = root.AddComponent<AudioSource>();
     source->clip = GameClips::Get(clip_names::kExplosion);
     source->playOnAwake = true;

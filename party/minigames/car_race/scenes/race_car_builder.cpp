@@ -6,11 +6,11 @@
 #include "common/sounds/game_clips.h"
 #include "party/framework/party_slots.h"
 #include "party/minigames/car_race/ai_car_script.h"
-#include "party/minigames/car_race/explosion_burst.h"
 #include "party/minigames/car_race/race_car.h"
 #include "party/minigames/car_race/race_game_controller.h"
 #include "party/minigames/car_race/race_tags.h"
 #include "party/minigames/car_race/scenes/sprite_shapes.h"
+#include "party/minigames/common/swell_fade.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
@@ -155,8 +155,11 @@ Prefab ExplosionPrefab() {
                         Sprite::Star(), order::kExplosion);
     AddScaledSprite(&flame->gameObject(), "Core", {0, 0}, 0, {0.55f, 0.55f},
                     Color::Rgb8(255, 235, 120), Sprite::Circle(), order::kExplosion + 1);
-    auto* burst = root.AddComponent<ExplosionBurst>();
-    burst->flame = flame;
+    auto* burst = root.AddComponent<SwellFade>();
+    burst->sprite = flame;
+    burst->LifeTime = 0.8f;
+    burst->startSize = 0.6f;
+    burst->endSize = 2.4f;
     auto* source = root.AddComponent<AudioSource>();
     source->clip = GameClips::Get(clip_names::kExplosion);
     source->playOnAwake = true;
