@@ -12,8 +12,8 @@
 #include "party/minigames/bumper_cars/metal_ball_script.h"
 #include "party/minigames/bumper_cars/scenes/arena_builder.h"
 #include "party/minigames/bumper_cars/scenes/bumper_sprites.h"
+#include "party/minigames/common/flame_burst.h"
 #include "party/minigames/common/sense.h"
-#include "party/minigames/common/swell_fade.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
@@ -141,21 +141,8 @@ Prefab BallPrefab(const BumperArena& arena) {
 }
 
 Prefab ExplosionPrefab() {
-  return Prefab("Explosion", [](GameObject& root) {
-    SpriteRenderer* flame =
-        AddScaledSprite(&root, "Flame", {0, 0}, 0, {1, 1}, Color::Rgb8(255, 150, 40),
-                        Sprite::Star(), order::kExplosion);
-    AddScaledSprite(&flame->gameObject(), "Core", {0, 0}, 0, {0.55f, 0.55f},
-                    Color::Rgb8(255, 235, 120), Sprite::Circle(), order::kExplosion + 1);
-    auto* burst = root.AddComponent<SwellFade>();
-    burst->sprite = flame;
-    burst->LifeTime = 0.9f;
-    burst->startSize = 0.8f;
-    burst->endSize = 2.6f;
-    auto* source = root.AddComponent<AudioSource>();
-    source->clip = GameClips::Get(clip_names::kExplosion);
-    source->playOnAwake = true;
-  });
+  return FlameBurstPrefab(
+      {.startSize = 0.8f, .endSize = 2.6f, .lifeTime = 0.9f, .sortingOrder = order::kExplosion});
 }
 
 }  // namespace sg::bumper_scene

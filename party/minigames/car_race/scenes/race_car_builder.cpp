@@ -10,7 +10,7 @@
 #include "party/minigames/car_race/race_game_controller.h"
 #include "party/minigames/car_race/race_tags.h"
 #include "party/minigames/car_race/scenes/sprite_shapes.h"
-#include "party/minigames/common/swell_fade.h"
+#include "party/minigames/common/flame_burst.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
@@ -149,21 +149,8 @@ AIcarScript* BuildBotCar(GameObject* parent, int slot, const CarSpot& spot,
 }
 
 Prefab ExplosionPrefab() {
-  return Prefab("Explosion", [](GameObject& root) {
-    SpriteRenderer* flame =
-        AddScaledSprite(&root, "Flame", {0, 0}, 0, {1, 1}, Color::Rgb8(255, 150, 40),
-                        Sprite::Star(), order::kExplosion);
-    AddScaledSprite(&flame->gameObject(), "Core", {0, 0}, 0, {0.55f, 0.55f},
-                    Color::Rgb8(255, 235, 120), Sprite::Circle(), order::kExplosion + 1);
-    auto* burst = root.AddComponent<SwellFade>();
-    burst->sprite = flame;
-    burst->LifeTime = 0.8f;
-    burst->startSize = 0.6f;
-    burst->endSize = 2.4f;
-    auto* source = root.AddComponent<AudioSource>();
-    source->clip = GameClips::Get(clip_names::kExplosion);
-    source->playOnAwake = true;
-  });
+  return FlameBurstPrefab(
+      {.startSize = 0.6f, .endSize = 2.4f, .lifeTime = 0.8f, .sortingOrder = order::kExplosion});
 }
 
 }  // namespace sg::race_scene
