@@ -360,8 +360,18 @@ ClipSet BuildClips(Silhouette silhouette) {
   return set;
 }
 
-const ClipSet& ClipsOf(Silhouette s) {
+std::array<std::unique_ptr<ClipSet>, kSilhouetteCount>& ClipSets() {
   static std::array<std::unique_ptr<ClipSet>, kSilhouetteCount> sets;
+  return sets;
+}
+
+std::array<ControllerPtr, kSilhouetteCount>& Controllers() {
+  static std::array<ControllerPtr, kSilhouetteCount> controllers;
+  return controllers;
+}
+
+const ClipSet& ClipsOf(Silhouette s) {
+  auto& sets = ClipSets();
   auto& set = sets[size_t(s) % sets.size()];
   if (!set)
     set = std::make_unique<ClipSet>(BuildClips(s));
@@ -387,7 +397,7 @@ AnimationClipPtr FigureClip(Silhouette silhouette, const std::string& name) {
 }
 
 ControllerPtr FigureController(Silhouette silhouette) {
-  static std::array<ControllerPtr, kSilhouetteCount> controllers;
+  auto& controllers = Controllers();
   ControllerPtr& c = controllers[size_t(silhouette) % controllers.size()];
   if (!c) {
     auto made = std::make_shared<AnimatorController>();
@@ -400,6 +410,13 @@ ControllerPtr FigureController(Silhouette silhouette) {
     c = std::move(made);
   }
   return c;
+}
+
+void ForgetBuiltClips() {
+  for (auto& set : ClipSets())
+    set.reset();
+  for (auto& controller : Controllers())
+    controller.reset();
 }
 
 }  // namespace sg::figure
