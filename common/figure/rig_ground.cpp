@@ -8,35 +8,24 @@ namespace sg::figure {
 
 namespace {
 
-// The height row (y) and the bottom row (w) of a matrix, by column.
-struct Rows {
-  std::array<float, 4> y, w;
-};
+using Row = std::array<float, 4>;
 
-Rows RowsOf(const Mat4& m) {
-  return {{m.m[0][1], m.m[1][1], m.m[2][1], m.m[3][1]},
-          {m.m[0][3], m.m[1][3], m.m[2][3], m.m[3][3]}};
+// The height row (y) of a matrix, by column.
+Row HeightRow(const Mat4& m) {
+  return {m.m[0][1], m.m[1][1], m.m[2][1], m.m[3][1]};
 }
 
-// The rows of `parent * local`: each element sums its four products in k order from 0, as
+// The height row of `parent * local`: each element sums its four products in k order from 0, as
 // Mat4::operator* does.
-Rows Times(const Rows& parent, const Mat4& local) {
-  Rows r;
+Row Times(const Row& parent, const Mat4& local) {
+  Row r;
   for (int c = 0; c < 4; ++c) {
-    float y = 0, w = 0;
-    for (int k = 0; k < 4; ++k) {
-      const float f = local.m[c][k];
-      y += parent.y[size_t(k)] * f;
-      w += parent.w[size_t(k)] * f;
-    }
-    r.y[size_t(c)] = y;
-    r.w[size_t(c)] = w;
+    float sum = 0;
+    for (int k = 0; k < 4; ++k)
+      sum += parent[size_t(k)] * local.m[c][k];
+    r[size_t(c)] = sum;
   }
   return r;
-}
-
-bool Affine(const Rows& r) {
-  return r.w[0] == 0 && r.w[1] == 0 && r.w[2] == 0 && r.w[3] == 1;
 }
 
 Mat4 JointLocal(const std::array<Vec3, kJointCount>& offset, float hipsY, Joint j, Vec3 euler) {
@@ -73,7 +62,8 @@ RigGround::RigGround(const Rig& rig) : offset_(rig.offset) {
       for (float v : column)
         modelsAffine_ = modelsAffine_ && std::isfinite(v);
     }
-    modelsAffine_ = modelsAffine_ && Affine(RowsOf(model));
+    modelsAffine_ = modelsAffine_ && model.m[0][3] == 0 && model.m[1][3] == 0 &&
+                    model.m[2][3] == 0 && model.m[3][3] == 1;
     meshes_.push_back({m.joint, m.mesh, model});
   }
 }
@@ -91,9 +81,12 @@ float RigGround::LowestByMatrices(float hipsY, const std::array<Vec3, kJointCoun
 }
 
 float RigGround::Lowest(float hipsY, const std::array<Vec3, kJointCount>& euler) const {
+  // An empty or very large mesh list, or a mesh matrix that is not a number, is not what the
+  // shortcut is for.
+  if (!modelsAffine_)
+    return LowestByMatrices(hipsY, euler);
   // Parents come before their children in the joint order.
-  std::array<Rows, kJointCount> joint;
-  bool affine = modelsAffine_;
+  std::array<Row, kJointCount> joint;
   for (int j = 0; j < kJointCount; ++j) {
     // Most joints keep their angles from one sample of a clip to the next.
     LocalCache& cached = locals_[size_t(j)];
@@ -103,35 +96,27 @@ float RigGround::Lowest(float hipsY, const std::array<Vec3, kJointCount>& euler)
         std::memcmp(&cached.hipsY, &y, sizeof y) != 0) {
       cached = {true, key, y, JointLocal(offset_, hipsY, Joint(j), euler[size_t(j)])};
     }
-    const Mat4& local = cached.local;
-    joint[size_t(j)] = j == kHips ? RowsOf(local) : Times(joint[ParentOf(Joint(j))], local);
-    affine = affine && Affine(joint[size_t(j)]);
+    joint[size_t(j)] =
+        j == kHips ? HeightRow(cached.local) : Times(joint[ParentOf(Joint(j))], cached.local);
   }
-  // A matrix with another bottom row (only from values that are not numbers) divides by w, and
-  // an empty or very large mesh list is not what the shortcut is for: leave those to the full
-  // computation.
-  if (!affine)
-    return LowestByMatrices(hipsY, euler);
 
   // Each mesh's height row, and the lowest its shape could reach: a bound below every sample
-  // point's height, with room for the rounding of the sums that work those heights out. (A mesh
-  // matrix on a joint matrix with the bottom row (0, 0, 0, 1) keeps that row.)
+  // point's height, with room for the rounding of the sums that work those heights out.
+  //
+  // While every joint matrix is finite, every matrix here keeps the bottom row (0, 0, 0, 1) that
+  // TRS gives (each of its elements sums products with 0 and one with 1), so a point's height is
+  // its height row alone. A matrix element that is not finite makes every element of the height
+  // rows below it not finite (a product with infinity or NaN is never finite, not even with 0),
+  // and so the bound of every mesh on that joint: those poses take the full computation.
   struct Candidate {
     float bound;
-    std::array<float, 4> row;
+    Row row;
   };
   std::array<Candidate, kMaxMeshes> candidates;
   size_t first = 0;
   for (size_t i = 0; i < meshes_.size(); ++i) {
     const MeshEntry& m = meshes_[i];
-    const std::array<float, 4>& parent = joint[m.joint].y;
-    std::array<float, 4> r;
-    for (int c = 0; c < 4; ++c) {
-      float sum = 0;
-      for (int k = 0; k < 4; ++k)
-        sum += parent[size_t(k)] * m.model.m[c][k];
-      r[size_t(c)] = sum;
-    }
+    const Row r = Times(joint[m.joint], m.model);
     const float spread = SpreadOf(m.mesh, r[0], r[1], r[2]);
     const float slack = (spread + std::fabs(r[3])) * 1e-4f + 1e-6f;
     const float bound = r[3] - spread - slack;
@@ -142,10 +127,10 @@ float RigGround::Lowest(float hipsY, const std::array<Vec3, kJointCount>& euler)
       first = i;
   }
   // The mesh that may reach lowest first, then only those that could still come out lower.
-  float lowest = LowestPointOfRow(meshes_[first].mesh, candidates[first].row.data());
+  float lowest = LowestPointOfRowBelow(meshes_[first].mesh, candidates[first].row.data(), 1e9f);
   for (size_t i = 0; i < meshes_.size(); ++i) {
     if (i != first && candidates[i].bound <= lowest)
-      lowest = std::min(lowest, LowestPointOfRow(meshes_[i].mesh, candidates[i].row.data()));
+      lowest = LowestPointOfRowBelow(meshes_[i].mesh, candidates[i].row.data(), lowest);
   }
   return lowest;
 }

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "common/figure/figure_clips.h"
+#include "common/figure/figure_rig.h"
 #include "common/figure/proportions.h"
 #include "common/figure/rig_ground.h"
 
@@ -48,6 +49,23 @@ TEST(RigGroundTest, LowestIsThatOfTheFullMatricesBitForBit) {
           << "random pose " << i << ", silhouette " << s;
     }
     EXPECT_GT(checked, 0);
+  }
+}
+
+// Rings of sample points are skipped only when none of their points could come out lower: the
+// same bits as every point, for every mesh kind, tilted any way, below any height.
+TEST(RigGroundTest, LowestPointBelowIsThatOfEveryPoint) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> axis(-2.0f, 2.0f), height(-4.0f, 4.0f);
+  for (const PrimitiveMesh mesh : {PrimitiveMesh::kSphere, PrimitiveMesh::kCapsule,
+                                   PrimitiveMesh::kCylinder, PrimitiveMesh::kBox}) {
+    for (int i = 0; i < 5000; ++i) {
+      const float row[4] = {axis(random), axis(random), axis(random), height(random)};
+      const float below = i % 5 == 0 ? 1e9f : height(random);
+      ASSERT_EQ(Bits(LowestPointOfRowBelow(mesh, row, below)),
+                Bits(std::min(below, LowestPointOfRow(mesh, row))))
+          << "mesh " << int(mesh) << ", case " << i;
+    }
   }
 }
 
