@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "app/baked_hips_table.h"
 #include "app/baked_nav_meshes.h"
 #include "app/build_list/build_list.h"
 #include "platform/driver/app_runner.h"
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   sg::OptionsIntro::rumble = sg::RumbleGamepads;
   sg::NavSystem::UseBakedMeshes(sg::AppBakedNavMeshes());
+  sg::figure::UseBakedHips(sg::AppBakedHips());
   return sg::RunApp(args, {sg::AppBuildList, sg::RegisterGames});
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 
+#include "common/figure/baked_hips.h"
 #include "common/figure/figure_rig.h"
 #include "common/figure/rig_ground.h"
 #include "platform/math/quat.h"
@@ -114,7 +116,28 @@ struct ClipEventSpec {
 
 class ClipMaker {
  public:
-  explicit ClipMaker(const Proportions& p) : rig_(p), ground_(rig_) {}
+  explicit ClipMaker(const Proportions& p) : rig_(p), ground_(rig_) {
+    rigKey_.Add(rig_.offset.data(), sizeof rig_.offset);
+    for (const RigMesh& m : rig_.meshes) {
+      rigKey_.Add(&m.joint, sizeof m.joint);
+      rigKey_.Add(&m.mesh, sizeof m.mesh);
+      rigKey_.Add(&m.at, sizeof m.at);
+      rigKey_.Add(&m.size, sizeof m.size);
+    }
+  }
+
+  // Everything the hips' heights of a clip are worked out from: the rig and, at each sample,
+  // the angles, the lift and the standing flag.
+  HipsKey KeyOf(const std::array<Pose, kHipsSamples>& poses) const {
+    KeyHash hash = rigKey_;
+    for (const Pose& pose : poses) {
+      hash.Add(pose.joint.data(), sizeof pose.joint);
+      hash.Add(&pose.lift, sizeof pose.lift);
+      const unsigned char grounded = pose.grounded ? 1 : 0;
+      hash.Add(&grounded, 1);
+    }
+    return {hash.a, hash.b};
+  }
 
   // The hips' height that puts the pose's lowest point `lift` above the ground.
   float HipsHeight(const Pose& pose) const {
@@ -146,10 +169,12 @@ class ClipMaker {
     for (const Key& k : keys)
       lift.keys.push_back({k.time * length, {k.pose.lift, 0, 0}});
     ClipTrack hips{JointPath(kHips), ClipProperty::kPosition, Interpolation::kLinear, {}};
-    constexpr int kSamples = 48;
+    constexpr int kSamples = kHipsSamples - 1;
+    std::array<Pose, kHipsSamples> poses;
+    std::array<float, kHipsSamples> times;
     for (int i = 0; i <= kSamples; ++i) {
       const float t = length * float(i) / kSamples;
-      Pose pose;
+      Pose& pose = poses[size_t(i)];
       for (int j = 0; j < kJointCount; ++j)
         pose.joint[size_t(j)] = clip->tracks[size_t(j)].Sample(t);
       pose.lift = lift.Sample(t).x;
@@ -157,8 +182,18 @@ class ClipMaker {
         if (k.time * length <= t + 1e-6f)
           pose.grounded = k.pose.grounded;
       }
-      hips.keys.push_back({t, {0, HipsHeight(pose), 0}});
+      times[size_t(i)] = t;
     }
+    BakedHips worked{KeyOf(poses), {}};
+    if (const BakedHips* baked = FindBakedHips(worked.key)) {
+      worked.heights = baked->heights;
+    } else {
+      for (size_t i = 0; i < poses.size(); ++i)
+        worked.heights[i] = HipsHeight(poses[i]);
+      NoteWorkedOutHips(worked);
+    }
+    for (size_t i = 0; i < poses.size(); ++i)
+      hips.keys.push_back({times[i], {0, worked.heights[i], 0}});
     clip->tracks.push_back(std::move(hips));
     ClipTrack smile{kSmilePath, ClipProperty::kOpacity, Interpolation::kLinear, {}};
     ClipTrack frown{kFrownPath, ClipProperty::kOpacity, Interpolation::kLinear, {}};
@@ -193,8 +228,22 @@ class ClipMaker {
   }
 
  private:
+  // Two hashes of the same bytes, FNV-1a and a multiply-rotate mix, for a key of 128 bits.
+  struct KeyHash {
+    uint64_t a = 1469598103934665603ull, b = 0x9e3779b97f4a7c15ull;
+    void Add(const void* data, size_t size) {
+      const auto* bytes = static_cast<const unsigned char*>(data);
+      for (size_t i = 0; i < size; ++i) {
+        a = (a ^ bytes[i]) * 1099511628211ull;
+        b = (b ^ bytes[i]) * 0xff51afd7ed558ccdull;
+        b = (b << 29) | (b >> 35);
+      }
+    }
+  };
+
   Rig rig_;
   RigGround ground_;
+  KeyHash rigKey_;
 };
 
 using ClipSet = std::map<std::string, AnimationClipPtr, std::less<>>;
