@@ -7,8 +7,8 @@
 namespace sg::figure {
 
 // The hips' height at each sample of a clip (48 steps, both ends included), keyed by everything
-// that height is worked out from: the silhouette's rig and, at every sample, the joint angles,
-// the lift and whether the pose stands on the ground.
+// that height is worked out from: the silhouette's rig, and the clip's length, interpolation and
+// key poses (times, joint angles, lifts, standing flags).
 inline constexpr int kHipsSamples = 49;
 struct HipsKey {
   uint64_t a = 0, b = 0;  // two independent hashes of those inputs

@@ -126,14 +126,20 @@ class ClipMaker {
     }
   }
 
-  // Everything the hips' heights of a clip are worked out from: the rig and, at each sample,
-  // the angles, the lift and the standing flag.
-  HipsKey KeyOf(const std::array<Pose, kHipsSamples>& poses) const {
+  // Everything the hips' heights of a clip are worked out from: the rig, the clip's length and
+  // interpolation, the number of samples, and each key's time, angles, lift and standing flag
+  // (the samples are interpolated from those by code the build bakes with).
+  HipsKey KeyOf(float length, Interpolation interpolation, const std::vector<Key>& keys) const {
     KeyHash hash = rigKey_;
-    for (const Pose& pose : poses) {
-      hash.Add(pose.joint.data(), sizeof pose.joint);
-      hash.Add(&pose.lift, sizeof pose.lift);
-      const unsigned char grounded = pose.grounded ? 1 : 0;
+    const int samples = kHipsSamples;
+    hash.Add(&samples, sizeof samples);
+    hash.Add(&length, sizeof length);
+    hash.Add(&interpolation, sizeof interpolation);
+    for (const Key& k : keys) {
+      hash.Add(&k.time, sizeof k.time);
+      hash.Add(k.pose.joint.data(), sizeof k.pose.joint);
+      hash.Add(&k.pose.lift, sizeof k.pose.lift);
+      const unsigned char grounded = k.pose.grounded ? 1 : 0;
       hash.Add(&grounded, 1);
     }
     return {hash.a, hash.b};
@@ -170,30 +176,27 @@ class ClipMaker {
       lift.keys.push_back({k.time * length, {k.pose.lift, 0, 0}});
     ClipTrack hips{JointPath(kHips), ClipProperty::kPosition, Interpolation::kLinear, {}};
     constexpr int kSamples = kHipsSamples - 1;
-    std::array<Pose, kHipsSamples> poses;
-    std::array<float, kHipsSamples> times;
+    BakedHips worked{KeyOf(length, interpolation, keys), {}};
+    const BakedHips* baked = FindBakedHips(worked.key);
+    if (baked != nullptr)
+      worked.heights = baked->heights;
     for (int i = 0; i <= kSamples; ++i) {
       const float t = length * float(i) / kSamples;
-      Pose& pose = poses[size_t(i)];
-      for (int j = 0; j < kJointCount; ++j)
-        pose.joint[size_t(j)] = clip->tracks[size_t(j)].Sample(t);
-      pose.lift = lift.Sample(t).x;
-      for (const Key& k : keys) {
-        if (k.time * length <= t + 1e-6f)
-          pose.grounded = k.pose.grounded;
+      if (baked == nullptr) {
+        Pose pose;
+        for (int j = 0; j < kJointCount; ++j)
+          pose.joint[size_t(j)] = clip->tracks[size_t(j)].Sample(t);
+        pose.lift = lift.Sample(t).x;
+        for (const Key& k : keys) {
+          if (k.time * length <= t + 1e-6f)
+            pose.grounded = k.pose.grounded;
+        }
+        worked.heights[size_t(i)] = HipsHeight(pose);
       }
-      times[size_t(i)] = t;
+      hips.keys.push_back({t, {0, worked.heights[size_t(i)], 0}});
     }
-    BakedHips worked{KeyOf(poses), {}};
-    if (const BakedHips* baked = FindBakedHips(worked.key)) {
-      worked.heights = baked->heights;
-    } else {
-      for (size_t i = 0; i < poses.size(); ++i)
-        worked.heights[i] = HipsHeight(poses[i]);
+    if (baked == nullptr)
       NoteWorkedOutHips(worked);
-    }
-    for (size_t i = 0; i < poses.size(); ++i)
-      hips.keys.push_back({times[i], {0, worked.heights[i], 0}});
     clip->tracks.push_back(std::move(hips));
     ClipTrack smile{kSmilePath, ClipProperty::kOpacity, Interpolation::kLinear, {}};
     ClipTrack frown{kFrownPath, ClipProperty::kOpacity, Interpolation::kLinear, {}};
