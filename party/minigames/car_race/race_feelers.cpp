@@ -1,6 +1,9 @@
 #include "party/minigames/car_race/race_feelers.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "party/minigames/car_race/race_tags.h"
 #include "platform/core/layers.h"
@@ -17,6 +20,8 @@ constexpr float kTurnPerFeeler = 3;
 // How far a car's collider reaches from its body's position, with a wide margin: half the
 // diagonal of a car is 0.44.
 constexpr float kCarReach = 1;
+// More cars than a race ever holds; with more, every feeler casts its ray.
+constexpr size_t kMaxOtherCars = 16;
 
 // The feelers' two fixed turns, worked out once: every bot senses every frame.
 struct Turn {
@@ -30,7 +35,11 @@ Vec2 Rotate(Vec2 v, const Turn& turn) {
   return {v.x * turn.c - v.y * turn.s, v.x * turn.s + v.y * turn.c};
 }
 
-bool SeesCar(Vec2 from, Vec2 direction, float length, uint32_t mask) {
+// `cars`, when given, holds every collider the ray could report as a car.
+bool SeesCar(Vec2 from, Vec2 direction, float length, uint32_t mask,
+             std::optional<std::span<const Collider2D* const>> cars) {
+  if (cars && !Physics2D::RayMeetsAny(*cars, from, direction, length))
+    return false;
   const RaycastHit2D hit = Physics2D::Raycast(from, direction, length, mask);
   return hit && hit.collider->CompareTag(race_tags::kWheels);
 }
@@ -39,23 +48,37 @@ bool SeesCar(Vec2 from, Vec2 direction, float length, uint32_t mask) {
 
 RaceFeelers::Result RaceFeelers::Sense(Vec2 position, Vec2 forward, Vec2 left, Vec2 sensorPos,
                                        float sideOffset, float length, uint32_t layerMask,
-                                       const std::vector<Vec2>* otherCars) {
+                                       const std::vector<OtherCar>* otherCars) {
   const Vec2 origin = position + forward * sensorPos.x + left * sensorPos.y;
   Result r;
   if (otherCars != nullptr) {
     // Every point of either ray lies within sideOffset + length of the origin.
     const float reach = std::fabs(sideOffset) + std::fabs(length) + kCarReach;
     bool near = false;
-    for (Vec2 car : *otherCars)
-      near = near || (car - origin).SqrLength() <= reach * reach;
+    for (const OtherCar& car : *otherCars)
+      near = near || (car.position - origin).SqrLength() <= reach * reach;
     if (!near)
       return r;
   }
-  if (SeesCar(origin + left * sideOffset, Rotate(forward, kLeftTurn), length, layerMask)) {
+  // The other cars' colliders, when every one is known: a feeler that crosses none of them
+  // cannot see a car.
+  std::array<const Collider2D*, kMaxOtherCars> wheels{};
+  std::optional<std::span<const Collider2D* const>> cars;
+  if (otherCars != nullptr && otherCars->size() <= wheels.size()) {
+    size_t count = 0;
+    for (const OtherCar& car : *otherCars) {
+      if (car.wheels == nullptr)
+        break;
+      wheels[count++] = car.wheels;
+    }
+    if (count == otherCars->size())
+      cars = std::span<const Collider2D* const>(wheels.data(), count);
+  }
+  if (SeesCar(origin + left * sideOffset, Rotate(forward, kLeftTurn), length, layerMask, cars)) {
     r.avoiding = true;
     r.multiplier = kTurnPerFeeler;
   }
-  if (SeesCar(origin - left * sideOffset, Rotate(forward, kRightTurn), length, layerMask)) {
+  if (SeesCar(origin - left * sideOffset, Rotate(forward, kRightTurn), length, layerMask, cars)) {
     r.avoiding = true;
     r.multiplier += kTurnPerFeeler;
   }

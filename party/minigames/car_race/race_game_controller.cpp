@@ -120,7 +120,8 @@ std::vector<GameObject*> RaceGameController::Standings() const {
   return order;
 }
 
-void RaceGameController::OtherCarPositions(const GameObject& car, std::vector<Vec2>& out) const {
+void RaceGameController::OtherCars(const GameObject& car,
+                                   std::vector<RaceFeelers::OtherCar>& out) const {
   out.clear();
   if (!match)
     return;
@@ -129,7 +130,9 @@ void RaceGameController::OtherCarPositions(const GameObject& car, std::vector<Ve
       if (!other || other.get() == &car)
         continue;
       const Rigidbody2D* body = other->GetComponent<Rigidbody2D>();
-      out.push_back(body ? body->position() : other->transform().position().xy());
+      const auto* participant = other->GetComponent<RaceParticipant>();
+      out.push_back({body ? body->position() : other->transform().position().xy(),
+                     participant ? participant->wheels.get() : nullptr});
     }
   }
 }

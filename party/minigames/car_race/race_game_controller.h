@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "party/minigames/car_race/race_feelers.h"
 #include "party/minigames/car_race/race_progress.h"
 #include "party/minigames/car_race/race_result_board.h"
 #include "platform/core/component.h"
@@ -68,9 +69,9 @@ class RaceGameController : public Component {
   // Every car still in the race, the leader first: finished cars in finishing order, then the
   // others by their progress.
   std::vector<GameObject*> Standings() const;
-  // Where the body of every car of the scene but `car` is (bots and humans of every slot, also
-  // those not racing), for the feelers to know when no car is near.
-  void OtherCarPositions(const GameObject& car, std::vector<Vec2>& out) const;
+  // Every car of the scene but `car` (bots and humans of every slot, also those not racing):
+  // where its body is and its "Wheels" collider, for the feelers to know when no car is near.
+  void OtherCars(const GameObject& car, std::vector<RaceFeelers::OtherCar>& out) const;
   // The final list of the result screen: the cars still in the race, then the eliminated ones,
   // the last out first.
   std::vector<RaceResultBoard::Entry> FinalOrder() const;
