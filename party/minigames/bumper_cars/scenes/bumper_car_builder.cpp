@@ -9,10 +9,10 @@
 #include "party/minigames/bumper_cars/ball_playerscript.h"
 #include "party/minigames/bumper_cars/bumper_car_game_controller.h"
 #include "party/minigames/bumper_cars/bumper_tags.h"
-#include "party/minigames/bumper_cars/knock_out_burst.h"
 #include "party/minigames/bumper_cars/metal_ball_script.h"
 #include "party/minigames/bumper_cars/scenes/arena_builder.h"
 #include "party/minigames/bumper_cars/scenes/bumper_sprites.h"
+#include "party/minigames/common/flame_burst.h"
 #include "party/minigames/common/sense.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -141,18 +141,8 @@ Prefab BallPrefab(const BumperArena& arena) {
 }
 
 Prefab ExplosionPrefab() {
-  return Prefab("Explosion", [](GameObject& root) {
-    SpriteRenderer* flame =
-        AddScaledSprite(&root, "Flame", {0, 0}, 0, {1, 1}, Color::Rgb8(255, 150, 40),
-                        Sprite::Star(), order::kExplosion);
-    AddScaledSprite(&flame->gameObject(), "Core", {0, 0}, 0, {0.55f, 0.55f},
-                    Color::Rgb8(255, 235, 120), Sprite::Circle(), order::kExplosion + 1);
-    auto* burst = root.AddComponent<KnockOutBurst>();
-    burst->flame = flame;
-    auto* source = root.AddComponent<AudioSource>();
-    source->clip = GameClips::Get(clip_names::kExplosion);
-    source->playOnAwake = true;
-  });
+  return FlameBurstPrefab(
+      {.startSize = 0.8f, .endSize = 2.6f, .lifeTime = 0.9f, .sortingOrder = order::kExplosion});
 }
 
 }  // namespace sg::bumper_scene

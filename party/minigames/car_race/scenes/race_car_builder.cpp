@@ -6,11 +6,11 @@
 #include "common/sounds/game_clips.h"
 #include "party/framework/party_slots.h"
 #include "party/minigames/car_race/ai_car_script.h"
-#include "party/minigames/car_race/explosion_burst.h"
 #include "party/minigames/car_race/race_car.h"
 #include "party/minigames/car_race/race_game_controller.h"
 #include "party/minigames/car_race/race_tags.h"
 #include "party/minigames/car_race/scenes/sprite_shapes.h"
+#include "party/minigames/common/flame_burst.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
@@ -151,18 +151,8 @@ AIcarScript* BuildBotCar(GameObject* parent, int slot, const CarSpot& spot,
 }
 
 Prefab ExplosionPrefab() {
-  return Prefab("Explosion", [](GameObject& root) {
-    SpriteRenderer* flame =
-        AddScaledSprite(&root, "Flame", {0, 0}, 0, {1, 1}, Color::Rgb8(255, 150, 40),
-                        Sprite::Star(), order::kExplosion);
-    AddScaledSprite(&flame->gameObject(), "Core", {0, 0}, 0, {0.55f, 0.55f},
-                    Color::Rgb8(255, 235, 120), Sprite::Circle(), order::kExplosion + 1);
-    auto* burst = root.AddComponent<ExplosionBurst>();
-    burst->flame = flame;
-    auto* source = root.AddComponent<AudioSource>();
-    source->clip = GameClips::Get(clip_names::kExplosion);
-    source->playOnAwake = true;
-  });
+  return FlameBurstPrefab(
+      {.startSize = 0.6f, .endSize = 2.4f, .lifeTime = 0.8f, .sortingOrder = order::kExplosion});
 }
 
 }  // namespace sg::race_scene

@@ -2,8 +2,8 @@
 
 #include "party/minigames/chicken_crossing/chikken_tags.h"
 #include "party/minigames/chicken_crossing/my_chikken_script.h"
-#include "party/minigames/chicken_crossing/puff_fade.h"
 #include "party/minigames/chicken_crossing/scenes/street_sprites.h"
+#include "party/minigames/common/swell_fade.h"
 #include "platform/core/game_object.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics2d/circle_collider2d.h"
@@ -61,8 +61,11 @@ Prefab PuffPrefab(Color tint) {
   return Prefab("Hit", [tint](GameObject& root) {
     SpriteRenderer* ring = AddScaledSprite(&root, "Puff", {0, 0}, 0, {0.4f, 0.4f}, tint,
                                            Sprite::Ring(0.3f), order::kEffect);
-    auto* fade = root.AddComponent<PuffFade>();
+    auto* fade = root.AddComponent<SwellFade>();
     fade->sprite = ring;
+    fade->LifeTime = 0.45f;
+    fade->startSize = 0.4f;
+    fade->endSize = 0.9f;
   });
 }
 
