@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/physics2d/box2d_clock.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/physics2d/physics2d_world.h"
 #include "platform/physics2d/query_filter.h"
@@ -107,7 +108,10 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, uint
   const QueryFilter filter{layerMask, w.settings().queriesHitTriggers};
 
   CollectHits collect(filter, ToB2(origin), firstOnly);
-  w.world().RayCast(&collect, ToB2(origin), ToB2(end));
+  {
+    const Box2DClock clock;
+    w.world().RayCast(&collect, ToB2(origin), ToB2(end));
+  }
   for (RaycastHit2D& h : collect.hits) {
     h.distance = h.fraction * castLength;
     h.rigidbody = h.collider->attachedRigidbody();
