@@ -6,6 +6,7 @@
 #include "party/framework/party_match.h"
 #include "party/minigames/car_race/race_participant.h"
 #include "platform/core/game_object.h"
+#include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/time/time.h"
@@ -125,14 +126,24 @@ void RaceGameController::OtherCars(const GameObject& car,
   out.clear();
   if (!match)
     return;
+  size_t i = 0;
   for (const auto* cars : {&match->Player, &match->AIPlayer}) {
     for (const Ref<GameObject>& other : *cars) {
-      if (!other || other.get() == &car)
+      GameObject* o = other.get();
+      if (o == nullptr)
         continue;
-      const Rigidbody2D* body = other->GetComponent<Rigidbody2D>();
-      const auto* participant = other->GetComponent<RaceParticipant>();
-      out.push_back({body ? body->position() : other->transform().position().xy(),
-                     participant ? participant->wheels.get() : nullptr});
+      if (i == carParts_.size() || carParts_[i].car.get() != o) {
+        carParts_.resize(i);
+        const auto* participant = o->GetComponent<RaceParticipant>();
+        carParts_.push_back(
+            {o, o->GetComponent<Rigidbody2D>(), participant ? participant->wheels.get() : nullptr});
+      }
+      const CarParts& parts = carParts_[i++];
+      // A car switched off (a slot nobody drives) has no collider in the world to be seen.
+      if (o == &car || !o->activeInHierarchy())
+        continue;
+      const Rigidbody2D* body = parts.body ? parts.body.get() : o->GetComponent<Rigidbody2D>();
+      out.push_back({body ? body->position() : o->transform().position().xy(), parts.wheels.get()});
     }
   }
 }

@@ -13,6 +13,9 @@
 
 namespace sg {
 
+class Collider2D;
+class Rigidbody2D;
+
 class GameObject;
 class PartyMatch;
 class RaceResultBoard;
@@ -69,8 +72,9 @@ class RaceGameController : public Component {
   // Every car still in the race, the leader first: finished cars in finishing order, then the
   // others by their progress.
   std::vector<GameObject*> Standings() const;
-  // Every car of the scene but `car` (bots and humans of every slot, also those not racing):
-  // where its body is and its "Wheels" collider, for the feelers to know when no car is near.
+  // Every car of the scene but `car` that is switched on (bots and humans of the slots that
+  // race): where its body is and its "Wheels" collider, for the feelers to know when no car is
+  // near.
   void OtherCars(const GameObject& car, std::vector<RaceFeelers::OtherCar>& out) const;
   // The final list of the result screen: the cars still in the race, then the eliminated ones,
   // the last out first.
@@ -84,6 +88,15 @@ class RaceGameController : public Component {
   int CarsIn() const;
   void CheckStall();
   void PlaceStragglers();
+
+  // What OtherCars reads of each car of the match's lists, found once per car instead of on
+  // every call (every car asks every step); in list order, redone from the first car that differs.
+  struct CarParts {
+    Ref<GameObject> car;
+    Ref<Rigidbody2D> body;
+    Ref<Collider2D> wheels;
+  };
+  mutable std::vector<CarParts> carParts_;
 
   LapTriggers lapTriggers_;
   int stragglers_ = 0;
