@@ -1,9 +1,8 @@
 #include "party/minigames/car_race/race_feelers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
-#include <span>
 
 #include "party/minigames/car_race/race_tags.h"
 #include "platform/core/layers.h"
@@ -35,11 +34,37 @@ Vec2 Rotate(Vec2 v, const Turn& turn) {
   return {v.x * turn.c - v.y * turn.s, v.x * turn.s + v.y * turn.c};
 }
 
-// `cars`, when given, holds every collider the ray could report as a car.
+// How far `p` lies from the segment from `a` to `b`.
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 ab = b - a;
+  const float t = std::clamp(Vec2::Dot(p - a, ab) / std::max(ab.SqrLength(), 1e-12f), 0.0f, 1.0f);
+  return (p - (a + ab * t)).Length();
+}
+
+// `otherCars`, when given, holds every car the ray could report. Only the colliders of those
+// within reach of the ray's segment can be met; when the segment crosses none of them, whatever
+// the ray met first could not be a car, and it is not cast.
 bool SeesCar(Vec2 from, Vec2 direction, float length, uint32_t mask,
-             std::optional<std::span<const Collider2D* const>> cars) {
-  if (cars && !Physics2D::RayMeetsAny(*cars, from, direction, length))
-    return false;
+             const std::vector<RaceFeelers::OtherCar>* otherCars) {
+  const float directionLength = direction.Length();
+  if (otherCars != nullptr && otherCars->size() <= kMaxOtherCars && directionLength > 1e-6f &&
+      std::isfinite(length)) {
+    const Vec2 to = from + direction * (length / directionLength);
+    std::array<const Collider2D*, kMaxOtherCars> near{};
+    size_t count = 0;
+    bool unknown = false;
+    for (const RaceFeelers::OtherCar& car : *otherCars) {
+      if (DistanceToSegment(car.position, from, to) > kCarReach)
+        continue;
+      if (car.wheels == nullptr) {
+        unknown = true;
+        break;
+      }
+      near[count++] = car.wheels;
+    }
+    if (!unknown && !Physics2D::RayMeetsAny({near.data(), count}, from, direction, length))
+      return false;
+  }
   const RaycastHit2D hit = Physics2D::Raycast(from, direction, length, mask);
   return hit && hit.collider->CompareTag(race_tags::kWheels);
 }
@@ -60,25 +85,13 @@ RaceFeelers::Result RaceFeelers::Sense(Vec2 position, Vec2 forward, Vec2 left, V
     if (!near)
       return r;
   }
-  // The other cars' colliders, when every one is known: a feeler that crosses none of them
-  // cannot see a car.
-  std::array<const Collider2D*, kMaxOtherCars> wheels{};
-  std::optional<std::span<const Collider2D* const>> cars;
-  if (otherCars != nullptr && otherCars->size() <= wheels.size()) {
-    size_t count = 0;
-    for (const OtherCar& car : *otherCars) {
-      if (car.wheels == nullptr)
-        break;
-      wheels[count++] = car.wheels;
-    }
-    if (count == otherCars->size())
-      cars = std::span<const Collider2D* const>(wheels.data(), count);
-  }
-  if (SeesCar(origin + left * sideOffset, Rotate(forward, kLeftTurn), length, layerMask, cars)) {
+  if (SeesCar(origin + left * sideOffset, Rotate(forward, kLeftTurn), length, layerMask,
+              otherCars)) {
     r.avoiding = true;
     r.multiplier = kTurnPerFeeler;
   }
-  if (SeesCar(origin - left * sideOffset, Rotate(forward, kRightTurn), length, layerMask, cars)) {
+  if (SeesCar(origin - left * sideOffset, Rotate(forward, kRightTurn), length, layerMask,
+              otherCars)) {
     r.avoiding = true;
     r.multiplier += kTurnPerFeeler;
   }
