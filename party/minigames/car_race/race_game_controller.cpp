@@ -93,13 +93,18 @@ void RaceGameController::CheckStall() {
 
 std::vector<GameObject*> RaceGameController::Standings() const {
   std::vector<GameObject*> order;
+  Standings(order);
+  return order;
+}
+
+void RaceGameController::Standings(std::vector<GameObject*>& order) const {
+  order.clear();
   if (!match)
-    return order;
-  order.reserve(match->ActivePlayers.size());
-  // Asked every frame for the live places: four cars at most, so a stable insertion sort on a
-  // small buffer instead of std::stable_sort and its scratch allocation.
-  std::vector<std::pair<GameObject*, RaceProgress>> running;
-  running.reserve(match->ActivePlayers.size());
+    return;
+  // Asked every frame for the live places: a few cars, so a stable insertion sort on a reused
+  // buffer instead of std::stable_sort and its scratch allocation.
+  thread_local std::vector<std::pair<GameObject*, RaceProgress>> running;
+  running.clear();
   for (const std::string& name : match->Names) {
     for (const Ref<GameObject>& car : match->ActivePlayers) {
       if (!Gone(car) && car->name() == name)
@@ -118,7 +123,6 @@ std::vector<GameObject*> RaceGameController::Standings() const {
   }
   for (const auto& [car, progress] : running)
     order.push_back(car);
-  return order;
 }
 
 void RaceGameController::OtherCars(const GameObject& car,

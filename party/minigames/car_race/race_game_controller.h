@@ -72,6 +72,8 @@ class RaceGameController : public Component {
   // Every car still in the race, the leader first: finished cars in finishing order, then the
   // others by their progress.
   std::vector<GameObject*> Standings() const;
+  // The same into `out` (its storage is reused: the live places ask every frame).
+  void Standings(std::vector<GameObject*>& out) const;
   // Every car of the scene but `car` that is switched on (bots and humans of the slots that
   // race): where its body is and its "Wheels" collider, for the feelers to know when no car is
   // near.
