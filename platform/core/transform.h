@@ -109,6 +109,9 @@ class Transform {
   // stamp from one app-wide counter, so an unchanged value means nothing up the chain was
   // written. Lets systems that mirror transforms (physics) skip the unchanged ones cheaply.
   uint64_t changeStamp() const { return Cached().stamp; }
+  // The stamp of the last write of this transform's own local pose, scale or parent: unchanged
+  // means those are as they were, whatever happened up the chain.
+  uint64_t localChangeStamp() const { return stamp_; }
 
   // Watches are kept until removed; a watch must be removed before it goes away.
   void AddWatch(TransformWatch* watch);
