@@ -151,6 +151,14 @@ TEST_F(AIcarTest, FeelersThatKnowWhereTheCarsAreAnswerAsTheRaysDo) {
   EXPECT_TRUE(has(*green));
   EXPECT_TRUE(has(*Human(kRed)));
   EXPECT_FALSE(has(*bot));
+  // A car switched off has no collider in the world: it is left out, and back when switched on.
+  green->gameObject().SetActive(false);
+  bot->RGC->OtherCars(bot->gameObject(), others);
+  EXPECT_FALSE(has(*green));
+  EXPECT_TRUE(has(*Human(kRed)));
+  green->gameObject().SetActive(true);
+  bot->RGC->OtherCars(bot->gameObject(), others);
+  EXPECT_TRUE(has(*green));
 }
 
 }  // namespace
