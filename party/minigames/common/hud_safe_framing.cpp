@@ -183,13 +183,19 @@ void HudSafeCamera::Reframe() {
 
 void HudSafeCamera::LateUpdate() {
   const Vec2 screen{float(Screen::width()), float(Screen::height())};
-  std::vector<bool> active;
-  for (const Ref<RectTransform>& root : hud)
-    active.push_back(root && root->gameObject().activeInHierarchy());
-  if (screen == framedFor_ && active == framedActive_)
+  const auto active = [](const Ref<RectTransform>& root) {
+    return root && root->gameObject().activeInHierarchy();
+  };
+  // Asked every frame; compared in place, without a list of its own.
+  bool same = screen == framedFor_ && framedActive_.size() == hud.size();
+  for (size_t i = 0; same && i < hud.size(); ++i)
+    same = framedActive_[i] == active(hud[i]);
+  if (same)
     return;
   framedFor_ = screen;
-  framedActive_ = std::move(active);
+  framedActive_.clear();
+  for (const Ref<RectTransform>& root : hud)
+    framedActive_.push_back(active(root));
   Reframe();
 }
 
