@@ -303,6 +303,7 @@ int Animator::ChannelFor(const std::string& path, ClipProperty property) {
       target = &t->gameObject();
   }
   c.target = target;
+  c.root = target == &gameObject();
   c.rest = target ? ReadProperty(*target, property) : Vec3{};
   channels_.push_back(std::move(c));
   return int(channels_.size()) - 1;
@@ -318,15 +319,25 @@ Animator::Binding& Animator::Bind(const AnimationClip& clip) {
   return it->second;
 }
 
+const std::vector<int>& Animator::TracksByChannel(Binding& b) {
+  if (b.trackOf.size() < channels_.size()) {
+    b.trackOf.resize(channels_.size(), -1);
+    for (size_t k = 0; k < b.channels.size(); ++k)
+      b.trackOf[size_t(b.channels[k])] = int(k);
+  }
+  return b.trackOf;
+}
+
+bool Animator::Writable(const Channel& c) const {
+  if (c.target.get() == nullptr)
+    return false;
+  return !(c.root && !applyRootMotion &&
+           (c.property == ClipProperty::kPosition || c.property == ClipProperty::kRotation));
+}
+
 void Animator::Write(Channel& c, Vec3 from, Vec3 to, float weight) {
-  GameObject* go = c.target.get();
-  if (go == nullptr)
+  if (!Writable(c))
     return;
-  const bool root = go == &gameObject();
-  if (root && !applyRootMotion &&
-      (c.property == ClipProperty::kPosition || c.property == ClipProperty::kRotation))
-    return;
-  Transform& t = go->transform();
   if (c.property == ClipProperty::kRotation) {
     if (weight >= 1) {
       from = to;
@@ -340,23 +351,44 @@ void Animator::Write(Channel& c, Vec3 from, Vec3 to, float weight) {
     c.madeFrom = from;
     c.madeTo = to;
     c.madeWeight = weight;
-    const Quat q = weight >= 1   ? Quat::Euler(to)
-                   : weight <= 0 ? Quat::Euler(from)
-                                 : Quat::Slerp(Quat::Euler(from), Quat::Euler(to), weight);
-    const Vec3 key{q.x, q.y, q.z};
-    if (c.hasWritten && key == c.written && q.w == c.writtenW)
-      return;
-    c.written = key;
-    c.writtenW = q.w;
-    c.hasWritten = true;
-    t.SetLocalRotation(q);
+    WriteRotation(c, weight >= 1   ? Quat::Euler(to)
+                     : weight <= 0 ? Quat::Euler(from)
+                                   : Quat::Slerp(Quat::Euler(from), Quat::Euler(to), weight));
     return;
   }
-  const Vec3 value = Vec3::Lerp(from, to, std::clamp(weight, 0.0f, 1.0f));
+  WriteValue(c, Vec3::Lerp(from, to, std::clamp(weight, 0.0f, 1.0f)));
+}
+
+void Animator::WriteAlone(Channel& c, Vec3 value) {
+  if (c.property == ClipProperty::kRotation) {
+    if (c.hasWritten && c.madeWeight == 1 && value == c.madeFrom && value == c.madeTo)
+      return;
+    c.madeFrom = c.madeTo = value;
+    c.madeWeight = 1;
+    WriteRotation(c, Quat::Euler(value));
+    return;
+  }
+  // The same arithmetic as the blend at full weight, so the same bits (-0 comes out as +0).
+  WriteValue(c, Vec3::Lerp(value, value, 1.0f));
+}
+
+void Animator::WriteRotation(Channel& c, Quat q) {
+  const Vec3 key{q.x, q.y, q.z};
+  if (c.hasWritten && key == c.written && q.w == c.writtenW)
+    return;
+  c.written = key;
+  c.writtenW = q.w;
+  c.hasWritten = true;
+  c.target->transform().SetLocalRotation(q);
+}
+
+void Animator::WriteValue(Channel& c, Vec3 value) {
   if (c.hasWritten && value == c.written)
     return;
   c.written = value;
   c.hasWritten = true;
+  GameObject* go = c.target.get();
+  Transform& t = go->transform();
   switch (c.property) {
     case ClipProperty::kPosition:
       t.SetLocalPosition(value);
@@ -387,6 +419,20 @@ void Animator::Evaluate() {
       before || fromPose ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f) : 1.0f;
   Binding* toBound = toClip ? &Bind(*toClip) : nullptr;
   Binding* fromBound = fromClip ? &Bind(*fromClip) : nullptr;
+  if (before == nullptr && !fromPose) {
+    // One state alone (the usual case): sample only what will be written, in channel order.
+    const float t = toClip ? toClip->LocalTime(elapsed_) : 0;
+    const std::vector<int>* trackOf = toBound ? &TracksByChannel(*toBound) : nullptr;
+    for (size_t i = 0; i < channels_.size(); ++i) {
+      Channel& c = channels_[i];
+      if (!Writable(c))
+        continue;
+      const int k = trackOf ? (*trackOf)[i] : -1;
+      WriteAlone(
+          c, k >= 0 ? toClip->tracks[size_t(k)].Sample(t, toBound->cursors[size_t(k)]) : c.rest);
+    }
+    return;
+  }
   // Sized after binding, which may add channels; kept between frames to spare allocations.
   std::vector<Vec3>& from = scratchFrom_;
   std::vector<Vec3>& to = scratchTo_;

@@ -95,6 +95,7 @@ class Animator : public Component {
     // quaternion, so the Euler conversions are skipped for joints that hold still.
     Vec3 madeFrom, madeTo;
     float madeWeight = -1;
+    bool root = false;  // the target is the animator's own object
   };
   // Sets a parameter; the name is copied only the first time (game code sets some every frame).
   template <class Map, class Value>
@@ -113,13 +114,22 @@ class Animator : public Component {
   struct Binding {
     std::vector<int> channels;
     std::vector<size_t> cursors;
+    std::vector<int> trackOf;  // per channel: the track that moves it, -1 for none
   };
   Binding& Bind(const AnimationClip& clip);
   // The transitions that may leave each state, in the controller's order (built on first use
   // for the controller in hand).
   const std::vector<int>& LeavingState(int state);
   int ChannelFor(const std::string& path, ClipProperty property);
+  // The tracks by channel, grown to the channels there are now.
+  const std::vector<int>& TracksByChannel(Binding& binding);
+  // Whether Write would move anything (a target, and no root track without root motion).
+  bool Writable(const Channel& channel) const;
   void Write(Channel& channel, Vec3 from, Vec3 to, float weight);
+  // Write(channel, value, value, 1), for the channels of a state that plays alone.
+  void WriteAlone(Channel& channel, Vec3 value);
+  void WriteRotation(Channel& channel, Quat q);
+  void WriteValue(Channel& channel, Vec3 value);
   float ParameterValue(std::string_view name) const;
 
   std::map<std::string, bool, std::less<>> triggers_;
