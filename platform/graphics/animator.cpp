@@ -197,31 +197,59 @@ float Animator::ParameterValue(std::string_view name) const {
   return float(GetInteger(name));
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+template <class Map>
+bool Animator::Flag(Map& map, ConditionSlot& slot, const std::string& name) {
+  // An unset flag reads false, so storing false for it changes nothing a caller can see.
+  if (slot.value == nullptr)
+    slot.value = &map.try_emplace(name, false).first->second;
+  return *static_cast<const bool*>(slot.value);
+}
+
+float Animator::Number(ConditionSlot& slot, const std::string& name) {
+  // As ParameterValue: a float of that name, else an integer, else 0.
+  if (slot.value != nullptr && (slot.isFloat || slot.floatsAtLookup == floats_.size()))
+    return slot.isFloat ? *static_cast<const float*>(slot.value)
+                        : float(*static_cast<const int*>(slot.value));
+  slot = {};
+  if (auto f = floats_.find(name); f != floats_.end()) {
+    slot = {&f->second, true, 0};
+    return f->second;
+  }
+  // An unset integer reads 0 (as above), so storing 0 for it changes nothing a caller can see.
+  auto i = ints_.try_emplace(name, 0).first;
+  slot = {&i->second, false, floats_.size()};
+  return float(i->second);
+}
+
+bool Animator::ConditionsHold(size_t index) {
   using Mode = AnimatorCondition::Mode;
-  for (const AnimatorCondition& c : t.conditions) {
+  const AnimatorTransition& t = controller_->transitions[index];
+  std::vector<ConditionSlot>& slots = slots_[index];
+  for (size_t i = 0; i < t.conditions.size(); ++i) {
+    const AnimatorCondition& c = t.conditions[i];
+    ConditionSlot& slot = slots[i];
     bool holds = false;
     switch (c.mode) {
       case Mode::kTrigger:
-        holds = GetTrigger(c.parameter);
+        holds = Flag(triggers_, slot, c.parameter);
         break;
       case Mode::kIf:
-        holds = GetBool(c.parameter);
+        holds = Flag(bools_, slot, c.parameter);
         break;
       case Mode::kIfNot:
-        holds = !GetBool(c.parameter);
+        holds = !Flag(bools_, slot, c.parameter);
         break;
       case Mode::kGreater:
-        holds = ParameterValue(c.parameter) > c.threshold;
+        holds = Number(slot, c.parameter) > c.threshold;
         break;
       case Mode::kLess:
-        holds = ParameterValue(c.parameter) < c.threshold;
+        holds = Number(slot, c.parameter) < c.threshold;
         break;
       case Mode::kEquals:
-        holds = ParameterValue(c.parameter) == c.threshold;
+        holds = Number(slot, c.parameter) == c.threshold;
         break;
       case Mode::kNotEqual:
-        holds = ParameterValue(c.parameter) != c.threshold;
+        holds = Number(slot, c.parameter) != c.threshold;
         break;
     }
     if (!holds)
@@ -231,9 +259,17 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 }
 
 const std::vector<int>& Animator::LeavingState(int state) {
+  PrepareTransitions();
+  return leaving_[size_t(state)];
+}
+
+void Animator::PrepareTransitions() {
   if (leavingFor_ != controller_.get()) {
     leavingFor_ = controller_.get();
     leaving_.assign(controller_->states.size(), {});
+    slots_.assign(controller_->transitions.size(), {});
+    for (size_t k = 0; k < slots_.size(); ++k)
+      slots_[k].resize(controller_->transitions[k].conditions.size());
     for (size_t s = 0; s < leaving_.size(); ++s) {
       const std::string& name = controller_->states[s].name;
       for (size_t k = 0; k < controller_->transitions.size(); ++k) {
@@ -243,7 +279,6 @@ const std::vector<int>& Animator::LeavingState(int state) {
       }
     }
   }
-  return leaving_[size_t(state)];
 }
 
 void Animator::TakeTransitions() {
@@ -254,12 +289,14 @@ void Animator::TakeTransitions() {
   static const std::vector<int> kNone;
   const bool listed = StateAt(state_) != nullptr;
   const std::vector<int>& leaving = listed ? LeavingState(state_) : kNone;
+  PrepareTransitions();
   const size_t count = listed ? leaving.size() : controller_->transitions.size();
   for (size_t i = 0; i < count; ++i) {
-    const AnimatorTransition& t = controller_->transitions[listed ? size_t(leaving[i]) : i];
+    const size_t index = listed ? size_t(leaving[i]) : i;
+    const AnimatorTransition& t = controller_->transitions[index];
     if (!listed && !(t.from.empty() ? t.to != current_ : t.from == current_))
       continue;
-    if (!ConditionsHold(t))
+    if (!ConditionsHold(index))
       continue;
     if (t.hasExitTime && normalizedTime() < t.exitTime)
       continue;

@@ -107,7 +107,18 @@ class Animator : public Component {
   }
   const AnimatorState* StateAt(int index) const;
   void Enter(int index, float elapsed, float fadeSeconds);
-  bool ConditionsHold(const AnimatorTransition& t) const;
+  // Where a condition finds its parameter: map nodes never move and parameters are never
+  // removed, so after the first look-up it is read through the pointer.
+  struct ConditionSlot {
+    const void* value = nullptr;
+    bool isFloat = false;
+    size_t floatsAtLookup = 0;  // an integer stays the answer while no float has been added
+  };
+  // The conditions of the controller's transition `index`, through the slots.
+  bool ConditionsHold(size_t index);
+  template <class Map>
+  static bool Flag(Map& map, ConditionSlot& slot, const std::string& name);
+  float Number(ConditionSlot& slot, const std::string& name);
   void TakeTransitions();
   void FireEvents(const AnimatorState& state, float from, float to);
   // A clip's tracks bound to channels, with each track's key cursor.
@@ -120,6 +131,7 @@ class Animator : public Component {
   // The transitions that may leave each state, in the controller's order (built on first use
   // for the controller in hand).
   const std::vector<int>& LeavingState(int state);
+  void PrepareTransitions();  // the lists above and the condition slots
   int ChannelFor(const std::string& path, ClipProperty property);
   // The tracks by channel, grown to the channels there are now.
   const std::vector<int>& TracksByChannel(Binding& binding);
@@ -152,6 +164,7 @@ class Animator : public Component {
   std::unordered_map<const AnimationClip*, Binding> bindings_;
   const AnimatorController* leavingFor_ = nullptr;
   std::vector<std::vector<int>> leaving_;
+  std::vector<std::vector<ConditionSlot>> slots_;  // per transition, per condition
 };
 
 }  // namespace sg

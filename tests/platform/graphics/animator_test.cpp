@@ -145,6 +145,45 @@ TEST_F(AnimatorTest, ConditionsOnBoolsIntegersFloatsAndExitTime) {
   EXPECT_EQ(animator->currentClip(), "Idle2");
 }
 
+// Conditions see parameters set after they were first tested, and a float outranks an integer of
+// the same name from the moment it is set.
+TEST_F(AnimatorTest, ConditionsSeeParametersSetAfterTheirFirstTest) {
+  using Mode = AnimatorCondition::Mode;
+  auto controller = std::make_shared<AnimatorController>();
+  for (const char* name : {"Low", "High"})
+    controller->states.push_back({name, Swing(name, 10, true), 1});
+  controller->transitions = {
+      {"Low", "High", {{Mode::kGreater, "Level", 5}, {Mode::kIfNot, "Hold"}}, false, 1, 0},
+      {"High", "Low", {{Mode::kLess, "Level", 5}}, false, 1, 0},
+  };
+  animator->SetController(controller);
+  struct Step {
+    const char* what;
+    const char* expected;
+  };
+  const std::vector<Step> steps = {
+      {"nothing set", "Low"}, {"int 7, held", "Low"}, {"released", "High"},
+      {"float 1", "Low"},     {"int 9", "Low"},       {"float 6", "High"},
+  };
+  for (const Step& s : steps) {
+    const std::string what = s.what;
+    if (what == "int 7, held") {
+      animator->SetInteger("Level", 7);
+      animator->SetBool("Hold", true);
+    }
+    if (what == "released")
+      animator->SetBool("Hold", false);
+    if (what == "float 1")
+      animator->SetFloat("Level", 1);
+    if (what == "int 9")
+      animator->SetInteger("Level", 9);
+    if (what == "float 6")
+      animator->SetFloat("Level", 6);
+    Frames(2);
+    EXPECT_EQ(animator->currentClip(), s.expected) << what;
+  }
+}
+
 // A transition leaves only the state it names; one from any state never re-enters the state it
 // goes to; while a name with no state plays, transitions compare with that name; a new
 // controller brings its own transitions.
