@@ -1,7 +1,10 @@
 #include "platform/graphics/animator.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 
 #include "platform/core/game_object.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -80,6 +83,7 @@ void Animator::SetController(ControllerPtr controller) {
   controller_ = std::move(controller);
   leavingFor_ = nullptr;
   bindings_.clear();
+  lastBound_ = {};
   state_ = -1;
   fadeFrom_ = -1;
   current_.clear();
@@ -315,9 +319,9 @@ void Animator::TakeTransitions() {
 void Animator::FireEvents(const AnimatorState& state, float from, float to) {
   if (!state.clip || state.clip->events.empty())
     return;
-  const AnimationClipPtr keep = state.clip;  // an event may switch the controller
+  // Copies: an event may switch the controller and with it the clip.
   std::vector<ClipEvent> due;
-  for (const ClipEvent* e : keep->EventsBetween(from, to))
+  for (const ClipEvent* e : state.clip->EventsBetween(from, to))
     due.push_back(*e);
   for (const ClipEvent& e : due) {
     if (isDestroyed())
@@ -347,13 +351,48 @@ int Animator::ChannelFor(const std::string& path, ClipProperty property) {
 }
 
 Animator::Binding& Animator::Bind(const AnimationClip& clip) {
-  auto [it, fresh] = bindings_.try_emplace(&clip);
-  if (fresh) {
-    for (const ClipTrack& track : clip.tracks)
-      it->second.channels.push_back(ChannelFor(track.path, track.property));
-    it->second.cursors.assign(clip.tracks.size(), 0);
+  // The clips of this frame are mostly those of the last (map nodes never move).
+  for (const auto& [bound, binding] : lastBound_) {
+    if (bound == &clip)
+      return *binding;
   }
-  return it->second;
+  auto [it, fresh] = bindings_.try_emplace(&clip);
+  Binding& b = it->second;
+  if (fresh) {
+    for (const ClipTrack& track : clip.tracks) {
+      b.channels.push_back(ChannelFor(track.path, track.property));
+      b.inner.push_back(ConstantInside(track));
+    }
+    b.cursors.assign(clip.tracks.size(), 0);
+  }
+  lastBound_[1] = lastBound_[0];
+  lastBound_[0] = {&clip, &b};
+  return b;
+}
+
+std::optional<Vec3> Animator::ConstantInside(const ClipTrack& track) {
+  // Every key the same value: Sample gives a key's value at and beyond the ends and the blend
+  // a + (a - a) * t inside, which is a itself except that a zero comes out as +0 (a stepped
+  // track holds the key's own bits, so there the zeros must match too).
+  if (track.keys.empty())
+    return std::nullopt;
+  const Vec3 a = track.keys.front().value;
+  const auto bits = [](Vec3 v) {
+    std::array<uint32_t, 3> out;
+    std::memcpy(out.data(), &v, sizeof out);
+    return out;
+  };
+  for (const Keyframe& k : track.keys) {
+    const Vec3 v = k.value;
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z) || !(v == a))
+      return std::nullopt;
+    if (track.interpolation == Interpolation::kStep && bits(v) != bits(a))
+      return std::nullopt;
+  }
+  if (track.interpolation == Interpolation::kStep)
+    return a;
+  const auto plus = [](float f) { return f == 0 ? 0.0f : f; };
+  return Vec3{plus(a.x), plus(a.y), plus(a.z)};
 }
 
 const std::vector<int>& Animator::TracksByChannel(Binding& b) {
@@ -465,8 +504,19 @@ void Animator::Evaluate() {
       if (!Writable(c))
         continue;
       const int k = trackOf ? (*trackOf)[i] : -1;
-      WriteAlone(
-          c, k >= 0 ? toClip->tracks[size_t(k)].Sample(t, toBound->cursors[size_t(k)]) : c.rest);
+      if (k < 0) {
+        WriteAlone(c, c.rest);
+        continue;
+      }
+      const ClipTrack& track = toClip->tracks[size_t(k)];
+      if (const std::optional<Vec3>& inside = toBound->inner[size_t(k)]) {
+        // A track that holds one value needs no search for its keys.
+        WriteAlone(c, t <= track.keys.front().time  ? track.keys.front().value
+                      : t >= track.keys.back().time ? track.keys.back().value
+                                                    : *inside);
+        continue;
+      }
+      WriteAlone(c, track.Sample(t, toBound->cursors[size_t(k)]));
     }
     return;
   }

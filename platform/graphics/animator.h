@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -126,7 +128,10 @@ class Animator : public Component {
     std::vector<int> channels;
     std::vector<size_t> cursors;
     std::vector<int> trackOf;  // per channel: the track that moves it, -1 for none
+    // Per track: for a track that holds one value, what it samples to between its ends.
+    std::vector<std::optional<Vec3>> inner;
   };
+  static std::optional<Vec3> ConstantInside(const ClipTrack& track);
   Binding& Bind(const AnimationClip& clip);
   // The transitions that may leave each state, in the controller's order (built on first use
   // for the controller in hand).
@@ -162,6 +167,7 @@ class Animator : public Component {
   std::vector<Vec3> scratchFrom_,
       scratchTo_;  // the pose faded from by CrossFadeFromPose, per channel
   std::unordered_map<const AnimationClip*, Binding> bindings_;
+  std::array<std::pair<const AnimationClip*, Binding*>, 2> lastBound_{};
   const AnimatorController* leavingFor_ = nullptr;
   std::vector<std::vector<int>> leaving_;
   std::vector<std::vector<ConditionSlot>> slots_;  // per transition, per condition

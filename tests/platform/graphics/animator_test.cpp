@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -181,6 +182,55 @@ TEST_F(AnimatorTest, ConditionsSeeParametersSetAfterTheirFirstTest) {
       animator->SetFloat("Level", 6);
     Frames(2);
     EXPECT_EQ(animator->currentClip(), s.expected) << what;
+  }
+}
+
+// A track that holds one value writes exactly what sampling it would: its keys' own bits at and
+// beyond the ends, and +0 for a zero in between (the blend of a -0 with itself); a stepped track
+// keeps a key's bits throughout, and keys that differ only in the sign of a zero, or in one
+// axis, still blend.
+TEST_F(AnimatorTest, TracksThatHoldOneValueWriteWhatSamplingGives) {
+  struct Case {
+    const char* what;
+    Interpolation interpolation;
+    std::vector<Keyframe> keys;
+  };
+  const std::vector<Case> cases = {
+      {"smooth, -0 in every key",
+       Interpolation::kSmooth,
+       {{0, {-0.0f, 30, 0}}, {1, {-0.0f, 30, 0}}}},
+      {"linear, zeros of both signs",
+       Interpolation::kLinear,
+       {{0, {0, -0.0f, 12}}, {0.5f, {-0.0f, 0, 12}}, {1, {0, -0.0f, 12}}}},
+      {"stepped, -0", Interpolation::kStep, {{0, {-0.0f, 5, -0.0f}}, {1, {-0.0f, 5, -0.0f}}}},
+      {"stepped, zeros of both signs",
+       Interpolation::kStep,
+       {{0, {-0.0f, 5, 0}}, {0.5f, {0, 5, -0.0f}}, {1, {-0.0f, 5, 0}}}},
+      {"one key", Interpolation::kSmooth, {{0.25f, {-0.0f, -20, 0}}}},
+      {"same x, y moves", Interpolation::kLinear, {{0, {5, 0, 0}}, {1, {5, 40, 0}}}},
+  };
+  for (const Case& c : cases) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = c.what;
+    clip->length = 1.5f;
+    clip->loop = false;
+    ClipTrack track;
+    track.path = "Arm";
+    track.interpolation = c.interpolation;
+    track.keys = c.keys;
+    clip->tracks.push_back(track);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states.push_back({c.what, clip, 1});
+    animator->SetController(controller);
+    GameObject* twin = GameObject::Create("Twin");
+    for (int frame = 0; frame < 100; ++frame) {
+      Frame();
+      const float t = clip->LocalTime(animator->clipTime());
+      twin->transform().SetLocalRotation(Quat::Euler(track.Sample(t)));
+      const Quat want = twin->transform().localRotation();
+      const Quat got = arm->transform().localRotation();
+      ASSERT_EQ(std::memcmp(&want, &got, sizeof want), 0) << c.what << " at " << t;
+    }
   }
 }
 
