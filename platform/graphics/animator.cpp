@@ -292,8 +292,8 @@ void Animator::TakeTransitions() {
   // it; a name with no state compares names.
   static const std::vector<int> kNone;
   const bool listed = StateAt(state_) != nullptr;
-  const std::vector<int>& leaving = listed ? LeavingState(state_) : kNone;
   PrepareTransitions();
+  const std::vector<int>& leaving = listed ? leaving_[size_t(state_)] : kNone;
   const size_t count = listed ? leaving.size() : controller_->transitions.size();
   for (size_t i = 0; i < count; ++i) {
     const size_t index = listed ? size_t(leaving[i]) : i;
@@ -402,13 +402,6 @@ const std::vector<int>& Animator::TracksByChannel(Binding& b) {
       b.trackOf[size_t(b.channels[k])] = int(k);
   }
   return b.trackOf;
-}
-
-bool Animator::Writable(const Channel& c) const {
-  if (c.target.get() == nullptr)
-    return false;
-  return !(c.root && !applyRootMotion &&
-           (c.property == ClipProperty::kPosition || c.property == ClipProperty::kRotation));
 }
 
 void Animator::Write(Channel& c, Vec3 from, Vec3 to, float weight) {

@@ -141,7 +141,12 @@ class Animator : public Component {
   // The tracks by channel, grown to the channels there are now.
   const std::vector<int>& TracksByChannel(Binding& binding);
   // Whether Write would move anything (a target, and no root track without root motion).
-  bool Writable(const Channel& channel) const;
+  bool Writable(const Channel& c) const {
+    if (c.root && !applyRootMotion &&
+        (c.property == ClipProperty::kPosition || c.property == ClipProperty::kRotation))
+      return false;
+    return c.target.get() != nullptr;
+  }
   void Write(Channel& channel, Vec3 from, Vec3 to, float weight);
   // Write(channel, value, value, 1), for the channels of a state that plays alone.
   void WriteAlone(Channel& channel, Vec3 value);
