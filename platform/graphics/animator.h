@@ -36,11 +36,11 @@ class Animator : public Component {
   void ResetTrigger(std::string_view name);
   bool GetTrigger(std::string_view name) const;
   bool ConsumeTrigger(std::string_view name);
-  void SetBool(std::string_view name, bool value) { Store(bools_, name, value); }
+  void SetBool(std::string_view name, bool value) { Store(bools_, boolsSeen_, name, value); }
   bool GetBool(std::string_view name) const;
-  void SetInteger(std::string_view name, int value) { Store(ints_, name, value); }
+  void SetInteger(std::string_view name, int value) { Store(ints_, intsSeen_, name, value); }
   int GetInteger(std::string_view name) const;
-  void SetFloat(std::string_view name, float value) { Store(floats_, name, value); }
+  void SetFloat(std::string_view name, float value) { Store(floats_, floatsSeen_, name, value); }
   float GetFloat(std::string_view name) const;
   int triggerCount(std::string_view name) const;  // how often it was set (tests and effects)
 
@@ -107,6 +107,35 @@ class Animator : public Component {
     else
       map.emplace(std::string(name), value);
   }
+  // Where the names last set were found. Game code sets the same few parameters every frame
+  // with the same literals, so a name at the same address is checked against the stored key
+  // (map nodes never move and parameters are never removed) instead of searched for.
+  template <class Value>
+  struct SeenNames {
+    struct Seen {
+      const char* data = nullptr;
+      const std::string* key = nullptr;
+      Value* value = nullptr;
+    };
+    std::array<Seen, 4> seen{};
+    size_t next = 0;
+  };
+  template <class Map, class Value>
+  static void Store(Map& map, SeenNames<Value>& names, std::string_view name, Value value) {
+    for (const auto& s : names.seen) {
+      if (s.data == name.data() && s.key != nullptr && *s.key == name) {
+        *s.value = value;
+        return;
+      }
+    }
+    auto it = map.find(name);
+    if (it != map.end())
+      it->second = value;
+    else
+      it = map.emplace(std::string(name), value).first;
+    names.seen[names.next] = {name.data(), &it->first, &it->second};
+    names.next = (names.next + 1) % names.seen.size();
+  }
   const AnimatorState* StateAt(int index) const;
   void Enter(int index, float elapsed, float fadeSeconds);
   // Where a condition finds its parameter: map nodes never move and parameters are never
@@ -159,6 +188,9 @@ class Animator : public Component {
   std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, int, std::less<>> ints_;
   std::map<std::string, float, std::less<>> floats_;
+  SeenNames<bool> boolsSeen_;
+  SeenNames<int> intsSeen_;
+  SeenNames<float> floatsSeen_;
 
   ControllerPtr controller_;
   std::string current_;

@@ -234,6 +234,31 @@ TEST_F(AnimatorTest, TracksThatHoldOneValueWriteWhatSamplingGives) {
   }
 }
 
+// Setting a parameter finds it by its name's text, not its address: a buffer reused for another
+// name sets that name, and more names than are remembered still each keep their own value.
+TEST_F(AnimatorTest, ParametersAreSetByTheirNamesText) {
+  std::string buffer = "Air";
+  animator->SetBool(buffer, true);
+  buffer[1] = 'r';  // "Arr", in the same place
+  animator->SetBool(buffer, false);
+  buffer = "Air";
+  animator->SetBool(std::string_view(buffer.data(), 2), true);  // "Ai"
+  EXPECT_TRUE(animator->GetBool("Air"));
+  EXPECT_FALSE(animator->GetBool("Arr"));
+  EXPECT_TRUE(animator->GetBool("Ai"));
+  const char* names[] = {"a", "b", "c", "d", "e", "f"};
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 6; ++i) {
+      animator->SetInteger(names[i], round * 10 + i);
+      animator->SetFloat(names[i], float(round * 100 + i));
+    }
+  }
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(animator->GetInteger(names[i]), 20 + i) << names[i];
+    EXPECT_EQ(animator->GetFloat(names[i]), float(200 + i)) << names[i];
+  }
+}
+
 // A transition leaves only the state it names; one from any state never re-enters the state it
 // goes to; while a name with no state plays, transitions compare with that name; a new
 // controller brings its own transitions.
