@@ -700,9 +700,12 @@ void BulletScene::WriteBack() {
       continue;
     }
     SolidChanged();  // awake after the step (woken in it, perhaps): it may have moved
-    const btTransform pose =
-        b->rb->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -b->centerOfMass);
-    t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
+    // The object sits at the centre of mass less its offset, turned as the body is (the pose
+    // times the offset's translation, without multiplying the turn by the identity).
+    const btTransform& com = b->rb->getWorldTransform();
+    btQuaternion turn;
+    com.getBasis().getRotation(turn);
+    t.SetPositionAndRotation(ToVec3(com(-b->centerOfMass)), ToQuat(turn));
     b->stamp = t.changeStamp();
     for (ColliderRecord* c : b->children)
       c->stamp = c->collider->transform().changeStamp();
