@@ -8,6 +8,7 @@
 #include "platform/physics3d/character_controller.h"
 #include "platform/physics3d/detail/capsule_contacts.h"
 #include "platform/physics3d/detail/convert.h"
+#include "platform/physics3d/detail/planar_solver.h"
 #include "platform/physics3d/detail/shapes.h"
 #include "platform/physics3d/joint.h"
 #include "platform/physics3d/rigidbody.h"
@@ -70,7 +71,7 @@ BulletScene::BulletScene() {
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   InstallCapsuleContacts(*dispatcher_, *config_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
-  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  solver_ = std::make_unique<PlanarSolver>();
   world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                      solver_.get(), config_.get());
   world_->getPairCache()->setOverlapFilterCallback(&filter_);

@@ -40,6 +40,7 @@ PlanarJoint::PlanarJoint(btRigidBody& a, btRigidBody& b, const btVector3& pivotI
       axis_(normalAxis),
       limit_(limit),
       hingeRows_(hingeRows) {
+  setUserConstraintType(kUserType);
   const btVector3 inPlane = Axis((normalAxis + 1) % 3);
   refInA_ = a.getCenterOfMassTransform().getBasis().transpose() * inPlane;
   refInB_ = b.getCenterOfMassTransform().getBasis().transpose() * inPlane;

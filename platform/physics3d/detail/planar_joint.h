@@ -40,8 +40,11 @@ class PlanarJoint final : public btTypedConstraint {
 
   // A's turn relative to B about the normal, radians in (−π, π].
   float Angle() const;
+  // Whether `c` is a planar joint (the solver's shortened passes take only these).
+  static bool Is(const btTypedConstraint& c) { return c.getUserConstraintType() == kUserType; }
 
  private:
+  static constexpr int kUserType = 0x504c4a;  // Bullet's own constraints keep −1
   void TestLimit();
 
   btVector3 pivotInA_, pivotInB_;
