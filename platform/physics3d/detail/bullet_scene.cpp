@@ -57,6 +57,20 @@ btVector3 LinearFactor(RigidbodyConstraints c) {
           HasAny(c, RigidbodyConstraints::kFreezePositionY) ? 0.0f : 1.0f,
           HasAny(c, RigidbodyConstraints::kFreezePositionZ) ? 0.0f : 1.0f};
 }
+// How far a body may move in a step before the step sweeps it (Bullet's swept sphere), from
+// half its smallest extent. A body locked to a plane that moves less than its own thickness in a
+// step cannot pass through anything: it is swept only beyond that (most of a flailing ragdoll's
+// steps need no sweep). Free bodies keep the half thickness, so games in full 3D move as before.
+float CcdThreshold(float halfSize, RigidbodyConstraints c) {
+  const int frozenMoves = HasAny(c, RigidbodyConstraints::kFreezePositionX) +
+                          HasAny(c, RigidbodyConstraints::kFreezePositionY) +
+                          HasAny(c, RigidbodyConstraints::kFreezePositionZ);
+  const int frozenTurns = HasAny(c, RigidbodyConstraints::kFreezeRotationX) +
+                          HasAny(c, RigidbodyConstraints::kFreezeRotationY) +
+                          HasAny(c, RigidbodyConstraints::kFreezeRotationZ);
+  return frozenMoves >= 1 && frozenTurns >= 2 ? 2 * halfSize : halfSize;
+}
+
 btVector3 AngularFactor(RigidbodyConstraints c) {
   return {HasAny(c, RigidbodyConstraints::kFreezeRotationX) ? 0.0f : 1.0f,
           HasAny(c, RigidbodyConstraints::kFreezeRotationY) ? 0.0f : 1.0f,
@@ -358,9 +372,9 @@ void BulletScene::RebuildBody(BodyRecord& b) {
     btVector3 aabbMin, aabbMax;
     shape->getAabb(btTransform::getIdentity(), aabbMin, aabbMax);
     const btVector3 extent = (aabbMax - aabbMin) * 0.5f;
-    const float smallest = std::max(0.001f, float(extent[extent.minAxis()]));
-    rb.setCcdMotionThreshold(smallest);
-    rb.setCcdSweptSphereRadius(smallest * 0.8f);
+    b.ccdSize = std::max(0.001f, float(extent[extent.minAxis()]));
+    rb.setCcdMotionThreshold(CcdThreshold(b.ccdSize, body.constraints()));
+    rb.setCcdSweptSphereRadius(b.ccdSize * 0.8f);
   }
   b.savedLinear.setZero();
   b.savedAngular.setZero();
@@ -667,6 +681,7 @@ void BulletScene::PrepareBodies(float dt) {
     rb.setLinearFactor(LinearFactor(body.constraints()));
     const btVector3 turns = AngularFactor(body.constraints());
     rb.setAngularFactor(turns);
+    rb.setCcdMotionThreshold(CcdThreshold(b->ccdSize, body.constraints()));
     // A body that turns about one axis at most has no gyroscopic torque about it; Bullet's
     // estimate would only turn it about the axes it may not turn about.
     const bool gyroscopic = turns.x() + turns.y() + turns.z() > 1;
