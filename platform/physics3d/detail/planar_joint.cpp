@@ -25,13 +25,16 @@ btVector3 Axis(int i) {
 void SetRow(btTypedConstraint::btConstraintInfo2* info, int row, const btVector3& linear,
             const btVector3& angularA, const btVector3& angularB) {
   const int at = row * info->rowskip;
-  for (int k = 0; k < 3; ++k) {
-    info->m_J1linearAxis[at + k] = linear[k];
-    info->m_J1angularAxis[at + k] = angularA[k];
-    if (info->m_J2linearAxis != nullptr)
-      info->m_J2linearAxis[at + k] = -linear[k];
-    info->m_J2angularAxis[at + k] = -angularB[k];
-  }
+  const auto put = [at](btScalar* to, const btVector3& v, btScalar sign) {
+    to[at] = sign * v.x();
+    to[at + 1] = sign * v.y();
+    to[at + 2] = sign * v.z();
+  };
+  put(info->m_J1linearAxis, linear, 1);
+  put(info->m_J1angularAxis, angularA, 1);
+  if (info->m_J2linearAxis != nullptr)
+    put(info->m_J2linearAxis, linear, -1);
+  put(info->m_J2angularAxis, angularB, -1);
 }
 
 }  // namespace
