@@ -8,6 +8,7 @@
 #include "platform/physics3d/character_controller.h"
 #include "platform/physics3d/detail/capsule_contacts.h"
 #include "platform/physics3d/detail/convert.h"
+#include "platform/physics3d/detail/dynamics_world.h"
 #include "platform/physics3d/detail/planar_solver.h"
 #include "platform/physics3d/detail/shapes.h"
 #include "platform/physics3d/joint.h"
@@ -86,8 +87,8 @@ BulletScene::BulletScene() {
   InstallCapsuleContacts(*dispatcher_, *config_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<PlanarSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                     solver_.get(), config_.get());
+  world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                           config_.get());
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
   world_->setGravity(btVector3(0, 0, 0));  // applied per body, so that useGravity is honoured
   // The step refreshes awake objects' boxes; the others are refreshed before it (Step), all but
