@@ -26,6 +26,14 @@ int Seeds() {
   return n > 0 ? n : kDefaultSeeds;
 }
 
+// Where a match is cut: at its end, or after NINJA_BENCH_SECONDS simulated seconds, so that two
+// builds that play differently can be compared on like loads (the opening, all four ninjas in).
+double TimeLimit() {
+  const char* text = std::getenv("NINJA_BENCH_SECONDS");
+  const double s = text != nullptr ? std::atof(text) : 0;
+  return s > 0 ? s : kTimeLimit;
+}
+
 using bench::MatchCost;
 
 void BM_WholeNinjaMatch(benchmark::State& state) {
@@ -43,7 +51,7 @@ void BM_WholeNinjaMatch(benchmark::State& state) {
           bench::RunWholeMatch({.scene = "Ninja",
                                 .seed = seed++,
                                 .inTournament = true,
-                                .timeLimit = kTimeLimit,
+                                .timeLimit = TimeLimit(),
                                 .atEnd = [&boxes] {
                                   if (auto* c = GameObject::FindObjectOfType<NinjaGameController>())
                                     boxes += c->boxesOpened;

@@ -68,11 +68,17 @@ class Component : public Object, public CallTarget {
   virtual void OnTriggerStay2D(Collider2D&) {}
   virtual void OnTriggerExit2D(Collider2D&) {}
   virtual void OnCollisionEnter(const Collision&) {}
-  virtual void OnCollisionStay(const Collision&) {}
+  // The base versions of the 3D stays note that they are the base, as the per-frame passes' do:
+  // the physics then builds no stay for a component that does not override them (a resting
+  // pair reports every step). (Overrides never call these.)
+  virtual void OnCollisionStay(const Collision&) { inheritedContacts_ |= kNoCollisionStay; }
   virtual void OnCollisionExit(const Collision&) {}
   virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerStay(Collider&) { inheritedContacts_ |= kNoTriggerStay; }
   virtual void OnTriggerExit(Collider&) {}
+  // False once the base OnCollisionStay / OnTriggerStay has run for this component.
+  bool mayHearCollisionStay() const { return (inheritedContacts_ & kNoCollisionStay) == 0; }
+  bool mayHearTriggerStay() const { return (inheritedContacts_ & kNoTriggerStay) == 0; }
   virtual void OnControllerColliderHit(const ControllerColliderHit&) {}
 
   // Named operations: what scene buttons, delayed calls, the host and the test driver reach by
@@ -114,10 +120,12 @@ class Component : public Object, public CallTarget {
   };
 
   static constexpr uint8_t kNoFixedUpdate = 1, kNoUpdate = 2, kNoLateUpdate = 4;
+  static constexpr uint8_t kNoCollisionStay = 1, kNoTriggerStay = 2;
 
   GameObject* gameObject_ = nullptr;
   std::vector<NamedOperation> operations_;
   uint8_t inheritedPhases_ = 0;
+  uint8_t inheritedContacts_ = 0;
   uint8_t inPhaseLists_ = 0;  // bits of the phases whose lists hold it
   uint32_t orderIndex_ = 0;   // scene order when the phase lists were built
   bool enabled_ = true;

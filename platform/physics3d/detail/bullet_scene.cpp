@@ -8,6 +8,8 @@
 #include "platform/physics3d/character_controller.h"
 #include "platform/physics3d/detail/capsule_contacts.h"
 #include "platform/physics3d/detail/convert.h"
+#include "platform/physics3d/detail/dynamics_world.h"
+#include "platform/physics3d/detail/planar_solver.h"
 #include "platform/physics3d/detail/shapes.h"
 #include "platform/physics3d/joint.h"
 #include "platform/physics3d/rigidbody.h"
@@ -56,6 +58,20 @@ btVector3 LinearFactor(RigidbodyConstraints c) {
           HasAny(c, RigidbodyConstraints::kFreezePositionY) ? 0.0f : 1.0f,
           HasAny(c, RigidbodyConstraints::kFreezePositionZ) ? 0.0f : 1.0f};
 }
+// How far a body may move in a step before the step sweeps it (Bullet's swept sphere), from
+// half its smallest extent. A body locked to a plane that moves less than its own thickness in a
+// step cannot pass through anything: it is swept only beyond that (most of a flailing ragdoll's
+// steps need no sweep). Free bodies keep the half thickness, so games in full 3D move as before.
+float CcdThreshold(float halfSize, RigidbodyConstraints c) {
+  const int frozenMoves = HasAny(c, RigidbodyConstraints::kFreezePositionX) +
+                          HasAny(c, RigidbodyConstraints::kFreezePositionY) +
+                          HasAny(c, RigidbodyConstraints::kFreezePositionZ);
+  const int frozenTurns = HasAny(c, RigidbodyConstraints::kFreezeRotationX) +
+                          HasAny(c, RigidbodyConstraints::kFreezeRotationY) +
+                          HasAny(c, RigidbodyConstraints::kFreezeRotationZ);
+  return frozenMoves >= 1 && frozenTurns >= 2 ? 2 * halfSize : halfSize;
+}
+
 btVector3 AngularFactor(RigidbodyConstraints c) {
   return {HasAny(c, RigidbodyConstraints::kFreezeRotationX) ? 0.0f : 1.0f,
           HasAny(c, RigidbodyConstraints::kFreezeRotationY) ? 0.0f : 1.0f,
@@ -70,9 +86,9 @@ BulletScene::BulletScene() {
   dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
   InstallCapsuleContacts(*dispatcher_, *config_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
-  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                     solver_.get(), config_.get());
+  solver_ = std::make_unique<PlanarSolver>();
+  world_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                           config_.get());
   world_->getPairCache()->setOverlapFilterCallback(&filter_);
   world_->setGravity(btVector3(0, 0, 0));  // applied per body, so that useGravity is honoured
   // The step refreshes awake objects' boxes; the others are refreshed before it (Step), all but
@@ -357,9 +373,9 @@ void BulletScene::RebuildBody(BodyRecord& b) {
     btVector3 aabbMin, aabbMax;
     shape->getAabb(btTransform::getIdentity(), aabbMin, aabbMax);
     const btVector3 extent = (aabbMax - aabbMin) * 0.5f;
-    const float smallest = std::max(0.001f, float(extent[extent.minAxis()]));
-    rb.setCcdMotionThreshold(smallest);
-    rb.setCcdSweptSphereRadius(smallest * 0.8f);
+    b.ccdSize = std::max(0.001f, float(extent[extent.minAxis()]));
+    rb.setCcdMotionThreshold(CcdThreshold(b.ccdSize, body.constraints()));
+    rb.setCcdSweptSphereRadius(b.ccdSize * 0.8f);
   }
   b.savedLinear.setZero();
   b.savedAngular.setZero();
@@ -666,6 +682,7 @@ void BulletScene::PrepareBodies(float dt) {
     rb.setLinearFactor(LinearFactor(body.constraints()));
     const btVector3 turns = AngularFactor(body.constraints());
     rb.setAngularFactor(turns);
+    rb.setCcdMotionThreshold(CcdThreshold(b->ccdSize, body.constraints()));
     // A body that turns about one axis at most has no gyroscopic torque about it; Bullet's
     // estimate would only turn it about the axes it may not turn about.
     const bool gyroscopic = turns.x() + turns.y() + turns.z() > 1;
@@ -700,9 +717,12 @@ void BulletScene::WriteBack() {
       continue;
     }
     SolidChanged();  // awake after the step (woken in it, perhaps): it may have moved
-    const btTransform pose =
-        b->rb->getWorldTransform() * btTransform(btQuaternion::getIdentity(), -b->centerOfMass);
-    t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
+    // The object sits at the centre of mass less its offset, turned as the body is (the pose
+    // times the offset's translation, without multiplying the turn by the identity).
+    const btTransform& com = b->rb->getWorldTransform();
+    btQuaternion turn;
+    com.getBasis().getRotation(turn);
+    t.SetPositionAndRotation(ToVec3(com(-b->centerOfMass)), ToQuat(turn));
     b->stamp = t.changeStamp();
     for (ColliderRecord* c : b->children)
       c->stamp = c->collider->transform().changeStamp();

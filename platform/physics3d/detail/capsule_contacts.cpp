@@ -189,6 +189,39 @@ int CapsuleBoxContacts(const btVector3& end0, const btVector3& end1, btScalar ra
   return 1;
 }
 
+bool SphereBoxContact(const btVector3& centre, btScalar radius, const btTransform& box,
+                      const btVector3& half, btScalar reach, CapsuleContact* out) {
+  const btVector3 p = box.invXform(centre);
+  const btScalar f = BoxDistance2(p, half);
+  if (f > kTiny) {
+    const btScalar gap = std::sqrt(f);
+    if (gap - radius > reach)
+      return false;
+    const btVector3 c = Clamp(p, half);
+    *out = {box.getBasis() * ((p - c) / gap), box * c, gap - radius};
+    return true;
+  }
+  // The centre inside: out through the nearest face.
+  int face = 0;
+  btScalar side = 1, leastPush = SIMD_INFINITY;
+  for (int k = 0; k < 3; ++k) {
+    for (const btScalar s : {-1.0f, 1.0f}) {
+      const btScalar push = half[k] - s * p[k];
+      if (push < leastPush) {
+        leastPush = push;
+        face = k;
+        side = s;
+      }
+    }
+  }
+  btVector3 normal(0, 0, 0);
+  normal[face] = side;
+  btVector3 onFace = p;
+  onFace[face] = side * half[face];
+  *out = {box.getBasis() * normal, box * onFace, -leastPush - radius};
+  return true;
+}
+
 bool SphereCapsuleContact(const btVector3& centre, btScalar sphereRadius, const btVector3& end0,
                           const btVector3& end1, btScalar capsuleRadius, btScalar reach,
                           CapsuleContact* out) {
@@ -229,11 +262,12 @@ void CapsuleEnds(const btCollisionObjectWrapper& w, btVector3* end0, btVector3* 
   *radius = capsule.getRadius();
 }
 
-// A capsule (first) against a box or a sphere (first) against a capsule, with a manifold of its
-// own ordered first, other — as Bullet's sphere-box pair keeps it, inside compounds too.
+// A capsule (first) against a box, a sphere (first) against a capsule or a sphere (first) against
+// a box, with a manifold of its own ordered first, other — as Bullet's convex pairs keep it,
+// inside compounds too.
 class CapsulePairAlgorithm final : public btActivatingCollisionAlgorithm {
  public:
-  enum class Kind { kCapsuleBox, kSphereCapsule };
+  enum class Kind { kCapsuleBox, kSphereCapsule, kSphereBox };
 
   CapsulePairAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
                        const btCollisionObjectWrapper* w0, const btCollisionObjectWrapper* w1,
@@ -267,6 +301,14 @@ class CapsulePairAlgorithm final : public btActivatingCollisionAlgorithm {
       const auto& box = static_cast<const btBoxShape&>(*other.getCollisionShape());
       count = CapsuleBoxContacts(e0, e1, radius, other.getWorldTransform(),
                                  box.getHalfExtentsWithMargin(), reach, contacts);
+    } else if (kind_ == Kind::kSphereBox) {
+      const auto& sphere = static_cast<const btSphereShape&>(*first.getCollisionShape());
+      const auto& box = static_cast<const btBoxShape&>(*other.getCollisionShape());
+      count = SphereBoxContact(first.getWorldTransform().getOrigin(), sphere.getRadius(),
+                               other.getWorldTransform(), box.getHalfExtentsWithMargin(), reach,
+                               contacts)
+                  ? 1
+                  : 0;
     } else {
       btVector3 e0, e1;
       btScalar radius = 0;
@@ -337,6 +379,8 @@ CapsulePairAlgorithm::CreateFunc g_capsuleBox(CapsulePairAlgorithm::Kind::kCapsu
 CapsulePairAlgorithm::CreateFunc g_boxCapsule(CapsulePairAlgorithm::Kind::kCapsuleBox, true);
 CapsulePairAlgorithm::CreateFunc g_sphereCapsule(CapsulePairAlgorithm::Kind::kSphereCapsule, false);
 CapsulePairAlgorithm::CreateFunc g_capsuleSphere(CapsulePairAlgorithm::Kind::kSphereCapsule, true);
+CapsulePairAlgorithm::CreateFunc g_sphereBox(CapsulePairAlgorithm::Kind::kSphereBox, false);
+CapsulePairAlgorithm::CreateFunc g_boxSphere(CapsulePairAlgorithm::Kind::kSphereBox, true);
 
 }  // namespace
 
@@ -349,6 +393,10 @@ void InstallCapsuleContacts(btCollisionDispatcher& dispatcher, btCollisionConfig
       config.getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE);
   g_capsuleSphere.fallback =
       config.getCollisionAlgorithmCreateFunc(CAPSULE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE);
+  g_sphereBox.fallback =
+      config.getCollisionAlgorithmCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE);
+  g_boxSphere.fallback =
+      config.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE);
   dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
                                          &g_capsuleBox);
   dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE,
@@ -357,6 +405,8 @@ void InstallCapsuleContacts(btCollisionDispatcher& dispatcher, btCollisionConfig
                                          &g_sphereCapsule);
   dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
                                          &g_capsuleSphere);
+  dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &g_sphereBox);
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &g_boxSphere);
 }
 
 }  // namespace sg::physics3d

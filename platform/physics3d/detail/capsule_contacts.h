@@ -1,7 +1,7 @@
 #pragma once
 
-// Contacts of capsules with boxes and with spheres, computed directly from the shapes. Internal
-// to platform/physics3d.
+// Contacts of capsules with boxes and with spheres, and of spheres with boxes, computed directly
+// from the shapes. Internal to platform/physics3d.
 //
 // Bullet meets these pairs with its general convex test (an iterative search for the closest
 // points), one point per step. A capsule is a segment with a radius, so its distance to a box or
@@ -13,7 +13,7 @@
 
 namespace sg::physics3d {
 
-// Registers the two pair kinds with `dispatcher`, both ways round, for bodies locked to a plane
+// Registers the three pair kinds with `dispatcher`, both ways round, for bodies locked to a plane
 // and static colliders; every other pair keeps `config`'s own test.
 void InstallCapsuleContacts(btCollisionDispatcher& dispatcher, btCollisionConfiguration& config);
 
@@ -31,6 +31,11 @@ struct CapsuleContact {
 int CapsuleBoxContacts(const btVector3& end0, const btVector3& end1, btScalar radius,
                        const btTransform& box, const btVector3& half, btScalar reach,
                        CapsuleContact out[2]);
+
+// The contact of a sphere (centre, radius) with a box (pose, half extents) closer than `reach`,
+// if any: the closest point of the box, or, with the centre inside, the face it leaves soonest.
+bool SphereBoxContact(const btVector3& centre, btScalar radius, const btTransform& box,
+                      const btVector3& half, btScalar reach, CapsuleContact* out);
 
 // The contact of a sphere with a capsule closer than `reach`, if any.
 bool SphereCapsuleContact(const btVector3& centre, btScalar sphereRadius, const btVector3& end0,

@@ -57,6 +57,25 @@ void ForEachReceiver(Collider& self, Call&& call) {
   }
 }
 
+// Whether any component that would hear `self`'s stay (as ForEachReceiver picks them) may
+// listen to it: a stay nobody overrides is not built.
+bool AnyMayHearStay(Collider& self, bool trigger) {
+  GameObject* objects[2] = {&self.gameObject(), nullptr};
+  if (Rigidbody* body = self.attachedRigidbody();
+      body != nullptr && &body->gameObject() != objects[0])
+    objects[1] = &body->gameObject();
+  for (GameObject* go : objects) {
+    if (go == nullptr || go->isDestroyPending() || !go->activeInHierarchy())
+      continue;
+    for (const auto& c : go->components()) {
+      if (!c->isDestroyed() && !c->isDestroyPending() &&
+          (trigger ? c->mayHearTriggerStay() : c->mayHearCollisionStay()))
+        return true;
+    }
+  }
+  return false;
+}
+
 // Fills `out` with what `self` hears of `other`, reusing its storage.
 void FillCollision(Collision& out, Collider& self, Collider& other, Vec3 relativeVelocity,
                    const ContactPoint* points, uint32_t count, bool flip) {
@@ -172,6 +191,8 @@ void ContactTracker::Deliver(Phase phase, const Pair& pair, const ContactPoint* 
     if (!CanHear(&self))
       return;
     if (phase != Phase::kExit && !CanHear(&other))
+      return;
+    if (phase == Phase::kStay && !AnyMayHearStay(self, pair.trigger))
       return;
     if (pair.trigger) {
       ForEachReceiver(self, [&](Component& c) {

@@ -1,5 +1,6 @@
 #include "platform/physics3d/detail/planar_joint.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sg::physics3d {
@@ -10,6 +11,10 @@ namespace {
 // correction by 0.3; the hinge also bounces off its stops (relaxation 1).
 constexpr float kBias = 0.3f;
 constexpr float kBounce = 1.0f;
+// How far (radians) inside its limits a turn must be for the limit test to skip the angle: far
+// beyond the error of either test, so both always agree there.
+constexpr float kClearMargin = 1e-3f;
+constexpr float kClearSmallest = 0.05f;  // half-arcs narrower than this always take the angle
 
 btVector3 Axis(int i) {
   btVector3 v(0, 0, 0);
@@ -20,13 +25,16 @@ btVector3 Axis(int i) {
 void SetRow(btTypedConstraint::btConstraintInfo2* info, int row, const btVector3& linear,
             const btVector3& angularA, const btVector3& angularB) {
   const int at = row * info->rowskip;
-  for (int k = 0; k < 3; ++k) {
-    info->m_J1linearAxis[at + k] = linear[k];
-    info->m_J1angularAxis[at + k] = angularA[k];
-    if (info->m_J2linearAxis != nullptr)
-      info->m_J2linearAxis[at + k] = -linear[k];
-    info->m_J2angularAxis[at + k] = -angularB[k];
-  }
+  const auto put = [at](btScalar* to, const btVector3& v, btScalar sign) {
+    to[at] = sign * v.x();
+    to[at + 1] = sign * v.y();
+    to[at + 2] = sign * v.z();
+  };
+  put(info->m_J1linearAxis, linear, 1);
+  put(info->m_J1angularAxis, angularA, 1);
+  if (info->m_J2linearAxis != nullptr)
+    put(info->m_J2linearAxis, linear, -1);
+  put(info->m_J2angularAxis, angularB, -1);
 }
 
 }  // namespace
@@ -40,13 +48,40 @@ PlanarJoint::PlanarJoint(btRigidBody& a, btRigidBody& b, const btVector3& pivotI
       axis_(normalAxis),
       limit_(limit),
       hingeRows_(hingeRows) {
+  setUserConstraintType(kUserType);
   const btVector3 inPlane = Axis((normalAxis + 1) % 3);
   refInA_ = a.getCenterOfMassTransform().getBasis().transpose() * inPlane;
   refInB_ = b.getCenterOfMassTransform().getBasis().transpose() * inPlane;
+  float mid = 0, half = -1;
   if (limit_.kind == PlanarLimit::Kind::kRange) {
     halfRange_ = (limit_.high - limit_.low) / 2;
     centre_ = btNormalizeAngle(limit_.low + halfRange_);
+    // Within the range by the margin: |sign × angle − centre| below the half range less it.
+    if (halfRange_ < SIMD_PI - 2 * kClearMargin) {
+      mid = centre_;
+      half = halfRange_ - kClearMargin;
+    }
+  } else if (limit_.kind == PlanarLimit::Kind::kCone) {
+    // Within [low, high] by the margin, and clear of the half turn where the angle wraps.
+    const float lo = std::max(limit_.low + kClearMargin, -SIMD_PI + kClearMargin);
+    const float hi = std::min(limit_.high - kClearMargin, SIMD_PI - kClearMargin);
+    mid = (lo + hi) / 2;
+    half = (hi - lo) / 2;
   }
+  if (half >= kClearSmallest) {
+    clear_.use = true;
+    clear_.cosMid = std::cos(mid);
+    clear_.sinMid = std::sin(mid);
+    clear_.cosHalf = std::cos(half);
+  }
+}
+
+bool PlanarJoint::ClearArc::Holds(float c, float s) const {
+  // (c, s) turned back by the arc's middle: within the arc when its angle is below the half arc.
+  const float x = c * cosMid + s * sinMid;
+  const float r2 = c * c + s * s;
+  const float edge2 = r2 * cosHalf * cosHalf;
+  return cosHalf >= 0 ? x > 0 && x * x > edge2 : x > 0 || x * x < edge2;
 }
 
 float PlanarJoint::Angle() const {
@@ -60,8 +95,19 @@ void PlanarJoint::TestLimit() {
   correction_ = 0;
   if (limit_.kind == PlanarLimit::Kind::kNone)
     return;
-  const float angle = Angle();
+  // As Angle(), whose atan2 is needed only near or past the limits.
+  const btVector3 a = m_rbA.getCenterOfMassTransform().getBasis() * refInA_;
+  const btVector3 b = m_rbB.getCenterOfMassTransform().getBasis() * refInB_;
+  const float s = b.cross(a)[axis_], c = b.dot(a);
   const btVector3 normal = Axis(axis_);
+  if (clear_.use) {
+    const bool range = limit_.kind == PlanarLimit::Kind::kRange;
+    if (range)
+      rowAxis_ = normal * limit_.sign;
+    if (clear_.Holds(c, range ? limit_.sign * s : s))
+      return;
+  }
+  const float angle = std::atan2(s, c);
   if (limit_.kind == PlanarLimit::Kind::kCone) {
     // Back towards the cone: against the turn.
     if (angle > limit_.high) {

@@ -40,8 +40,11 @@ class PlanarJoint final : public btTypedConstraint {
 
   // A's turn relative to B about the normal, radians in (−π, π].
   float Angle() const;
+  // Whether `c` is a planar joint (the solver's shortened passes take only these).
+  static bool Is(const btTypedConstraint& c) { return c.getUserConstraintType() == kUserType; }
 
  private:
+  static constexpr int kUserType = 0x504c4a;  // Bullet's own constraints keep −1
   void TestLimit();
 
   btVector3 pivotInA_, pivotInB_;
@@ -50,6 +53,14 @@ class PlanarJoint final : public btTypedConstraint {
   PlanarLimit limit_;
   bool hingeRows_;
   float centre_ = 0, halfRange_ = 0;
+  // The turns (about the normal, as (cos, sin) of the angle or of sign × angle for a range) that
+  // lie within the limits by a clear margin: there the limit cannot act, and the angle itself is
+  // not needed. `use` false when the limits leave no such arc.
+  struct ClearArc {
+    bool use = false;
+    float cosMid = 1, sinMid = 0, cosHalf = 1;
+    bool Holds(float c, float s) const;
+  } clear_;
   // The limit row of this step: 0 none, 1 pushing A's turn up (about the row's axis), 2 down.
   int active_ = 0;
   float correction_ = 0;

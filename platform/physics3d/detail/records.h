@@ -79,6 +79,7 @@ struct BodyRecord {
   std::unique_ptr<btCollisionShape> empty;  // stands in for a body without colliders
   std::vector<ColliderRecord*> children;    // in compound child order
   btVector3 centerOfMass{0, 0, 0};          // in the body object's unscaled local frame
+  float ccdSize = 0;                        // half its smallest extent: what CCD sweeps
   uint32_t layerBits = 0;                   // layers of the children
   uint32_t collideMask = 0;                 // layers any child may touch
   bool builtKinematic = false;

@@ -137,6 +137,61 @@ TEST_F(CapsuleContactTest, SpheresRestOnCapsulesSidesAndEnds) {
   }
 }
 
+// Spheres locked to the side plane (a ragdoll's head and hips, a throwing star) come to rest on
+// boxes, leave a box they start inside through the nearest face without being thrown, and do not
+// pass through a thin ledge when thrown at it; the events name the box, with the normal out of it.
+TEST_F(CapsuleContactTest, SpheresRestOnBoxesAndLeaveThemThroughTheNearestFace) {
+  struct Case {
+    const char* name;
+    Vec3 at, velocity;
+    Vec3 boxCentre, boxSize;  // the box's top is at y = 0 in every case
+    float turn;               // of the box about the vertical, degrees
+    float deepest;            // how far it may dent the box on landing
+  };
+  const Case cases[] = {
+      {"dropped", {0.3f, 1, 0}, {}, {0, -0.5f, 0}, {6, 1, 6}, 0, 0.05f},
+      {"on a turned box", {0.3f, 1, 0}, {}, {0, -0.5f, 0}, {3, 1, 3}, 30, 0.05f},
+      {"inside near the top", {0.2f, -0.15f, 0}, {}, {0, -1, 0}, {6, 2, 6}, 0, 0.5f},
+      {"thrown onto a thin ledge", {0, 4, 0}, {0, -40, 0}, {0, -0.05f, 0}, {4, 0.1f, 4}, 0, 0.15f},
+  };
+  constexpr float kRadius = 0.25f;
+  for (const Case& c : cases) {
+    for (const bool sphereFirst : {false, true}) {  // Bullet orders a pair by creation
+      engine_.reset();
+      engine_ = std::make_unique<Engine>(EngineConfig{});
+      GameObject* ball = sphereFirst ? Sphere("Ball", c.at, kRadius) : nullptr;
+      GameObject* box = Box("Box", c.boxCentre, c.boxSize);
+      box->transform().SetEulerAngles({0, c.turn, 0});
+      if (!sphereFirst)
+        ball = Sphere("Ball", c.at, kRadius);
+      Rigidbody* body = Body(ball);
+      body->SetConstraints(RigidbodyConstraints::kFreezePositionZ |
+                           RigidbodyConstraints::kFreezeRotationX |
+                           RigidbodyConstraints::kFreezeRotationY);
+      body->SetVelocity(c.velocity);
+      auto* log = ball->AddComponent<EventLog>();
+      const std::string label = std::string(c.name) + (sphereFirst ? ", sphere first" : "");
+      float lowest = 10, fastestUp = 0;
+      for (int frame = 0; frame < 150; ++frame) {
+        Frame();
+        lowest = std::min(lowest, ball->transform().position().y - kRadius);
+        fastestUp = std::max(fastestUp, body->velocity().y);
+      }
+      EXPECT_GT(lowest, -c.deepest) << label << ": sank into the box";
+      EXPECT_NEAR(ball->transform().position().y, kRadius, 0.02f) << label;
+      EXPECT_NEAR(ball->transform().position().x, c.at.x, 0.05f) << label << ": straight out";
+      EXPECT_LT(fastestUp, 8.0f) << label << ": pushed out, not thrown";
+      EXPECT_LT(body->velocity().Length(), 0.05f) << label << ": at rest";
+      EXPECT_EQ(log->Count("enter Box"), 1) << label;
+      ASSERT_FALSE(log->collisions.empty()) << label;
+      const Collision& hit = log->collisions.back();
+      ASSERT_FALSE(hit.contacts.empty()) << label;
+      EXPECT_EQ(hit.contacts.front().otherCollider, box->GetComponent<Collider>()) << label;
+      EXPECT_GT(hit.contacts.front().normal.y, 0.95f) << label << ": out of the box, up";
+    }
+  }
+}
+
 // A body with one collider carries that shape itself; one whose collider sits on a child object
 // keeps a compound. Both turn alike under the same push (the same inertia) and name the same
 // collider in their contacts and queries.

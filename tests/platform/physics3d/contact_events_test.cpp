@@ -192,5 +192,28 @@ TEST_F(ContactEventsTest, SleepingBodiesGetNoStayEvents) {
   EXPECT_EQ(log->Count("enter Floor"), 0) << "the pair never ended";
 }
 
+// A pair resting with no component that listens to stays on either side still reports them to
+// a listener added later, on the body's own object or on the other side's.
+TEST_F(ContactEventsTest, AStayListenerAddedToAQuietPairHearsIt) {
+  struct Quiet : Component {
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+    int enters = 0;
+  };
+  GameObject* floor = Floor();
+  GameObject* box = Box("Box", {0, 0.5f, 0}, {1, 1, 1});
+  Body(box)->SetUseGravity(false);  // resting on the floor, awake, touching every step
+  auto* quiet = box->AddComponent<Quiet>();
+  floor->AddComponent<Quiet>();
+  RunSeconds(0.5);
+  ASSERT_EQ(quiet->enters, 1);
+  auto* boxLog = box->AddComponent<EventLog>();
+  RunSeconds(0.1);
+  EXPECT_GE(boxLog->Count("stay Floor"), 4);
+  auto* floorLog = floor->AddComponent<EventLog>();
+  RunSeconds(0.1);
+  EXPECT_GE(floorLog->Count("stay Box"), 4);
+  EXPECT_EQ(floorLog->Count("enter Box"), 0) << "the pair never ended";
+}
+
 }  // namespace
 }  // namespace sg

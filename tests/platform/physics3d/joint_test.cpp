@@ -194,6 +194,68 @@ TEST_F(JointTest, ALeaningConeOnALockedLinkStopsAtItsSwingLimit) {
   }
 }
 
+// A chain locked to the side plane, jointed with hinges and cones, tumbling onto a floor and
+// over a block, moves exactly as it does with a free body elsewhere in the world: with that body
+// the solver takes Bullet's own passes, without it the passes shortened for locked bodies.
+TEST_F(JointTest, ALockedChainMovesTheSameWhateverPassesTheSolverTakes) {
+  std::vector<std::vector<Vec3>> runs;
+  for (const bool freeBodyToo : {false, true}) {
+    engine_.reset();
+    engine_ = std::make_unique<Engine>(EngineConfig{});
+    Floor();
+    Box("Block", {1.2f, 0.25f, 0}, {0.8f, 0.5f, 2});
+    std::vector<Rigidbody*> links;
+    for (int i = 0; i < 6; ++i) {
+      Rigidbody* link = Link("Link" + std::to_string(i), {0, 0, 0});
+      link->transform().SetEulerAngles({0, 0, 70});
+      link->transform().SetPosition({0.47f * float(i), 2.5f + 0.17f * float(i), 0});
+      link->SetVelocity({1.5f, 0, 0});
+      if (!links.empty()) {
+        if (i % 2 == 0) {
+          auto* hinge = link->gameObject().AddComponent<HingeJoint>();
+          hinge->SetAxis({0, 0, 1});
+          hinge->SetUseLimits(true);
+          hinge->SetLimits({-60, 20});
+          hinge->SetAnchor({0, 0.5f, 0});
+          hinge->SetConnectedBody(links.back());
+        } else {
+          auto* cone = link->gameObject().AddComponent<CharacterJoint>();
+          cone->SetAxis({0, 1, 0});
+          cone->SetSwingAxis({1, 0, 0});
+          cone->SetTwistLimit(30);
+          cone->SetSwing1Limit(80);
+          cone->SetSwing2Limit(40);
+          cone->SetAnchor({0, 0.5f, 0});
+          cone->SetConnectedBody(links.back());
+        }
+      }
+      links.push_back(link);
+    }
+    if (freeBodyToo) {
+      Rigidbody* drifter = Body(Sphere("Drifter", {30, 5, 0}, 0.3f));
+      drifter->SetUseGravity(false);
+      drifter->SetVelocity({0, 0, 0.5f});  // awake all along, touching nothing
+    }
+    std::vector<Vec3> poses;
+    for (int frame = 0; frame < 150; ++frame) {
+      Frame();
+      for (Rigidbody* link : links) {
+        poses.push_back(link->transform().position());
+        poses.push_back(link->transform().eulerAngles());
+      }
+    }
+    runs.push_back(poses);
+  }
+  ASSERT_EQ(runs[0].size(), runs[1].size());
+  for (size_t i = 0; i < runs[0].size(); ++i) {
+    ASSERT_EQ(runs[0][i].x, runs[1][i].x) << "value " << i;
+    ASSERT_EQ(runs[0][i].y, runs[1][i].y) << "value " << i;
+    ASSERT_EQ(runs[0][i].z, runs[1][i].z) << "value " << i;
+  }
+  // It did tumble: the last link came down from where it started.
+  EXPECT_LT(runs[0][runs[0].size() - 2].y, 1.5f);
+}
+
 TEST_F(JointTest, JointedBodiesDoNotCollideWithEachOtherUnlessAsked) {
   for (const bool collide : {false, true}) {
     engine_.reset();
