@@ -15,8 +15,11 @@ namespace sg::physics3d {
 
 class BulletScene;
 
-// Time spent inside Bullet (stepping and collision queries, the mover's included), for
-// benchmarks and profiling.
+// Time spent inside Bullet (stepping, broadphase updates and the narrow-phase calls of queries,
+// the mover's included), for benchmarks and profiling. Only Bullet's own calls are timed: the
+// loops that choose what to hand them (query candidates, the mover's passes) are ours. The small
+// callbacks Bullet makes into our code from inside a call (hit collectors, pair filters) are
+// counted with the call.
 struct PhysicsStats {
   double bulletSeconds = 0;
   double stepSeconds = 0;  // the part of bulletSeconds spent stepping the simulation

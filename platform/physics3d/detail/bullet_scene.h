@@ -28,7 +28,7 @@ class BulletScene {
 
   btDiscreteDynamicsWorld& world() { return *world_; }
   PhysicsStats stats;
-  // Runs a call into Bullet, adding its duration to `stats`.
+  // Runs a call into Bullet, adding its duration to `stats`: wrap Bullet's own calls only.
   template <class Call>
   void Timed(Call&& call) {
     const auto start = std::chrono::steady_clock::now();

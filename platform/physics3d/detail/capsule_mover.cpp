@@ -164,10 +164,10 @@ bool CapsuleMover::Accepts(const ColliderRecord& c) const {
 // sweep callback drops those, so the narrow phase there could only find what gets dropped.
 class MoverSweep {
  public:
-  MoverSweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-             const btVector3& boxMin, const btVector3& boxMax,
+  MoverSweep(BulletScene& scene, const btConvexShape& shape, const btTransform& from,
+             const btTransform& to, const btVector3& boxMin, const btVector3& boxMax,
              btCollisionWorld::ConvexResultCallback& result)
-      : shape_(shape), from_(from), to_(to), result_(result) {
+      : scene_(scene), shape_(shape), from_(from), to_(to), result_(result) {
     const btVector3 delta = to.getOrigin() - from.getOrigin();
     int moving = 0;
     for (int i = 0; i < 3; ++i) {
@@ -192,8 +192,10 @@ class MoverSweep {
       return false;
     if (!result_.needsCollision(object.getBroadphaseHandle()) || Behind(object))
       return true;
-    btCollisionWorld::objectQuerySingle(&shape_, from_, to_, &object, object.getCollisionShape(),
-                                        object.getWorldTransform(), result_, 0);
+    scene_.Timed([&] {
+      btCollisionWorld::objectQuerySingle(&shape_, from_, to_, &object, object.getCollisionShape(),
+                                          object.getWorldTransform(), result_, 0);
+    });
     return true;
   }
 
@@ -206,6 +208,7 @@ class MoverSweep {
     return movesUp_ ? hi[axis_] < behind_ : lo[axis_] > behind_;
   }
 
+  BulletScene& scene_;
   const btConvexShape& shape_;
   const btTransform& from_;
   const btTransform& to_;
@@ -222,7 +225,7 @@ CapsuleMover::Sweep CapsuleMover::Cast(const btVector3& from, const btVector3& t
   MoverSweepCallback callback(*this, delta.normalized());
   const btTransform fromPose(btQuaternion::getIdentity(), from);
   const btTransform toPose(btQuaternion::getIdentity(), to);
-  MoverSweep sweep(sweepShape_, fromPose, toPose, sweepBoxMin_, sweepBoxMax_, callback);
+  MoverSweep sweep(scene_, sweepShape_, fromPose, toPose, sweepBoxMin_, sweepBoxMax_, callback);
   // What the swept box overlaps, by the boxes the broadphase keeps (each shape's box with
   // Bullet's contact margin; colliders are re-placed in it whenever they move): nothing outside
   // them can be touched. A body the last step moved may have left its box behind, so its box
@@ -233,21 +236,19 @@ CapsuleMover::Sweep CapsuleMover::Cast(const btVector3& from, const btVector3& t
   const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold,
                          gContactBreakingThreshold);
   const std::vector<btCollisionObject*>& candidates = scene_.SweepCandidates();
-  scene_.Timed([&] {
-    for (btCollisionObject* object : candidates) {
-      const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-      if (proxy == nullptr)
-        continue;
-      bool near = TestAabbAgainstAabb2(sweptMin, sweptMax, proxy->m_aabbMin, proxy->m_aabbMax);
-      if (!near && BodyOf(*object) != nullptr) {
-        btVector3 lo, hi;
-        object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
-        near = TestAabbAgainstAabb2(sweptMin, sweptMax, lo - margin, hi + margin);
-      }
-      if (near && !sweep.Test(*object))
-        break;
+  for (btCollisionObject* object : candidates) {
+    const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    if (proxy == nullptr)
+      continue;
+    bool near = TestAabbAgainstAabb2(sweptMin, sweptMax, proxy->m_aabbMin, proxy->m_aabbMax);
+    if (!near && BodyOf(*object) != nullptr) {
+      btVector3 lo, hi;
+      object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+      near = TestAabbAgainstAabb2(sweptMin, sweptMax, lo - margin, hi + margin);
     }
-  });
+    if (near && !sweep.Test(*object))
+      break;
+  }
   return callback.result;
 }
 

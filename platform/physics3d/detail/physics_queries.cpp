@@ -182,8 +182,10 @@ void BulletScene::RayTestCandidates(const btVector3& from, const btVector3& to, 
       near = SegmentMeetsBox(from, to, lo - margin, hi + margin);
     }
     if (near && callback.needsCollision(proxy)) {
-      btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
-                                      object->getWorldTransform(), callback);
+      Timed([&] {
+        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), callback);
+      });
     }
   }
 }
@@ -199,7 +201,7 @@ bool BulletScene::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32
   const QueryFilter filter{
       .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
   RayCollector collector(filter, from, false);
-  Timed([&] { RayTestCandidates(from, to, filter.triggers, collector); });
+  RayTestCandidates(from, to, filter.triggers, collector);
   if (collector.hits.empty())
     return false;
   const auto best = std::min_element(
@@ -333,31 +335,29 @@ std::vector<Collider*> BulletScene::OverlapSphere(Vec3 center, float radius, uin
   probe.setCollisionShape(&sphere);
   probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
   OverlapCollector collector(filter, probe);
-  Timed([&] {
-    // The objects whose bounds meet the sphere's, then each collider's own shape.
-    CandidateCollector candidates;
-    const btVector3 extent(r, r, r);
-    broadphase_->aabbTest(centre - extent, centre + extent, candidates);
-    const auto test = [&](ColliderRecord* c, btCollisionObject* object) {
-      if (c == nullptr || !c->shape || !filter.Accepts(*c))
-        return;
-      const std::optional<bool> meets = SphereMeets(*c, centre, r);
-      if (!meets)
-        world_->contactPairTest(&probe, object, collector);
-      else if (*meets)
-        collector.found.emplace(c->id, c->collider);
-    };
-    for (btCollisionObject* object : candidates.objects) {
-      if (!filter.MayAccept(*object))
-        continue;
-      if (BodyRecord* body = BodyOf(*object)) {
-        for (ColliderRecord* c : body->children)
-          test(c, object);
-      } else {
-        test(StandaloneOf(*object), object);
-      }
+  // The objects whose bounds meet the sphere's, then each collider's own shape.
+  CandidateCollector candidates;
+  const btVector3 extent(r, r, r);
+  Timed([&] { broadphase_->aabbTest(centre - extent, centre + extent, candidates); });
+  const auto test = [&](ColliderRecord* c, btCollisionObject* object) {
+    if (c == nullptr || !c->shape || !filter.Accepts(*c))
+      return;
+    const std::optional<bool> meets = SphereMeets(*c, centre, r);
+    if (!meets)
+      Timed([&] { world_->contactPairTest(&probe, object, collector); });
+    else if (*meets)
+      collector.found.emplace(c->id, c->collider);
+  };
+  for (btCollisionObject* object : candidates.objects) {
+    if (!filter.MayAccept(*object))
+      continue;
+    if (BodyRecord* body = BodyOf(*object)) {
+      for (ColliderRecord* c : body->children)
+        test(c, object);
+    } else {
+      test(StandaloneOf(*object), object);
     }
-  });
+  }
   for (const auto& [id, collider] : collector.found)
     out.push_back(collider);
   return out;
