@@ -108,6 +108,7 @@ ColliderRecord* BulletScene::Add(Collider& collider) {
   record->collider = &collider;
   record->id = collider.instanceId();
   record->isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
+  record->order = ++registrations_;
   record->layer = -1;  // forces the first classification
   ColliderRecord* raw = record.get();
   raw->watch.record = raw;
@@ -140,6 +141,7 @@ BodyRecord* BulletScene::Add(Rigidbody& body) {
   auto record = std::make_unique<BodyRecord>();
   record->body = &body;
   record->id = body.instanceId();
+  record->order = ++registrations_;
   BodyRecord* raw = record.get();
   raw->watch.record = raw;
   raw->watch.queue = &movedBodies_;
@@ -505,15 +507,12 @@ bool Unseen(const ColliderRecord& c, bool controllersSeen) {
 }
 }  // namespace
 
-void BulletScene::SyncForQuery(bool controllersSeen) {
-  if (structureChanged_ || attachmentsDirty_ || layers_.version() != layersVersion_ ||
-      g_componentEdits != editsSeen_ || GameObject::layerChanges() != layerChangesSeen_) {
-    Sync();
-    return;
-  }
-  if (movedColliders_.empty() && movedBodies_.empty())
-    return;
-  // A collider that moved to another body, or changed scale, needs the whole sync.
+bool BulletScene::NeedsSync() const {
+  return structureChanged_ || attachmentsDirty_ || layers_.version() != layersVersion_ ||
+         g_componentEdits != editsSeen_ || GameObject::layerChanges() != layerChangesSeen_;
+}
+
+bool BulletScene::MovedNeedSync(bool controllersSeen) const {
   for (ColliderRecord* c : movedColliders_) {
     if (Unseen(*c, controllersSeen))
       continue;
@@ -521,16 +520,57 @@ void BulletScene::SyncForQuery(bool controllersSeen) {
     if (collider.transform().changeStamp() == c->stamp)
       continue;
     if (c->dirty || FindAttachedBody(collider) != c->attached ||
-        Abs(collider.transform().lossyScale()) != Abs(c->scale)) {
-      Sync();
-      return;
-    }
+        Abs(collider.transform().lossyScale()) != Abs(c->scale))
+      return true;
   }
   for (BodyRecord* b : movedBodies_) {
-    if (b->dirty || !b->rb || b->body->isKinematic() != b->builtKinematic) {
-      Sync();
-      return;
-    }
+    if (b->dirty || !b->rb || b->body->isKinematic() != b->builtKinematic)
+      return true;
+  }
+  return false;
+}
+
+void BulletScene::SyncForStep() {
+  if (NeedsSync() || MovedNeedSync(true)) {
+    Sync();
+    return;
+  }
+  // Sync places every body (its compound's children first), then every standalone collider, in
+  // registration order; all but what moved would find nothing to do. The order is kept, as the
+  // broadphase's own order (and so the order of contacts) follows the order of its updates.
+  placeBodies_.clear();
+  placeColliders_.clear();
+  for (BodyRecord* b : movedBodies_)
+    placeBodies_.push_back(b);
+  for (ColliderRecord* c : movedColliders_) {
+    if (c->object)
+      placeColliders_.push_back(c);
+    else if (c->owner != nullptr)
+      placeBodies_.push_back(c->owner);
+  }
+  const auto byOrder = [](const auto* a, const auto* b) { return a->order < b->order; };
+  std::sort(placeBodies_.begin(), placeBodies_.end(), byOrder);
+  placeBodies_.erase(std::unique(placeBodies_.begin(), placeBodies_.end()), placeBodies_.end());
+  std::sort(placeColliders_.begin(), placeColliders_.end(), byOrder);
+  for (BodyRecord* b : placeBodies_)
+    PlaceBody(*b);
+  for (ColliderRecord* c : placeColliders_)
+    PlaceStandalone(*c);
+  SyncJoints();
+  ClearMoved();
+}
+
+void BulletScene::SyncForQuery(bool controllersSeen) {
+  if (NeedsSync()) {
+    Sync();
+    return;
+  }
+  if (movedColliders_.empty() && movedBodies_.empty())
+    return;
+  // A collider that moved to another body, or changed scale, needs the whole sync.
+  if (MovedNeedSync(controllersSeen)) {
+    Sync();
+    return;
   }
   for (BodyRecord* b : movedBodies_)
     PlaceBody(*b);
@@ -710,7 +750,7 @@ void BulletScene::WriteBack() {
 }
 
 void BulletScene::Step(float dt) {
-  Sync();
+  SyncForStep();
   PrepareBodies(dt);
   world_->getSolverInfo().m_numIterations = solverIterations;
   const double before = stats.bulletSeconds;

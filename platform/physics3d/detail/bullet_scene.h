@@ -59,6 +59,9 @@ class BulletScene {
   // need not re-place seven other runners' capsules that it passes through anyway.
   void SyncForQuery() { SyncForQuery(queriesHitControllers); }
   void SyncForQuery(bool controllersSeen);
+  // The sync of a step: the same as Sync, but when no component, layer or structure changed,
+  // only what moved since the last sync is looked at, in the order Sync would take it.
+  void SyncForStep();
   // One fixed step: sync, step, write back, events.
   void Step(float dt);
   // Changes whenever something a capsule mover can run into may have changed since: a solid
@@ -133,6 +136,13 @@ class BulletScene {
   uint64_t editsSeen_ = 0;
   uint64_t layerChangesSeen_ = 0;
   void ClearMoved();
+  // Whether what moved since the last sync needs the whole Sync (a collider that changed body
+  // or scale, a body to rebuild); unseen controllers are not looked at.
+  bool MovedNeedSync(bool controllersSeen) const;
+  bool NeedsSync() const;
+  uint64_t registrations_ = 0;
+  std::vector<BodyRecord*> placeBodies_;  // scratch of SyncForStep
+  std::vector<ColliderRecord*> placeColliders_;
 };
 
 }  // namespace sg::physics3d

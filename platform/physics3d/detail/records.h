@@ -44,7 +44,8 @@ enum ObjectTag : int { kBodyObject = 1, kColliderObject = 2 };
 
 struct ColliderRecord {
   Collider* collider = nullptr;
-  uint64_t id = 0;  // the collider's instance id: creation order, used to order events
+  uint64_t id = 0;     // the collider's instance id: creation order, used to order events
+  uint64_t order = 0;  // registration order: the world's order of its colliders
   bool isController = false;
 
   // The body this collider moves with (for events and filtering), and whether it is part of
@@ -74,6 +75,7 @@ struct ColliderRecord {
 struct BodyRecord {
   Rigidbody* body = nullptr;
   uint64_t id = 0;
+  uint64_t order = 0;  // registration order: the world's order of its bodies
   std::unique_ptr<btRigidBody> rb;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btCollisionShape> empty;  // stands in for a body without colliders
