@@ -394,6 +394,7 @@ void BulletScene::BuildStandalone(ColliderRecord& c) {
   o.setUserIndex(kColliderObject);
   o.setUserPointer(&c);
   o.setWorldTransform(ShapePose(collider));
+  c.shape->getAabb(o.getWorldTransform(), c.shapeMin, c.shapeMax);
   o.setInterpolationWorldTransform(o.getWorldTransform());
   o.setFriction(collider.material().friction);
   o.setRestitution(collider.material().bounciness);
@@ -468,18 +469,26 @@ void BulletScene::Sync() {
   layerChangesSeen_ = GameObject::layerChanges();
 }
 
-const std::vector<btCollisionObject*>& BulletScene::SweepCandidates() {
-  if (candidatesVersion_ == objectsVersion_)
-    return sweepCandidates_;
-  candidatesVersion_ = objectsVersion_;
-  sweepCandidates_.clear();
-  const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
-  for (int i = 0; i < objects.size(); ++i) {
-    const ColliderRecord* c = StandaloneOf(*objects[i]);
-    if (c == nullptr || !c->trigger)
+const std::vector<btCollisionObject*>& BulletScene::SweepCandidates(bool controllers) {
+  if (candidatesVersion_ != objectsVersion_ || candidatesEdits_ != g_controllerFlagEdits) {
+    candidatesVersion_ = objectsVersion_;
+    candidatesEdits_ = g_controllerFlagEdits;
+    sweepCandidates_.clear();
+    sweepCandidatesBarControllers_.clear();
+    controllersCollide_ = false;
+    const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+      const ColliderRecord* c = StandaloneOf(*objects[i]);
+      if (c != nullptr && c->trigger)
+        continue;
       sweepCandidates_.push_back(objects[i]);
+      if (c == nullptr || !c->isController)
+        sweepCandidatesBarControllers_.push_back(objects[i]);
+      else if (static_cast<const CharacterController*>(c->collider)->collidesWithControllers())
+        controllersCollide_ = true;
+    }
   }
-  return sweepCandidates_;
+  return controllers ? sweepCandidates_ : sweepCandidatesBarControllers_;
 }
 
 void BulletScene::SolidChanged() {
@@ -657,6 +666,7 @@ void BulletScene::PlaceStandalone(ColliderRecord& c) {
     return;
   c.stamp = stamp;
   c.object->setWorldTransform(ShapePose(*c.collider));
+  c.shape->getAabb(c.object->getWorldTransform(), c.shapeMin, c.shapeMax);
   // Bullet's broadphase update: a moving runner's capsule leaves its tree node every step.
   Timed([&] { world_->updateSingleAabb(c.object.get()); });
   // Triggers stop no mover; a controller stops only movers when one of the two asks for it.

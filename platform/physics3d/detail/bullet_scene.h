@@ -69,9 +69,16 @@ class BulletScene {
   // same number in two worlds, so a value remembered from another world never matches.
   uint64_t solidVersion() const { return solidVersion_; }
   // Every object in the world but triggers, in the world's order: what a capsule sweep may hit
-  // (a course holds a few solid pieces among many trigger zones). Kept until an object joins
-  // or leaves the world.
-  const std::vector<btCollisionObject*>& SweepCandidates();
+  // (a course holds a few solid pieces among many trigger zones). With `controllers` false, the
+  // character controllers are left out as well: a query that no controller may answer (neither
+  // it nor any controller in the world collides with controllers) need not look at the runners.
+  // Kept until an object joins or leaves the world or a controller's flag changes.
+  const std::vector<btCollisionObject*>& SweepCandidates(bool controllers = true);
+  // Whether some controller in the world collides with other controllers.
+  bool controllersCollide() {
+    (void)SweepCandidates();
+    return controllersCollide_;
+  }
 
   // Queries (physics_queries.cpp).
   bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
@@ -101,8 +108,9 @@ class BulletScene {
   void PrepareBodies(float dt);
   void WriteBack();
   BodyRecord* FindAttachedBody(const Collider& collider) const;
+  // `triggers` and `controllers`: whether the callback may accept them.
   void RayTestCandidates(const btVector3& from, const btVector3& to, bool triggers,
-                         btCollisionWorld::RayResultCallback& callback);
+                         bool controllers, btCollisionWorld::RayResultCallback& callback);
   // Joints (joints.cpp).
   void SyncJoints();
   void BuildJoint(JointRecord& j, BodyRecord& body, BodyRecord* connected);
@@ -132,7 +140,10 @@ class BulletScene {
   void SolidChanged();
   uint64_t objectsVersion_ = 1;  // grows when an object joins or leaves the Bullet world
   uint64_t candidatesVersion_ = 0;
+  uint64_t candidatesEdits_ = 0;
   std::vector<btCollisionObject*> sweepCandidates_;
+  std::vector<btCollisionObject*> sweepCandidatesBarControllers_;
+  bool controllersCollide_ = false;
   uint64_t editsSeen_ = 0;
   uint64_t layerChangesSeen_ = 0;
   void ClearMoved();

@@ -204,7 +204,12 @@ class MoverSweep {
     if (axis_ < 0)
       return false;
     btVector3 lo, hi;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    if (const ColliderRecord* c = StandaloneOf(object)) {
+      lo = c->shapeMin;  // kept where the collider was placed
+      hi = c->shapeMax;
+    } else {
+      object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    }
     return movesUp_ ? hi[axis_] < behind_ : lo[axis_] > behind_;
   }
 
@@ -235,7 +240,9 @@ CapsuleMover::Sweep CapsuleMover::Cast(const btVector3& from, const btVector3& t
   sweptMax.setMax(to + sweepBoxMax_);
   const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold,
                          gContactBreakingThreshold);
-  const std::vector<btCollisionObject*>& candidates = scene_.SweepCandidates();
+  // Other controllers stop this one only when one of the two collides with controllers.
+  const std::vector<btCollisionObject*>& candidates =
+      scene_.SweepCandidates(controller_.collidesWithControllers() || scene_.controllersCollide());
   for (btCollisionObject* object : candidates) {
     const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
     if (proxy == nullptr)

@@ -156,6 +156,7 @@ bool SegmentMeetsBox(const btVector3& from, const btVector3& to, const btVector3
 }  // namespace
 
 void BulletScene::RayTestCandidates(const btVector3& from, const btVector3& to, bool triggers,
+                                    bool controllers,
                                     btCollisionWorld::RayResultCallback& callback) {
   // As Bullet's rayTest hands objects to the narrow phase, but over the world's objects by
   // their broadphase boxes (colliders are re-placed in it whenever they move; a body the last
@@ -165,8 +166,11 @@ void BulletScene::RayTestCandidates(const btVector3& from, const btVector3& to, 
   const btTransform toPose(btQuaternion::getIdentity(), to);
   const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold,
                          gContactBreakingThreshold);
+  btVector3 segmentMin = from, segmentMax = from;
+  segmentMin.setMin(to);
+  segmentMax.setMax(to);
   const btCollisionObjectArray& all = world_->getCollisionObjectArray();
-  const std::vector<btCollisionObject*>& solid = SweepCandidates();
+  const std::vector<btCollisionObject*>& solid = SweepCandidates(controllers);
   const int count = triggers ? all.size() : int(solid.size());
   for (int i = 0; i < count; ++i) {
     btCollisionObject* object = triggers ? all[i] : solid[size_t(i)];
@@ -175,11 +179,17 @@ void BulletScene::RayTestCandidates(const btVector3& from, const btVector3& to, 
     btBroadphaseProxy* proxy = object->getBroadphaseHandle();
     if (proxy == nullptr)
       continue;
-    bool near = SegmentMeetsBox(from, to, proxy->m_aabbMin, proxy->m_aabbMax);
+    // The segment's own box first: most candidates lie wholly beside it, and a box it misses
+    // the segment misses too.
+    bool near = TestAabbAgainstAabb2(segmentMin, segmentMax, proxy->m_aabbMin, proxy->m_aabbMax) &&
+                SegmentMeetsBox(from, to, proxy->m_aabbMin, proxy->m_aabbMax);
     if (!near && BodyOf(*object) != nullptr) {
       btVector3 lo, hi;
       object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
-      near = SegmentMeetsBox(from, to, lo - margin, hi + margin);
+      lo -= margin;
+      hi += margin;
+      near =
+          TestAabbAgainstAabb2(segmentMin, segmentMax, lo, hi) && SegmentMeetsBox(from, to, lo, hi);
     }
     if (near && callback.needsCollision(proxy)) {
       Timed([&] {
@@ -201,7 +211,7 @@ bool BulletScene::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32
   const QueryFilter filter{
       .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
   RayCollector collector(filter, from, false);
-  RayTestCandidates(from, to, filter.triggers, collector);
+  RayTestCandidates(from, to, filter.triggers, filter.controllers, collector);
   if (collector.hits.empty())
     return false;
   const auto best = std::min_element(

@@ -24,6 +24,8 @@ struct BodyRecord;
 // Grows with every change of a collider's shape, trigger flag or material and of a body's mass
 // or kind: between steps the world then brings everything up to date, not just what moved.
 inline uint64_t g_componentEdits = 0;
+// Grows whenever a controller starts or stops colliding with other controllers.
+inline uint64_t g_controllerFlagEdits = 0;
 
 // Queues its record when the watched transform may have moved (see Transform::AddWatch).
 template <class Record>
@@ -60,6 +62,7 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionShape> innerShape;       // wrapped by `shape` (scaled triangle meshes)
   std::unique_ptr<btStridingMeshInterface> meshData;  // triangles of `innerShape`
   std::unique_ptr<btCollisionObject> object;          // static colliders, triggers, controllers
+  btVector3 shapeMin{0, 0, 0}, shapeMax{0, 0, 0};     // the object's shape box where it was placed
   float volume = 0;
 
   // What the Bullet side was built from; a difference means rebuild or move.
