@@ -62,6 +62,13 @@ Text* MakeText(GameObject* parent, std::string name, const Box& box, std::string
   return label;
 }
 
+Text* MakeOutlinedText(GameObject* parent, std::string name, const Box& box, std::string text,
+                       float fontSize, Color color, TextAnchor alignment, float outline) {
+  Text* label = MakeText(parent, std::move(name), box, std::move(text), fontSize, color, alignment);
+  label->outlineColor = theme::kInk.WithAlpha(outline);
+  return label;
+}
+
 Button* MakeButton(GameObject* parent, std::string name, const Box& box, std::string label,
                    Color color, float fontSize, std::string icon) {
   Image* bg = MakeImage(parent, std::move(name), box, color, Sprite::Rounded(0.25f));

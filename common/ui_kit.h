@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "common/theme.h"
 #include "platform/core/game_object.h"
 #include "platform/graphics/sprite.h"
 #include "platform/math/color.h"
@@ -43,6 +44,10 @@ Image* MakeImage(GameObject* parent, std::string name, const Box& box, Color col
                  Sprite sprite = Sprite::Rounded(0.18f));
 Text* MakeText(GameObject* parent, std::string name, const Box& box, std::string text,
                float fontSize, Color color, TextAnchor alignment = TextAnchor::kMiddleCenter);
+// A text outlined in ink (`outline` its opacity), readable over a lit 3D scene.
+Text* MakeOutlinedText(GameObject* parent, std::string name, const Box& box, std::string text,
+                       float fontSize, Color color = theme::kPaper,
+                       TextAnchor alignment = TextAnchor::kMiddleCenter, float outline = 0.8f);
 // A rounded, coloured button with a centred label (and an optional icon on its left).
 Button* MakeButton(GameObject* parent, std::string name, const Box& box, std::string label,
                    Color color, float fontSize = 48, std::string icon = {});

@@ -2,10 +2,20 @@
 
 #include "platform/core/game_object.h"
 #include "platform/prefs/pref_store.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "shell/settings/language_choice.h"
 
 namespace sg {
+
+void Translate(Text* text, std::string english) {
+  text->gameObject().AddComponent<InTextLanguage>()->Texts(text->text, std::move(english));
+}
+
+void Translate(Button* button, std::string english) {
+  if (Transform* label = button->transform().Find("Label"))
+    Translate(label->gameObject().GetComponent<Text>(), std::move(english));
+}
 
 const std::string* InTextLanguage::Field(std::string_view language) const {
   const std::string* fields[] = {&Russian, &English, &Spanish, &Portuguese, &Turkish, &Japan,

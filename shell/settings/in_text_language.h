@@ -10,6 +10,8 @@
 
 namespace sg {
 
+class Button;
+
 // The language names, in their fixed order.
 inline constexpr std::string_view kLanguageNames[] = {"Russian", "English", "Spanish", "Portuguese",
                                                       "Turkish", "Japan",   "Korean",  "Deutsch",
@@ -35,6 +37,11 @@ class InTextLanguage : public Component {
     return *this;
   }
 };
+
+// Scene helpers for a fixed label: it keeps its Chinese text and shows `english` where that is
+// the stored language. A button's label is its "Label" child.
+void Translate(Text* text, std::string english);
+void Translate(Button* button, std::string english);
 
 // The party collection's title scene: stores "ChinaS" as the language (unless the player has
 // chosen one in the options panel) and sets the title and loading labels. It acts on awake, so that

@@ -3,21 +3,17 @@
 // the bare wall, never over a station.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 
+#include "devices/present/driver_shot.h"
 #include "devices/present/picture_checks.h"
 #include "devices/present/scene_layout.h"
 #include "party/framework/party_slots.h"
-#include "platform/driver/app_runner.h"
 #include "platform/render/image.h"
-#include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::CountNear;
 
 constexpr Color kWall = Color::Rgb8(250, 222, 170);
@@ -25,21 +21,11 @@ constexpr Color kWallStripe = Color::Rgb8(244, 206, 150);
 constexpr Color kGold = Color::Rgb8(246, 190, 60);
 
 TEST(BoxGameScreenshotTest, TheBoxInTheMiddleAndEveryColourInItsQuarter) {
-  const std::string path =
-      (fs::temp_directory_path() / ("sg-box-shot-" + std::to_string(getpid()) + ".png")).string();
-  fs::remove(path);
   // Four players, shot before the start banner comes down at 0.5 s.
-  const testing::DriverRun run =
-      testing::RunDriver({"--scene", "BoxGame", "--data-dir", testing::TempDataDir("box-shot"),
-                          "--seconds", "0.4", "--screenshot", path, "--at", "0.3"},
-                         "0 pref set PlayerNumers int 4\n");
-  if (run.exitCode == kScreenshotFailed && (run.errors.find("display") != std::string::npos ||
-                                            run.errors.find("cannot create") != std::string::npos))
+  const PixelImage image =
+      testing::ShootRun("box-shot", {"--scene", "BoxGame"}, 0.3, "0 pref set PlayerNumers int 4\n");
+  if (image.width == 0)
     GTEST_SKIP() << "no OpenGL context here";
-  ASSERT_EQ(run.exitCode, 0) << run.errors;
-  const PixelImage image = ReadPng(path);
-  fs::remove(path);
-  ASSERT_GT(image.width, 0);
   const testing::SceneLayout layout = testing::LayoutOfScene("BoxGame");
 
   const Vec2 size{float(image.width), float(image.height)};

@@ -3,21 +3,16 @@
 // screen (its figure or its arrow at the edge), and the HUD's top strip kept clear of the field.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "devices/present/driver_shot.h"
 #include "devices/present/picture_checks.h"
 #include "games/fans/field/field_layout.h"
-#include "platform/driver/app_runner.h"
 #include "platform/render/image.h"
-#include "support/driver_run.h"
 
 namespace sg {
 namespace {
-
-namespace fs = std::filesystem;
 
 int Count(const PixelImage& image, int y0, int y1, const std::function<bool(Rgba8)>& match) {
   int n = 0;
@@ -29,19 +24,9 @@ int Count(const PixelImage& image, int y0, int y1, const std::function<bool(Rgba
 }
 
 TEST(FansScreenshotTest, ThePlayerAndEveryRivalShowAndTheTopStripIsNotThePlayArea) {
-  const std::string path =
-      (fs::temp_directory_path() / ("sg-fans-shot-" + std::to_string(getpid()) + ".png")).string();
-  fs::remove(path);
-  const testing::DriverRun run = testing::RunDriver({"--scene", "LXZZ", "--autopilot", "--data-dir",
-                                                     testing::TempDataDir("fans-shot"), "--seconds",
-                                                     "21", "--screenshot", path, "--at", "20"});
-  if (run.exitCode == kScreenshotFailed && (run.errors.find("display") != std::string::npos ||
-                                            run.errors.find("cannot create") != std::string::npos))
+  const PixelImage image = testing::ShootRun("fans-shot", {"--scene", "LXZZ", "--autopilot"}, 20);
+  if (image.width == 0)
     GTEST_SKIP() << "no OpenGL context here";
-  ASSERT_EQ(run.exitCode, 0) << run.errors;
-  const PixelImage image = ReadPng(path);
-  fs::remove(path);
-  ASSERT_GT(image.width, 0);
 
   // The top strip (250 of 1920 units) shows the HUD over the clear colour, never the lawn.
   const int strip = image.height - image.height * 250 / 1920;

@@ -2,43 +2,29 @@
 // colours on the platform, each corner's button in its colour beside the platform, never on it.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
 #include <string>
 
+#include "devices/present/driver_shot.h"
 #include "devices/present/picture_checks.h"
 #include "devices/present/scene_layout.h"
 #include "party/framework/party_slots.h"
 #include "party/minigames/sumo/arenas/sumo_arena.h"
-#include "platform/driver/app_runner.h"
 #include "platform/render/image.h"
-#include "support/driver_run.h"
 
 namespace sg {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::CountNear;
 
 constexpr Color kWater = Color::Rgb8(64, 156, 214);
 constexpr Color kClay = Color::Rgb8(246, 226, 178);
 
 TEST(SumoScreenshotTest, EveryColourOnItsSpotAndEveryButtonBesideThePlatform) {
-  const std::string path =
-      (fs::temp_directory_path() / ("sg-sumo-shot-" + std::to_string(getpid()) + ".png")).string();
-  fs::remove(path);
   // Four players, shot before the start banner comes down at 0.5 s.
-  const testing::DriverRun run =
-      testing::RunDriver({"--scene", "Sumo", "--data-dir", testing::TempDataDir("sumo-shot"),
-                          "--seconds", "0.4", "--screenshot", path, "--at", "0.3"},
-                         "0 pref set PlayerNumers int 4\n");
-  if (run.exitCode == kScreenshotFailed && (run.errors.find("display") != std::string::npos ||
-                                            run.errors.find("cannot create") != std::string::npos))
+  const PixelImage image =
+      testing::ShootRun("sumo-shot", {"--scene", "Sumo"}, 0.3, "0 pref set PlayerNumers int 4\n");
+  if (image.width == 0)
     GTEST_SKIP() << "no OpenGL context here";
-  ASSERT_EQ(run.exitCode, 0) << run.errors;
-  const PixelImage image = ReadPng(path);
-  fs::remove(path);
-  ASSERT_GT(image.width, 0);
   const testing::SceneLayout layout = testing::LayoutOfScene("Sumo");
 
   // The camera shows the platform over 80 % of the screen's height.

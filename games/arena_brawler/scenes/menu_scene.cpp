@@ -30,7 +30,6 @@ namespace sg {
 namespace {
 
 using arena_scene::Label;
-using arena_scene::Translate;
 using ui::Box;
 
 // The music object survives scene loads: a menu reached from an arena keeps playing the one it

@@ -96,14 +96,14 @@ void BuildPaudiumScene() {
   GameObject* canvas = ui::MakeCanvas("Canvas");
   Text* title = Line(canvas, "Title", -150, 110, theme::kGold);
   title->text = "冠军!";
-  arena_scene::Translate(title, "Champion!");
+  Translate(title, "Champion!");
   podium->first = Line(canvas, "First", -300, 70, theme::kGold);
   podium->second = Line(canvas, "Second", -400, 60, theme::kPaper);
   podium->third = Line(canvas, "Third", -490, 60, theme::kPaper);
   Button* back = ui::MakeButton(canvas, "MainMenu", Box::At({0.5f, 0}, {0, 180}, {640, 150}),
                                 "返回菜单", theme::kAccent, 56, "home");
   back->Bind(back->gameObject().AddComponent<Back>(), "OnBackBtnClick");
-  arena_scene::Translate(back, "Menu");
+  Translate(back, "Menu");
 }
 
 }  // namespace sg

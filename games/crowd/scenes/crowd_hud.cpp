@@ -26,21 +26,6 @@ namespace {
 
 using ui::Box;
 
-void Translate(Text* text, std::string english) {
-  text->gameObject().AddComponent<InTextLanguage>()->Texts(text->text, std::move(english));
-}
-void Translate(Button* button, std::string english) {
-  if (Transform* label = button->transform().Find("Label"))
-    Translate(label->gameObject().GetComponent<Text>(), std::move(english));
-}
-
-Text* Label(GameObject* parent, std::string name, const Box& box, std::string text, float size,
-            Color colour = theme::kPaper, TextAnchor align = TextAnchor::kMiddleCenter) {
-  Text* t = ui::MakeText(parent, std::move(name), box, std::move(text), size, colour, align);
-  t->outlineColor = theme::kInk.WithAlpha(0.8f);
-  return t;
-}
-
 Button* BackButton(GameObject* parent, UIManager& ui) {
   Button* back = ui::MakeButton(parent, "Back", Box::At({0, 1}, {110, -kTopBar / 2}, {150, 120}),
                                 "", theme::kGrey, 40, "back");
@@ -53,12 +38,12 @@ GameObject* BuildMenu(GameObject* canvas, UIManager& ui, Menu& menu) {
   ui::MakeImage(panel, "TopBar", Box::At({0.5f, 1}, {0, -kTopBar / 2}, {1080, kTopBar}),
                 theme::kInk.WithAlpha(0.85f), Sprite::Rect())
       ->raycastTarget = false;
-  Text* title = Label(panel, "Title", Box::At({0.5f, 1}, {0, -330}, {1000, 160}), "人群大战", 120,
-                      theme::kGold);
+  Text* title = ui::MakeOutlinedText(panel, "Title", Box::At({0.5f, 1}, {0, -330}, {1000, 160}),
+                                     "人群大战", 120, theme::kGold);
   title->bold = true;
   Translate(title, "Crowd City");
-  Translate(Label(panel, "Caption", Box::At({0.5f, 1}, {0, -440}, {1000, 80}),
-                  "带领人群, 抢走对手的人!", 48),
+  Translate(ui::MakeOutlinedText(panel, "Caption", Box::At({0.5f, 1}, {0, -440}, {1000, 80}),
+                                 "带领人群, 抢走对手的人!", 48),
             "Lead a crowd, steal your rivals' people!");
 
   // Name: the field shows the stored name and the hint; the button draws one.
@@ -109,20 +94,23 @@ GameObject* BuildInGame(GameObject* canvas, UIManager& ui, DragPad** padOut) {
                     theme::kInk.WithAlpha(0.85f), Sprite::Rect());
   GameObject* top = &bar->gameObject();
   auto* inGame = panel->AddComponent<InGame>();
-  Text* clock =
-      Label(top, "Clock", Box::At({0.5f, 0.5f}, {-40, 10}, {300, 110}), GameTimer::Format(60), 84);
+  Text* clock = ui::MakeOutlinedText(top, "Clock", Box::At({0.5f, 0.5f}, {-40, 10}, {300, 110}),
+                                     GameTimer::Format(60), 84);
   clock->bold = true;
   auto* timer = clock->gameObject().AddComponent<GameTimer>();
   timer->timeText = clock;
   inGame->timer = timer;
-  Text* skull = Label(top, "KillIcon", Box::At({0, 0.5f}, {290, 45}, {160, 60}), "击杀", 38);
+  Text* skull =
+      ui::MakeOutlinedText(top, "KillIcon", Box::At({0, 0.5f}, {290, 45}, {160, 60}), "击杀", 38);
   Translate(skull, "Kills");
-  inGame->killNumTxt = Label(top, "Kills", Box::At({0, 0.5f}, {290, -25}, {160, 80}), "0", 64);
+  inGame->killNumTxt =
+      ui::MakeOutlinedText(top, "Kills", Box::At({0, 0.5f}, {290, -25}, {160, 80}), "0", 64);
   const char* names[] = {"First", "Second", "Third"};
   Ref<Text>* lines[] = {&inGame->player1, &inGame->player2, &inGame->player3};
   for (int i = 0; i < 3; ++i) {
-    *lines[i] = Label(top, names[i], Box::At({1, 0.5f}, {-190, 66 - 62 * float(i)}, {360, 58}), "",
-                      40, theme::kPaper, TextAnchor::kMiddleLeft);
+    *lines[i] = ui::MakeOutlinedText(top, names[i],
+                                     Box::At({1, 0.5f}, {-190, 66 - 62 * float(i)}, {360, 58}), "",
+                                     40, theme::kPaper, TextAnchor::kMiddleLeft);
   }
   // In the strip's corner, where no group's marker ever comes.
   Button* back = ui::MakeButton(top, "Back", Box::At({0, 0.5f}, {110, 0}, {150, 120}), "",
@@ -148,8 +136,8 @@ GameObject* BuildTimeOut(GameObject* canvas, UIManager& ui) {
   const ui::Modal modal =
       ui::MakeModal(canvas, "TimeOutPanel", {900, 1200}, theme::kShade, theme::kPaper);
   auto* table = modal.layer->AddComponent<TimeOut>();
-  Text* title = Label(modal.card, "TimeUp", Box::At({0.5f, 1}, {0, -90}, {800, 110}), "时间到!", 84,
-                      theme::kInk);
+  Text* title = ui::MakeOutlinedText(modal.card, "TimeUp", Box::At({0.5f, 1}, {0, -90}, {800, 110}),
+                                     "时间到!", 84, theme::kInk);
   title->outlineColor = Color::Clear();
   title->bold = true;
   Translate(title, "Time's up!");
@@ -177,17 +165,17 @@ GameObject* BuildKilledBy(GameObject* canvas, UIManager& ui) {
   const ui::Modal modal =
       ui::MakeModal(canvas, "KilledByPanel", {900, 720}, theme::kShade, theme::kPaper);
   auto* panel = modal.layer->AddComponent<KilledBy>();
-  Text* title = Label(modal.card, "Title", Box::At({0.5f, 1}, {0, -110}, {800, 110}), "你被吃掉了!",
-                      76, theme::kInk);
+  Text* title = ui::MakeOutlinedText(modal.card, "Title", Box::At({0.5f, 1}, {0, -110}, {800, 110}),
+                                     "你被吃掉了!", 76, theme::kInk);
   title->outlineColor = Color::Clear();
   title->bold = true;
   Translate(title, "You were swallowed!");
-  Text* by = Label(modal.card, "By", Box::At({0.5f, 1}, {0, -230}, {800, 70}), "淘汰你的是", 44,
-                   theme::kInk);
+  Text* by = ui::MakeOutlinedText(modal.card, "By", Box::At({0.5f, 1}, {0, -230}, {800, 70}),
+                                  "淘汰你的是", 44, theme::kInk);
   by->outlineColor = Color::Clear();
   Translate(by, "Taken by");
-  panel->Killedname = Label(modal.card, "Killedname", Box::At({0.5f, 1}, {0, -330}, {800, 100}), "",
-                            64, theme::kAccent);
+  panel->Killedname = ui::MakeOutlinedText(
+      modal.card, "Killedname", Box::At({0.5f, 1}, {0, -330}, {800, 100}), "", 64, theme::kAccent);
   EndButtons(modal.card, ui, *modal.panel);
   modal.layer->SetActive(false);
   return modal.layer;
@@ -214,10 +202,11 @@ void BuildMarkers(Camera& camera, int count) {
                                  Sprite::Rounded(0.45f));
     badge->raycastTarget = false;
     indicator->imageRenders.emplace_back(badge);
-    indicator->onScreenText = Label(&badge->gameObject(), "Count", Box::Fill(), "0", 42);
+    indicator->onScreenText =
+        ui::MakeOutlinedText(&badge->gameObject(), "Count", Box::Fill(), "0", 42);
     GameObject* decor = ui::MakeRect(body, "Decor", Box::Centre({0, 0}, {10, 10}));
-    indicator->onScreenName =
-        Label(decor, "Name", Box::Centre({0, 90}, {360, 56}), "", 36, Color::White());
+    indicator->onScreenName = ui::MakeOutlinedText(decor, "Name", Box::Centre({0, 90}, {360, 56}),
+                                                   "", 36, Color::White());
     place->onScreenDecor = decor;
     // Off screen a pointer sticks out of the badge toward the leader: pivoted on the badge's
     // middle, it turns with the marker's angle.

@@ -35,22 +35,6 @@ constexpr int kRankRows = 8;
 constexpr float kTopBar = 250;
 constexpr float kViewTop = 1 - kTopBar / 1920;
 
-// A fixed label in the stored language (Chinese unless the player chose another).
-void Translate(Text* text, std::string english) {
-  text->gameObject().AddComponent<InTextLanguage>()->Texts(text->text, std::move(english));
-}
-void Translate(Button* button, std::string english) {
-  if (Transform* label = button->transform().Find("Label"))
-    Translate(label->gameObject().GetComponent<Text>(), std::move(english));
-}
-
-Text* Label(GameObject* parent, std::string name, const Box& box, std::string text, float size,
-            Color colour = theme::kPaper, TextAnchor align = TextAnchor::kMiddleCenter) {
-  Text* t = ui::MakeText(parent, std::move(name), box, std::move(text), size, colour, align);
-  t->outlineColor = theme::kInk.WithAlpha(0.8f);
-  return t;
-}
-
 // The strip across the top: the clock in the middle, the eaten count on the left, the three
 // leaders on the right. It sits above the field, whose view starts below it.
 TimeBehaviour* BuildTopBar(GameObject* canvas, FSGlobal& global, TapToStart& start) {
@@ -60,20 +44,21 @@ TimeBehaviour* BuildTopBar(GameObject* canvas, FSGlobal& global, TapToStart& sta
   bar->raycastTarget = false;
   GameObject* top = &bar->gameObject();
 
-  Text* clock = Label(top, "Clock", Box::At({0.5f, 0.5f}, {0, 20}, {300, 110}),
-                      TimeBehaviour::Format(TimeBehaviour::kMatchSeconds), 84);
+  Text* clock = ui::MakeOutlinedText(top, "Clock", Box::At({0.5f, 0.5f}, {0, 20}, {300, 110}),
+                                     TimeBehaviour::Format(TimeBehaviour::kMatchSeconds), 84);
   clock->bold = true;
   auto* time = clock->gameObject().AddComponent<TimeBehaviour>();
   time->TimeText = clock;
-  Text* eaten =
-      Label(top, "Elimination", Box::At({0, 0.5f}, {190, 20}, {340, 80}), "击 败 : 0", 46);
+  Text* eaten = ui::MakeOutlinedText(top, "Elimination", Box::At({0, 0.5f}, {190, 20}, {340, 80}),
+                                     "击 败 : 0", 46);
   eaten->gameObject().AddComponent<EliminationTextBehaviour>();
   const char* names[] = {"First", "Second", "Third"};
   Ref<Text>* lines[] = {&global.FSFirstText, &global.secondText, &global.thirdtext};
   GameObject* rows[3];
   for (int i = 0; i < 3; ++i) {
-    Text* line = Label(top, names[i], Box::At({1, 0.5f}, {-200, 70 - 56 * float(i)}, {380, 54}), "",
-                       38, i == 0 ? theme::kGold : theme::kPaper, TextAnchor::kMiddleLeft);
+    Text* line = ui::MakeOutlinedText(
+        top, names[i], Box::At({1, 0.5f}, {-200, 70 - 56 * float(i)}, {380, 54}), "", 38,
+        i == 0 ? theme::kGold : theme::kPaper, TextAnchor::kMiddleLeft);
     *lines[i] = line;
     rows[i] = &line->gameObject();
   }
@@ -107,8 +92,8 @@ GameObject* BuildTimeUpScreen(GameObject* canvas, Service& service, TimeBehaviou
   auto* winner = modal.layer->AddComponent<Winner>();
   winner->isW = true;
   winner->service = &service;
-  Text* title = Label(modal.card, "TimeUp", Box::At({0.5f, 1}, {0, -90}, {800, 110}), "时间到!", 84,
-                      theme::kInk);
+  Text* title = ui::MakeOutlinedText(modal.card, "TimeUp", Box::At({0.5f, 1}, {0, -90}, {800, 110}),
+                                     "时间到!", 84, theme::kInk);
   title->outlineColor = Color::Clear();
   title->bold = true;
   Translate(title, "Time's up!");
@@ -163,12 +148,12 @@ GameObject* BuildEliminatedScreen(GameObject* canvas, Service& service, GameObje
 // middle between the logo and the name, in view.
 void BuildStartScreen(GameObject* canvas, TapToStart& start) {
   GameObject* logo = ui::MakeRect(canvas, "Logo", Box::At({0.5f, 1}, {0, -430}, {1000, 300}));
-  Text* title = Label(logo, "Title", Box::At({0.5f, 1}, {0, -80}, {1000, 160}), "粉丝大作战", 120,
-                      theme::kGold);
+  Text* title = ui::MakeOutlinedText(logo, "Title", Box::At({0.5f, 1}, {0, -80}, {1000, 160}),
+                                     "粉丝大作战", 120, theme::kGold);
   title->bold = true;
   Translate(title, "Fans Battle");
-  Translate(Label(logo, "Caption", Box::At({0.5f, 0}, {0, 60}, {1000, 80}),
-                  "收集粉丝, 变大, 吃掉对手!", 48),
+  Translate(ui::MakeOutlinedText(logo, "Caption", Box::At({0.5f, 0}, {0, 60}, {1000, 80}),
+                                 "收集粉丝, 变大, 吃掉对手!", 48),
             "Gather fans, grow, eat your rivals!");
   start.logo = logo;
 
@@ -229,8 +214,9 @@ void BuildCharacterLabels(const std::vector<LabelledCharacter>& characters, Came
     place->camera = &camera;
     place->worldOffset = {0, 0.25f, 0};
     place->margin = {0.06f, 0.16f};
-    Text* name = Label(marker, "Name", Box::Centre({0, 30}, {360, 60}), c.holder->name,
-                       c.player ? 46 : 36, c.player ? theme::kGold : theme::kPaper);
+    Text* name =
+        ui::MakeOutlinedText(marker, "Name", Box::Centre({0, 30}, {360, 60}), c.holder->name,
+                             c.player ? 46 : 36, c.player ? theme::kGold : theme::kPaper);
     name->bold = c.player;
     place->onScreenDecor = &name->gameObject();
     Image* arrow =
@@ -244,7 +230,8 @@ void BuildCharacterLabels(const std::vector<LabelledCharacter>& characters, Came
       auto* indicator = marker->AddComponent<LIndicator>();
       indicator->marker = place;
       indicator->from = player;
-      indicator->distance = Label(marker, "Distance", Box::Centre({0, -58}, {200, 44}), "", 30);
+      indicator->distance =
+          ui::MakeOutlinedText(marker, "Distance", Box::Centre({0, -58}, {200, 44}), "", 30);
     }
     auto* track = marker->AddComponent<FSTrackLabel>();
     track->holder = c.holder;
@@ -275,8 +262,8 @@ Hud BuildHud(FSGlobal& global, Service& service, AiManager& aiManager) {
   start->mjoystick = &hud.joystick->gameObject();
   hud.joystick->gameObject().SetActive(false);
 
-  Text* sizeUp =
-      Label(canvas, "SizeUp", Box::Centre({0, 420}, {700, 150}), "变大啦!", 96, theme::kGold);
+  Text* sizeUp = ui::MakeOutlinedText(canvas, "SizeUp", Box::Centre({0, 420}, {700, 150}),
+                                      "变大啦!", 96, theme::kGold);
   sizeUp->bold = true;
   Translate(sizeUp, "Bigger!");
   sizeUp->color.a = 0;

@@ -26,21 +26,6 @@ using ui::Box;
 constexpr Color kBlueUi = Color::Rgb8(40, 110, 235);
 constexpr Color kRedUi = Color::Rgb8(225, 45, 45);
 
-void Translate(Text* text, std::string english) {
-  text->gameObject().AddComponent<InTextLanguage>()->Texts(text->text, std::move(english));
-}
-void Translate(Button* button, std::string english) {
-  if (Transform* label = button->transform().Find("Label"))
-    Translate(label->gameObject().GetComponent<Text>(), std::move(english));
-}
-
-Text* Label(GameObject* parent, std::string name, const Box& box, std::string text, float size,
-            Color colour = theme::kPaper) {
-  Text* t = ui::MakeText(parent, std::move(name), box, std::move(text), size, colour);
-  t->outlineColor = theme::kInk.WithAlpha(0.8f);
-  return t;
-}
-
 Image* Strip(GameObject* parent, std::string name, bool top) {
   const float h = top ? kTopBar : kBottomBar;
   Image* bar =
@@ -72,8 +57,8 @@ Button* VideoButton(GameObject* parent, CanvasScript& canvas, const char* name, 
 GameObject* BuildMenu(GameObject* canvas, CanvasScript& script, GLQMenu& menu) {
   GameObject* panel = Panel(canvas, "StartMenu");
   GameObject* top = &Strip(panel, "TopBar", true)->gameObject();
-  Text* title =
-      Label(top, "Title", Box::Centre({40, 0}, {760, 130}), "橄榄球大赛", 88, theme::kGold);
+  Text* title = ui::MakeOutlinedText(top, "Title", Box::Centre({40, 0}, {760, 130}), "橄榄球大赛",
+                                     88, theme::kGold);
   title->bold = true;
   Translate(title, "Rugby");
   BackButton(top, script, "Back");
@@ -82,7 +67,8 @@ GameObject* BuildMenu(GameObject* canvas, CanvasScript& script, GLQMenu& menu) {
                                 theme::kMint, 64, "play");
   play->Bind(&menu, "PlayButtonPressed");
   Translate(play, "Play");
-  Text* hint = Label(bottom, "Hint", Box::Centre({0, -55}, {1000, 60}), "带球冲进蓝色端区得分", 40);
+  Text* hint = ui::MakeOutlinedText(bottom, "Hint", Box::Centre({0, -55}, {1000, 60}),
+                                    "带球冲进蓝色端区得分", 40);
   Translate(hint, "Carry the ball into the blue end zone");
   script.videoReward =
       &VideoButton(bottom, script, "VideoReward", Box::Centre({0, -140}, {620, 100}))->gameObject();
@@ -115,12 +101,14 @@ GameObject* BuildMatch(GameObject* canvas, GLQGameManager& manager, Camera& came
   screen->gmScript = &manager;
   Image* blue = ui::MakeImage(top, "BlueBadge", Box::At({0, 0.5f}, {170, 0}, {260, 160}), kBlueUi);
   blue->raycastTarget = false;
-  screen->teamAScoreTxt = Label(&blue->gameObject(), "BlueScore", Box::Fill(), "0", 96);
+  screen->teamAScoreTxt =
+      ui::MakeOutlinedText(&blue->gameObject(), "BlueScore", Box::Fill(), "0", 96);
   Image* red = ui::MakeImage(top, "RedBadge", Box::At({1, 0.5f}, {-170, 0}, {260, 160}), kRedUi);
   red->raycastTarget = false;
-  screen->teamBScoreTxt = Label(&red->gameObject(), "RedScore", Box::Fill(), "0", 96);
-  Text* clock = Label(top, "Clock", Box::Centre({0, 0}, {420, 130}),
-                      GLQGameManager::FormatClock(manager.timeLeft), 92);
+  screen->teamBScoreTxt =
+      ui::MakeOutlinedText(&red->gameObject(), "RedScore", Box::Fill(), "0", 96);
+  Text* clock = ui::MakeOutlinedText(top, "Clock", Box::Centre({0, 0}, {420, 130}),
+                                     GLQGameManager::FormatClock(manager.timeLeft), 92);
   clock->bold = true;
   screen->timerTxt = clock;
 
@@ -135,22 +123,24 @@ GameObject* BuildResult(GameObject* canvas, CanvasScript& script, GLQGameManager
   auto* done = modal.layer->AddComponent<LevelCompletet>();
   done->gmScript = &manager;
   done->cScript = &script;
-  Text* won = Label(modal.card, "Victory", Box::At({0.5f, 1}, {0, -110}, {800, 140}), "胜利!", 110,
-                    theme::kGold);
+  Text* won = ui::MakeOutlinedText(modal.card, "Victory", Box::At({0.5f, 1}, {0, -110}, {800, 140}),
+                                   "胜利!", 110, theme::kGold);
   won->bold = true;
   Translate(won, "Victory!");
-  Text* lost = Label(modal.card, "Defeated", Box::At({0.5f, 1}, {0, -110}, {800, 140}), "失败", 110,
-                     theme::kGrey);
+  Text* lost = ui::MakeOutlinedText(
+      modal.card, "Defeated", Box::At({0.5f, 1}, {0, -110}, {800, 140}), "失败", 110, theme::kGrey);
   lost->bold = true;
   Translate(lost, "Defeat");
   done->victory = &won->gameObject();
   done->defeated = &lost->gameObject();
   Image* blue =
       ui::MakeImage(modal.card, "BlueBadge", Box::Centre({-190, 120}, {280, 220}), kBlueUi);
-  done->teamAScoreTxt = Label(&blue->gameObject(), "BlueScore", Box::Fill(), "0", 130);
+  done->teamAScoreTxt =
+      ui::MakeOutlinedText(&blue->gameObject(), "BlueScore", Box::Fill(), "0", 130);
   Image* red = ui::MakeImage(modal.card, "RedBadge", Box::Centre({190, 120}, {280, 220}), kRedUi);
-  done->teamBScoreTxt = Label(&red->gameObject(), "RedScore", Box::Fill(), "0", 130);
-  Label(modal.card, "Colon", Box::Centre({0, 120}, {100, 200}), ":", 110, theme::kInk);
+  done->teamBScoreTxt = ui::MakeOutlinedText(&red->gameObject(), "RedScore", Box::Fill(), "0", 130);
+  ui::MakeOutlinedText(modal.card, "Colon", Box::Centre({0, 120}, {100, 200}), ":", 110,
+                       theme::kInk);
   Button* again = ui::MakeButton(modal.card, "Continue", Box::Centre({0, -120}, {560, 140}),
                                  "再来一场", theme::kMint, 60, "restart");
   again->Bind(done, "TapToContinue");

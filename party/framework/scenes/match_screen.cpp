@@ -4,6 +4,7 @@
 
 #include "common/theme.h"
 #include "party/framework/banner_stack.h"
+#include "party/framework/clock_text.h"
 #include "party/framework/match_pause.h"
 #include "party/framework/party_match.h"
 #include "party/framework/party_slots.h"
@@ -135,6 +136,33 @@ Text* BuildClockLabel(GameObject* parent, PartyMatch& match, const ui::Box& box)
   label->bold = true;
   match.TimerText.emplace_back(label);
   return label;
+}
+
+GameObject* BuildScoreBand(GameObject* canvas, PartyMatch& match, std::array<Ref<Text>, 4>& scores,
+                           const BandTitle& title) {
+  constexpr float kBandHeight = 110;
+  constexpr float kScoreX[PartySlots::kCount] = {-330, 330, -560, 560};
+  GameObject* band = ui::MakeRect(
+      canvas, "TitleBand", ui::Box::At({0.5f, 1}, {0, -kBandHeight / 2}, {1400, kBandHeight}));
+  ui::MakeImage(band, "Backing", ui::Box::Fill(), theme::kInk.WithAlpha(0.55f),
+                Sprite::Rounded(0.45f))
+      ->raycastTarget = false;
+  Text* clock = BuildClockLabel(band, match, ui::Box::Centre({0, 0}, {260, 90}));
+  clock->outlineColor = theme::kInk;
+  clock->text = ClockText::Format(match.rules.matchLength);  // until it starts
+  for (int slot = 0; slot < PartySlots::kCount; ++slot) {
+    Text* score =
+        ui::MakeText(band, std::string(PartySlots::ColourName(slot)) + "Score",
+                     ui::Box::Centre({kScoreX[slot], 0}, {200, 90}), "0", 72, theme::kPaper);
+    score->bold = true;
+    score->outlineColor = PartySlots::Colour(slot);
+    scores[size_t(slot)] = score;
+  }
+  Text* caption =
+      Label(band, title.name, ui::Box::Centre({0, -kBandHeight / 2 - 22}, {title.width, 40}),
+            title.chinese, title.english, 30, theme::kPaper);
+  caption->outlineColor = theme::kInk;
+  return band;
 }
 
 }  // namespace sg::party_ui

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "common/ui_kit.h"
+#include "platform/core/ref.h"
 
 namespace sg {
 class MatchPause;
@@ -22,5 +26,19 @@ GameObject* BuildStartBanner(GameObject* canvas, PartyMatch& match);
 MatchPause* BuildPausePanel(GameObject* canvas, PartyMatch& match);
 // One clock label; timed games show the remaining time in every label they build.
 Text* BuildClockLabel(GameObject* parent, PartyMatch& match, const ui::Box& box);
+
+// What a score band says under its clock, in both languages.
+struct BandTitle {
+  std::string name;
+  std::string chinese;
+  std::string english;
+  float width = 900;
+};
+// The band across the top of a four-colour scoring game: the clock in the middle (showing the
+// whole match length until it starts), each colour's points ("<Colour>Score", red and green to
+// the left, blue and yellow to the right, filled into `scores`) and the game's title under it.
+// The caller keeps its play area clear of the returned band.
+GameObject* BuildScoreBand(GameObject* canvas, PartyMatch& match, std::array<Ref<Text>, 4>& scores,
+                           const BandTitle& title);
 
 }  // namespace sg::party_ui

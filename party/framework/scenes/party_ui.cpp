@@ -12,19 +12,18 @@ constexpr float kTitleBarHeight = 150;
 
 Text* Label(GameObject* parent, std::string name, const ui::Box& box, std::string chinese,
             std::string english, float fontSize, Color color, TextAnchor alignment) {
-  Text* text = ui::MakeText(parent, std::move(name), box, chinese, fontSize, color, alignment);
-  text->gameObject().AddComponent<InTextLanguage>()->Texts(std::move(chinese), std::move(english));
+  Text* text =
+      ui::MakeText(parent, std::move(name), box, std::move(chinese), fontSize, color, alignment);
+  Translate(text, std::move(english));
   return text;
 }
 
 Button* ActionButton(GameObject* parent, std::string name, const ui::Box& box, std::string chinese,
                      std::string english, Color color, Component* target, std::string operation,
                      float fontSize, std::string icon) {
-  Button* button =
-      ui::MakeButton(parent, std::move(name), box, chinese, color, fontSize, std::move(icon));
-  if (Transform* label = button->transform().Find("Label"))
-    label->gameObject().AddComponent<InTextLanguage>()->Texts(std::move(chinese),
-                                                              std::move(english));
+  Button* button = ui::MakeButton(parent, std::move(name), box, std::move(chinese), color, fontSize,
+                                  std::move(icon));
+  Translate(button, std::move(english));
   if (target != nullptr)
     button->Bind(target, std::move(operation));
   return button;

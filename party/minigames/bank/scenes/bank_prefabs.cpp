@@ -10,21 +10,20 @@ namespace sg::bank_scene {
 
 namespace {
 
-using street_scene::AddSprite;
 namespace order = street_scene::order;
 
 constexpr Color kKnot = Color::Rgb8(140, 100, 56);
 constexpr Color kCoin = Color::Rgb8(250, 200, 60);
 
 void DrawBag(GameObject& root, float s, int sortingOrder) {
-  AddSprite(&root, "Shadow", {0.03f * s, -0.04f * s}, {0.46f * s, 0.42f * s},
-            Color::Rgb8(0, 0, 0, 50), Sprite::Circle(), sortingOrder);
-  AddSprite(&root, "Bag", {0, -0.02f * s}, {0.44f * s, 0.4f * s}, street_scene::kBag,
-            Sprite::Circle(), sortingOrder + 1);
-  AddSprite(&root, "Knot", {0, 0.2f * s}, {0.2f * s, 0.1f * s}, kKnot, Sprite::Rounded(0.5f),
-            sortingOrder + 2);
-  AddSprite(&root, "Coin", {0, -0.03f * s}, {0.2f * s, 0.2f * s}, kCoin, Sprite::Star(),
-            sortingOrder + 2);
+  AddScaledSprite(&root, "Shadow", {0.03f * s, -0.04f * s}, 0, {0.46f * s, 0.42f * s},
+                  Color::Rgb8(0, 0, 0, 50), Sprite::Circle(), sortingOrder);
+  AddScaledSprite(&root, "Bag", {0, -0.02f * s}, 0, {0.44f * s, 0.4f * s}, street_scene::kBag,
+                  Sprite::Circle(), sortingOrder + 1);
+  AddScaledSprite(&root, "Knot", {0, 0.2f * s}, 0, {0.2f * s, 0.1f * s}, kKnot,
+                  Sprite::Rounded(0.5f), sortingOrder + 2);
+  AddScaledSprite(&root, "Coin", {0, -0.03f * s}, 0, {0.2f * s, 0.2f * s}, kCoin, Sprite::Star(),
+                  sortingOrder + 2);
 }
 
 }  // namespace

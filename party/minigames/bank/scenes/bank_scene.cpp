@@ -44,8 +44,8 @@ GameObject* BuildBank(GameObject* parent, int slot, Vec2 centre, Vec2 size) {
   const float back = centre.y > 0 ? size.y * 0.3f : -size.y * 0.3f;
   for (int i = 0; i < 5; ++i) {
     const float x = (float(i) - 2) * size.x * 0.2f;
-    street_scene::AddSprite(bank, "Pillar", {x, back}, {0.16f, 0.34f}, kPillar,
-                            Sprite::Rounded(0.4f), street_scene::order::kHome + 3);
+    AddScaledSprite(bank, "Pillar", {x, back}, 0, {0.16f, 0.34f}, kPillar, Sprite::Rounded(0.4f),
+                    street_scene::order::kHome + 3);
   }
   return bank;
 }
@@ -85,8 +85,8 @@ void BuildBankScene() {
   for (size_t i = 0; i < layout.pickUps.size(); ++i) {
     GameObject* point = GameObject::Create("MoneyPoint" + std::to_string(i + 1), points);
     point->transform().SetPosition({layout.pickUps[i], 0});
-    street_scene::AddSprite(point, "Spot", {0, 0}, {0.5f, 0.5f}, layout.verge, Sprite::Ring(0.2f),
-                            street_scene::order::kMarking);
+    AddScaledSprite(point, "Spot", {0, 0}, 0, {0.5f, 0.5f}, layout.verge, Sprite::Ring(0.2f),
+                    street_scene::order::kMarking);
     money->SpawnPoints.emplace_back(point);
   }
 

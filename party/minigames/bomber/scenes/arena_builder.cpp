@@ -16,7 +16,7 @@ void AddWall(GameObject* arena, const std::string& name, Vec2 centre, Vec2 size)
   GameObject* wall = GameObject::Create(name, arena);
   wall->transform().SetLocalPosition({centre, 0});
   wall->AddComponent<BoxCollider2D>()->SetSize(size);
-  AddSprite(wall, "Paint", {0, 0}, size, kWall, Sprite::Rounded(0.2f), order::kWall);
+  AddScaledSprite(wall, "Paint", {0, 0}, 0, size, kWall, Sprite::Rounded(0.2f), order::kWall);
 }
 
 }  // namespace
@@ -27,13 +27,14 @@ GameObject* BuildArena() {
   for (int r = 0; r < kCells; ++r) {
     for (int c = 0; c < kCells; ++c) {
       const Color tone = (c + r) % 2 == 0 ? kFloorLight : kFloorDark;
-      AddSprite(arena, "Tile", CellCentre(c, r), {kTile, kTile}, tone, Sprite::Rect(),
-                order::kFloor);
+      AddScaledSprite(arena, "Tile", CellCentre(c, r), 0, {kTile, kTile}, tone, Sprite::Rect(),
+                      order::kFloor);
     }
   }
   for (int slot = 0; slot < PartySlots::kCount; ++slot) {
-    AddSprite(arena, "StartPad", StartPosition(slot), {0.8f, 0.8f},
-              PartySlots::Colour(slot).WithAlpha(0.35f), Sprite::Ring(0.12f), order::kFloor + 1);
+    AddScaledSprite(arena, "StartPad", StartPosition(slot), 0, {0.8f, 0.8f},
+                    PartySlots::Colour(slot).WithAlpha(0.35f), Sprite::Ring(0.12f),
+                    order::kFloor + 1);
   }
   const float half = kCells * kTile / 2;
   const float span = kCells * kTile + 2 * kWallThickness;

@@ -4,11 +4,11 @@
 #include "common/sounds/game_clips.h"
 #include "party/framework/party_slots.h"
 #include "party/minigames/bomber/arena/bomber_arena.h"
-#include "party/minigames/bomber/blast_fade.h"
 #include "party/minigames/bomber/bomber_tags.h"
 #include "party/minigames/bomber/hazard_animation_script.h"
 #include "party/minigames/bomber/hazard_group_script.h"
 #include "party/minigames/bomber/scenes/bomber_sprites.h"
+#include "party/minigames/common/swell_fade.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
 #include "platform/graphics/sprite_renderer.h"
@@ -28,10 +28,12 @@ Prefab ExplosionPrefab() {
     box->SetSize({kBlastSize, kBlastSize});
     box->SetIsTrigger(true);
     // The flash is a child so the trigger keeps its size while the flash swells.
-    SpriteRenderer* flash = AddSprite(&root, "Flash", {0, 0}, {kBlastSize, kBlastSize}, kBlast,
-                                      Sprite::Rounded(0.3f), order::kExplosion);
-    auto* fade = root.AddComponent<BlastFade>();
+    SpriteRenderer* flash = AddScaledSprite(&root, "Flash", {0, 0}, 0, {kBlastSize, kBlastSize},
+                                            kBlast, Sprite::Rounded(0.3f), order::kExplosion);
+    auto* fade = root.AddComponent<SwellFade>();
     fade->sprite = flash;
+    fade->LifeTime = 0.4f;
+    fade->fade = SwellFade::Fade::kEaseIn;
     fade->startSize = 0.7f * kBlastSize;
     fade->endSize = 1.05f * kBlastSize;
   });
@@ -39,11 +41,13 @@ Prefab ExplosionPrefab() {
 
 Prefab OutEffectPrefab(int slot) {
   return Prefab("OutEffect", [slot](GameObject& root) {
-    SpriteRenderer* ring = AddSprite(&root, "Ring", {0, 0}, {0.6f, 0.6f}, PartySlots::Colour(slot),
-                                     Sprite::Ring(0.2f), order::kOutRing);
-    auto* fade = root.AddComponent<BlastFade>();
+    SpriteRenderer* ring =
+        AddScaledSprite(&root, "Ring", {0, 0}, 0, {0.6f, 0.6f}, PartySlots::Colour(slot),
+                        Sprite::Ring(0.2f), order::kOutRing);
+    auto* fade = root.AddComponent<SwellFade>();
     fade->sprite = ring;
     fade->LifeTime = 0.9f;
+    fade->fade = SwellFade::Fade::kEaseIn;
     fade->startSize = 0.6f;
     fade->endSize = 1.8f;
   });
@@ -67,8 +71,8 @@ std::vector<Prefab> GroupPrefabs(AudioSource* source) {
         sr->sprite = Sprite::Circle();
         sr->color = kFuse;
         sr->sortingOrder = order::kMarker;
-        AddSprite(marker, "Core", {0, 0}, {0.7f, 0.7f}, kMarker, Sprite::Circle(),
-                  order::kMarker + 1);
+        AddScaledSprite(marker, "Core", {0, 0}, 0, {0.7f, 0.7f}, kMarker, Sprite::Circle(),
+                        order::kMarker + 1);
         auto* script = marker->AddComponent<HazardAnimationScript>();
         script->explosion = explosion;
         script->sprite = sr;

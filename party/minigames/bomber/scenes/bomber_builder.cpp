@@ -36,17 +36,17 @@ BombPlayer* BuildBomber(GameObject& parent, int slot, BombGameController& contro
   rb->SetFreezeRotation(true);
   root->AddComponent<CircleCollider2D>()->SetRadius(kRadius);
 
-  AddSprite(root, "Shadow", {0.04f, -0.05f}, {2 * kRadius + 0.04f, 2 * kRadius + 0.04f}, kShadow,
-            Sprite::Circle(), order::kBomberShadow);
+  AddScaledSprite(root, "Shadow", {0.04f, -0.05f}, 0, {2 * kRadius + 0.04f, 2 * kRadius + 0.04f},
+                  kShadow, Sprite::Circle(), order::kBomberShadow);
   GameObject* look = GameObject::Create("Body", root);
-  AddSprite(look, "Rim", {0, 0}, {2 * kRadius + 0.06f, 2 * kRadius + 0.06f}, Color::White(),
-            Sprite::Circle(), order::kBomber);
-  AddSprite(look, "Paint", {0, 0}, {2 * kRadius, 2 * kRadius}, PartySlots::Colour(slot),
-            Sprite::Circle(), order::kBomber + 1);
-  AddSprite(look, "Nose", {0, kRadius * 0.62f}, {0.22f, 0.16f}, kNose, Sprite::Triangle(),
-            order::kBomber + 2);
-  SpriteRenderer* star = AddSprite(look, "Star", {0, -0.05f}, {0.3f, 0.3f}, Color::White(),
-                                   Sprite::Star(), order::kBomber + 2);
+  AddScaledSprite(look, "Rim", {0, 0}, 0, {2 * kRadius + 0.06f, 2 * kRadius + 0.06f},
+                  Color::White(), Sprite::Circle(), order::kBomber);
+  AddScaledSprite(look, "Paint", {0, 0}, 0, {2 * kRadius, 2 * kRadius}, PartySlots::Colour(slot),
+                  Sprite::Circle(), order::kBomber + 1);
+  AddScaledSprite(look, "Nose", {0, kRadius * 0.62f}, 0, {0.22f, 0.16f}, kNose, Sprite::Triangle(),
+                  order::kBomber + 2);
+  SpriteRenderer* star = AddScaledSprite(look, "Star", {0, -0.05f}, 0, {0.3f, 0.3f}, Color::White(),
+                                         Sprite::Star(), order::kBomber + 2);
 
   auto* player = root->AddComponent<BombPlayer>();
   player->rb = rb;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sprite_piece.h"
+
 #include <string>
 
 #include "platform/graphics/sprite.h"
@@ -32,10 +34,6 @@ inline constexpr Color kWall = Color::Rgb8(96, 80, 150);
 inline constexpr Color kMarker = Color::Rgb8(40, 36, 52);
 inline constexpr Color kFuse = Color::Rgb8(255, 120, 40);
 inline constexpr Color kBlast = Color::Rgb8(255, 170, 40);
-
-// A child of `parent` at `position` (local), `size` across, drawing `sprite` in `color`.
-SpriteRenderer* AddSprite(GameObject* parent, std::string name, Vec2 position, Vec2 size,
-                          Color color, Sprite sprite, int sortingOrder);
 
 }  // namespace bomber_scene
 }  // namespace sg

@@ -82,8 +82,8 @@ GameObject* BuildStars(GameObject& character, float height) {
   stars->transform().SetLocalPosition({0, height + 0.25f, -0.5f});
   for (int i = 0; i < 3; ++i) {
     const float x = (float(i) - 1) * 0.42f;
-    AddSprite(stars, "Star", {x, i == 1 ? 0.12f : 0}, {0.34f, 0.34f}, Color::Rgb8(255, 214, 40),
-              Sprite::Star(), order::kStars, 0, float(i) * 20);
+    AddSprite(stars, "Star", {x, i == 1 ? 0.12f : 0}, float(i) * 20, {0.34f, 0.34f},
+              Color::Rgb8(255, 214, 40), Sprite::Star(), order::kStars);
   }
   stars->SetActive(false);
   return stars;

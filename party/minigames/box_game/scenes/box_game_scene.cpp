@@ -32,12 +32,11 @@ constexpr float kMatchSeconds = 40;
 void BuildBackdrop(const BoxStage& stage) {
   GameObject* wall = GameObject::Create("Backdrop");
   for (int i = -6; i <= 6; ++i)
-    box_scene::AddSprite(wall, "Stripe", {float(i) * 3, 0}, {1.5f, 30}, kWallStripe, Sprite::Rect(),
-                         box_scene::order::kWall, 2);
+    AddSprite(wall, "Stripe", {float(i) * 3, 0}, 0, {1.5f, 30}, kWallStripe, Sprite::Rect(),
+              box_scene::order::kWall, 2);
   // A spotlight disc behind the box.
-  box_scene::AddSprite(wall, "Spot", stage.boxCentre, {stage.boxSize * 2, stage.boxSize * 2},
-                       Color::White().WithAlpha(0.35f), Sprite::Circle(),
-                       box_scene::order::kWall + 1, 1.5f);
+  AddSprite(wall, "Spot", stage.boxCentre, 0, {stage.boxSize * 2, stage.boxSize * 2},
+            Color::White().WithAlpha(0.35f), Sprite::Circle(), box_scene::order::kWall + 1, 1.5f);
 }
 
 void BuildSun() {

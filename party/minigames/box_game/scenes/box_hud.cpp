@@ -1,12 +1,9 @@
 #include "party/minigames/box_game/scenes/box_hud.h"
 
-#include <string>
-
 #include "common/sounds/game_clip_names.h"
 #include "common/sounds/game_clips.h"
 #include "common/theme.h"
 #include "common/ui_kit.h"
-#include "party/framework/clock_text.h"
 #include "party/framework/party_match.h"
 #include "party/framework/party_slots.h"
 #include "party/framework/scenes/match_screen.h"
@@ -31,36 +28,14 @@ namespace sg::box_scene {
 
 namespace {
 
-constexpr float kBandHeight = 110;
 constexpr const char* kActionKeys[] = {"L-Shift / Space", "R-Ctrl / Enter", "B", "Num 0"};
-// Score labels along the band, from the left: green and red (the left stations), then blue and
-// yellow on the right.
-constexpr float kScoreX[] = {-330, 330, -560, 560};
 
 }  // namespace
 
 void BuildBoxHud(GameObject* canvas, BoxGameController& controller, HudSafeCamera& framing) {
-  GameObject* band = ui::MakeRect(
-      canvas, "TitleBand", ui::Box::At({0.5f, 1}, {0, -kBandHeight / 2}, {1400, kBandHeight}));
-  ui::MakeImage(band, "Backing", ui::Box::Fill(), theme::kInk.WithAlpha(0.55f),
-                Sprite::Rounded(0.45f))
-      ->raycastTarget = false;
-  Text* clock =
-      party_ui::BuildClockLabel(band, *controller.match, ui::Box::Centre({0, 0}, {260, 90}));
-  clock->outlineColor = theme::kInk;
-  clock->text = ClockText::Format(controller.match->rules.matchLength);  // until it starts
-  for (int slot = 0; slot < PartySlots::kCount; ++slot) {
-    Text* score =
-        ui::MakeText(band, std::string(PartySlots::ColourName(slot)) + "Score",
-                     ui::Box::Centre({kScoreX[slot], 0}, {200, 90}), "0", 72, theme::kPaper);
-    score->bold = true;
-    score->outlineColor = PartySlots::Colour(slot);
-    controller.ColorText[size_t(slot)] = score;
-  }
-  Text* title = party_ui::Label(
-      band, "BoxTitle", ui::Box::Centre({0, -kBandHeight / 2 - 22}, {900, 40}),
-      "按钮大战 · 盒子打开时出拳", "Button Box · punch while it flickers", 30, theme::kPaper);
-  title->outlineColor = theme::kInk;
+  GameObject* band = party_ui::BuildScoreBand(
+      canvas, *controller.match, controller.ColorText,
+      {"BoxTitle", "按钮大战 · 盒子打开时出拳", "Button Box · punch while it flickers", 900});
   framing.hud.emplace_back(band->GetComponent<RectTransform>());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sprite_piece.h"
+
 #include <string>
 
 #include "platform/graphics/sprite.h"
@@ -24,12 +26,6 @@ inline constexpr int kLamp = 8;
 inline constexpr int kBox = 10;
 inline constexpr int kStars = 20;
 }  // namespace order
-
-// A child of `parent` at `position` (local, `z` deep), turned by `degrees`, `size` world units
-// across.
-SpriteRenderer* AddSprite(GameObject* parent, std::string name, Vec2 position, Vec2 size,
-                          Color color, Sprite sprite, int sortingOrder, float z = 0,
-                          float degrees = 0);
 
 }  // namespace box_scene
 }  // namespace sg

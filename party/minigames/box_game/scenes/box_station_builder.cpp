@@ -28,9 +28,9 @@ constexpr float kHousingFromFace = 0.53f;
 
 void BuildFloor(GameObject* root, const BoxStation& station, float centreX) {
   const Vec2 at{centreX, station.feet.y - 0.22f};
-  AddSprite(root, "Floor", at, {station.floorWidth, 0.44f}, kFloor, Sprite::Rounded(0.3f),
+  AddSprite(root, "Floor", at, 0, {station.floorWidth, 0.44f}, kFloor, Sprite::Rounded(0.3f),
             order::kFloor, 0.5f);
-  AddSprite(root, "FloorTop", {at.x, station.feet.y - 0.06f}, {station.floorWidth, 0.12f},
+  AddSprite(root, "FloorTop", {at.x, station.feet.y - 0.06f}, 0, {station.floorWidth, 0.12f},
             kFloorTop, Sprite::Rounded(0.5f), order::kFloor + 1, 0.5f);
 }
 
@@ -50,9 +50,9 @@ BuiltStation BuildStation(int slot, const BoxStage& stage, Boxplayer& character,
 
   // The post from the floor up to the button, and the housing the cap sits in.
   const float postHeight = buttonY - station.feet.y;
-  AddSprite(built.root, "Post", {postX, station.feet.y + postHeight / 2}, {0.3f, postHeight}, kPost,
-            Sprite::Rounded(0.4f), order::kPost, 0.3f);
-  GameObject* button = &AddSprite(built.root, "Button", {postX, buttonY}, {0.5f, 1.0f}, kHousing,
+  AddSprite(built.root, "Post", {postX, station.feet.y + postHeight / 2}, 0, {0.3f, postHeight},
+            kPost, Sprite::Rounded(0.4f), order::kPost, 0.3f);
+  GameObject* button = &AddSprite(built.root, "Button", {postX, buttonY}, 0, {0.5f, 1.0f}, kHousing,
                                   Sprite::Rounded(0.3f), order::kPost + 1, 0.3f)
                             ->gameObject();
   button->SetTag(std::string(box_tags::kButton));
@@ -64,10 +64,10 @@ BuiltStation BuildStation(int slot, const BoxStage& stage, Boxplayer& character,
 
   // The cap faces the character; a press pushes it into the housing.
   const Vec3 rest{f * (kCapSize.x / 2 - kHousingFromFace), 0, -0.05f};
-  GameObject* cap = &AddSprite(button, "Cap", rest.xy(), kCapSize, colour, Sprite::Rounded(0.5f),
+  GameObject* cap = &AddSprite(button, "Cap", rest.xy(), 0, kCapSize, colour, Sprite::Rounded(0.5f),
                                order::kButton, rest.z)
                          ->gameObject();
-  AddSprite(cap, "Shine", {-f * 0.05f, 0.18f}, {0.1f, 0.26f}, Color::White().WithAlpha(0.6f),
+  AddSprite(cap, "Shine", {-f * 0.05f, 0.18f}, 0, {0.1f, 0.26f}, Color::White().WithAlpha(0.6f),
             Sprite::Rounded(0.5f), order::kButton + 1, -0.01f);
   character.ButtonObject = cap;
   character.Transform1 = rest;
@@ -75,15 +75,15 @@ BuiltStation BuildStation(int slot, const BoxStage& stage, Boxplayer& character,
 
   // The lamp over the button: dark glass, and the glow in the colour when this colour scored.
   const Vec2 lampAt{postX, buttonY + 1.05f};
-  AddSprite(built.root, "LampArm", {postX, buttonY + 0.72f}, {0.1f, 0.5f}, kPost,
+  AddSprite(built.root, "LampArm", {postX, buttonY + 0.72f}, 0, {0.1f, 0.5f}, kPost,
             Sprite::Rounded(0.5f), order::kPost, 0.3f);
-  AddSprite(built.root, "Lamp", lampAt, {0.5f, 0.5f}, ui::Shade(colour, 0.55f), Sprite::Circle(),
+  AddSprite(built.root, "Lamp", lampAt, 0, {0.5f, 0.5f}, ui::Shade(colour, 0.55f), Sprite::Circle(),
             order::kLamp, 0.3f);
   built.lamp = GameObject::Create("BoxLight", built.root);
   built.lamp->transform().SetLocalPosition({lampAt, 0.2f});
-  AddSprite(built.lamp, "Halo", {0, 0}, {1.3f, 1.3f}, colour.WithAlpha(0.45f), Sprite::Circle(),
+  AddSprite(built.lamp, "Halo", {0, 0}, 0, {1.3f, 1.3f}, colour.WithAlpha(0.45f), Sprite::Circle(),
             order::kLamp + 1);
-  AddSprite(built.lamp, "Bulb", {0, 0}, {0.5f, 0.5f}, Color::Lerp(colour, Color::White(), 0.55f),
+  AddSprite(built.lamp, "Bulb", {0, 0}, 0, {0.5f, 0.5f}, Color::Lerp(colour, Color::White(), 0.55f),
             Sprite::Circle(), order::kLamp + 2, -0.01f);
   return built;
 }

@@ -38,20 +38,20 @@ GameObject* PipFace(GameObject* box, int value, float size) {
   GameObject* face = GameObject::Create("Face" + std::to_string(value), box);
   const float grid = size * 0.24f;
   for (const Vec2& p : Pips(value))
-    AddSprite(face, "Pip", p * grid, {size * 0.19f, size * 0.19f}, kPip, Sprite::Circle(),
+    AddSprite(face, "Pip", p * grid, 0, {size * 0.19f, size * 0.19f}, kPip, Sprite::Circle(),
               order::kBox + 3, -0.02f);
   return face;
 }
 
 GameObject* BombFace(GameObject* box, float size) {
   GameObject* face = GameObject::Create("FaceBomb", box);
-  AddSprite(face, "Bomb", {0, -size * 0.05f}, {size * 0.5f, size * 0.5f}, Color::Rgb8(20, 20, 26),
-            Sprite::Circle(), order::kBox + 3, -0.02f);
-  AddSprite(face, "Shine", {-size * 0.1f, size * 0.05f}, {size * 0.1f, size * 0.1f},
+  AddSprite(face, "Bomb", {0, -size * 0.05f}, 0, {size * 0.5f, size * 0.5f},
+            Color::Rgb8(20, 20, 26), Sprite::Circle(), order::kBox + 3, -0.02f);
+  AddSprite(face, "Shine", {-size * 0.1f, size * 0.05f}, 0, {size * 0.1f, size * 0.1f},
             Color::Rgb8(120, 120, 140), Sprite::Circle(), order::kBox + 4, -0.03f);
-  AddSprite(face, "Fuse", {size * 0.14f, size * 0.24f}, {size * 0.06f, size * 0.2f},
-            Color::Rgb8(150, 110, 70), Sprite::Rounded(0.5f), order::kBox + 3, -0.02f, -35);
-  AddSprite(face, "Spark", {size * 0.22f, size * 0.33f}, {size * 0.18f, size * 0.18f},
+  AddSprite(face, "Fuse", {size * 0.14f, size * 0.24f}, -35, {size * 0.06f, size * 0.2f},
+            Color::Rgb8(150, 110, 70), Sprite::Rounded(0.5f), order::kBox + 3, -0.02f);
+  AddSprite(face, "Spark", {size * 0.22f, size * 0.33f}, 0, {size * 0.18f, size * 0.18f},
             Color::Rgb8(255, 120, 30), Sprite::Star(), order::kBox + 4, -0.03f);
   return face;
 }
@@ -81,12 +81,12 @@ void BuildMysteryBox(const BoxStage& stage, BoxGameController& controller) {
   const float s = stage.boxSize;
   GameObject* box = GameObject::Create("MysteryBox");
   box->transform().SetPosition({stage.boxCentre, 0.2f});
-  AddSprite(box, "Shadow", {0.12f, -0.16f}, {s * 1.02f, s * 1.02f}, Color::Rgb8(0, 0, 0, 60),
+  AddSprite(box, "Shadow", {0.12f, -0.16f}, 0, {s * 1.02f, s * 1.02f}, Color::Rgb8(0, 0, 0, 60),
             Sprite::Rounded(0.18f), order::kBox - 1, 0.05f);
-  AddSprite(box, "Crate", {0, 0}, {s, s}, kGoldDark, Sprite::Rounded(0.16f), order::kBox);
-  AddSprite(box, "Lid", {0, 0}, {s * 0.9f, s * 0.9f}, kGold, Sprite::Rounded(0.14f),
+  AddSprite(box, "Crate", {0, 0}, 0, {s, s}, kGoldDark, Sprite::Rounded(0.16f), order::kBox);
+  AddSprite(box, "Lid", {0, 0}, 0, {s * 0.9f, s * 0.9f}, kGold, Sprite::Rounded(0.14f),
             order::kBox + 1, -0.01f);
-  AddSprite(box, "Panel", {0, 0}, {s * 0.72f, s * 0.72f}, kPanel, Sprite::Rounded(0.16f),
+  AddSprite(box, "Panel", {0, 0}, 0, {s * 0.72f, s * 0.72f}, kPanel, Sprite::Rounded(0.16f),
             order::kBox + 2, -0.015f);
   for (int i = 0; i < 4; ++i)
     controller.Img[size_t(i)] = PipFace(box, BoxGameController::kFaceValues[size_t(i)], s * 0.72f);

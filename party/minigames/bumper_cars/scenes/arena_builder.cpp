@@ -35,12 +35,14 @@ Vec2 Oriented(const BumperSide& side, float along, float across) {
 
 void BuildFloor(GameObject* root, const BumperArena& a) {
   const float w = 2 * a.half;
-  AddSprite(root, "Floor", {0, 0}, 0, {w, w}, a.floor, Sprite::Rect(), order::kFloor);
+  AddScaledSprite(root, "Floor", {0, 0}, 0, {w, w}, a.floor, Sprite::Rect(), order::kFloor);
   // A light grid makes the balls' paths easy to follow.
   for (int i = 1; i < 8; ++i) {
     const float at = -a.half + w * float(i) / 8;
-    AddSprite(root, "GridX", {at, 0}, 0, {0.04f, w}, a.floorLines, Sprite::Rect(), order::kFloor);
-    AddSprite(root, "GridY", {0, at}, 0, {w, 0.04f}, a.floorLines, Sprite::Rect(), order::kFloor);
+    AddScaledSprite(root, "GridX", {at, 0}, 0, {0.04f, w}, a.floorLines, Sprite::Rect(),
+                    order::kFloor);
+    AddScaledSprite(root, "GridY", {0, at}, 0, {w, 0.04f}, a.floorLines, Sprite::Rect(),
+                    order::kFloor);
   }
 }
 
@@ -50,10 +52,11 @@ void BuildCorners(GameObject* root, const BumperArena& a) {
   for (int i = 0; i < 4; ++i) {
     const Vec2 at{i % 2 ? centre : -centre, i / 2 ? centre : -centre};
     GameObject* block = Solid(root, "CornerBlock", at, {size, size}, false);
-    AddSprite(block, "Block", {0, 0}, 0, {size, size}, a.block, Sprite::Rounded(0.12f),
-              order::kWall);
-    AddSprite(block, "Stud", {0, 0}, 0, {size * 0.4f, size * 0.4f},
-              Mix(a.block, Color::White(), 0.25f), Sprite::Circle(), order::kWall + 1);
+    AddScaledSprite(block, "Block", {0, 0}, 0, {size, size}, a.block, Sprite::Rounded(0.12f),
+                    order::kWall);
+    AddScaledSprite(block, "Stud", {0, 0}, 0, {size * 0.4f, size * 0.4f},
+                    Color::Lerp(a.block, Color::White(), 0.25f), Sprite::Circle(),
+                    order::kWall + 1);
   }
 }
 
@@ -66,15 +69,18 @@ void BuildSide(BuiltArena& built, const BumperArena& a, int slot) {
 
   // The side's zone in front of its goal, the track painted on it and the goal mouth.
   const float zone = a.trackInset * 2;
-  AddSprite(built.root, name + "Zone", n * (a.half - zone / 2), 0, Oriented(side, mouth, zone),
-            Mix(a.floor, colour, 0.3f), Sprite::Rect(), order::kPaint);
+  AddScaledSprite(built.root, name + "Zone", n * (a.half - zone / 2), 0,
+                  Oriented(side, mouth, zone), Color::Lerp(a.floor, colour, 0.3f), Sprite::Rect(),
+                  order::kPaint);
   const Vec2 track = n * (a.half - a.trackInset);
-  AddSprite(built.root, name + "Track", track, 0, Oriented(side, mouth - a.carSize.x * 0.2f, 0.08f),
-            Mix(a.floor, colour, 0.6f), Sprite::Rect(), order::kPaint + 1);
-  AddSprite(built.root, name + "GoalMouth", n * (a.half + 0.35f), 0, Oriented(side, mouth, 0.7f),
-            Mix(colour, Color::Black(), 0.35f), Sprite::Rect(), order::kPaint);
-  AddSprite(built.root, name + "GoalPaint", n * (a.half - 0.04f), 0, Oriented(side, mouth, 0.08f),
-            colour, Sprite::Rect(), order::kPaint + 1);
+  AddScaledSprite(built.root, name + "Track", track, 0,
+                  Oriented(side, mouth - a.carSize.x * 0.2f, 0.08f),
+                  Color::Lerp(a.floor, colour, 0.6f), Sprite::Rect(), order::kPaint + 1);
+  AddScaledSprite(built.root, name + "GoalMouth", n * (a.half + 0.35f), 0,
+                  Oriented(side, mouth, 0.7f), Color::Lerp(colour, Color::Black(), 0.35f),
+                  Sprite::Rect(), order::kPaint);
+  AddScaledSprite(built.root, name + "GoalPaint", n * (a.half - 0.04f), 0,
+                  Oriented(side, mouth, 0.08f), colour, Sprite::Rect(), order::kPaint + 1);
 
   GameObject* goal =
       Solid(built.root, name + "Goal", n * (a.half + 0.2f), Oriented(side, mouth, 0.3f), true);
@@ -84,10 +90,10 @@ void BuildSide(BuiltArena& built, const BumperArena& a, int slot) {
   GameObject* wall = Solid(built.root, name + "Wall", n * (a.half + a.wallThickness / 2),
                            Oriented(side, mouth, a.wallThickness), false);
   const Vec2 wallSize = Oriented(side, mouth, a.wallThickness);
-  AddSprite(wall, "Brick", {0, 0}, 0, wallSize, Mix(colour, a.block, 0.55f), Sprite::Rect(),
-            order::kWall);
-  AddSprite(wall, "Stripe", {0, 0}, 0, Oriented(side, mouth, a.wallThickness * 0.3f), colour,
-            Sprite::Rect(), order::kWall + 1);
+  AddScaledSprite(wall, "Brick", {0, 0}, 0, wallSize, Color::Lerp(colour, a.block, 0.55f),
+                  Sprite::Rect(), order::kWall);
+  AddScaledSprite(wall, "Stripe", {0, 0}, 0, Oriented(side, mouth, a.wallThickness * 0.3f), colour,
+                  Sprite::Rect(), order::kWall + 1);
   wall->SetActive(false);
   built.walls[size_t(slot)] = wall;
 
@@ -108,9 +114,10 @@ void BuildSide(BuiltArena& built, const BumperArena& a, int slot) {
 }
 
 void BuildHub(BuiltArena& built, const BumperArena& a) {
-  AddSprite(built.root, "Hub", {0, 0}, 0, {1.3f, 1.3f}, a.block, Sprite::Circle(), order::kPaint);
-  AddSprite(built.root, "HubRing", {0, 0}, 0, {1.0f, 1.0f}, Color::Rgb8(250, 200, 60),
-            Sprite::Ring(0.18f), order::kPaint + 1);
+  AddScaledSprite(built.root, "Hub", {0, 0}, 0, {1.3f, 1.3f}, a.block, Sprite::Circle(),
+                  order::kPaint);
+  AddScaledSprite(built.root, "HubRing", {0, 0}, 0, {1.0f, 1.0f}, Color::Rgb8(250, 200, 60),
+                  Sprite::Ring(0.18f), order::kPaint + 1);
   GameObject* points = GameObject::Create("BallTransform", built.root);
   for (float degrees : a.launchDegrees) {
     const float r = degrees * kDeg2Rad;

@@ -9,10 +9,10 @@
 #include "party/minigames/bumper_cars/ball_playerscript.h"
 #include "party/minigames/bumper_cars/bumper_car_game_controller.h"
 #include "party/minigames/bumper_cars/bumper_tags.h"
-#include "party/minigames/bumper_cars/knock_out_burst.h"
 #include "party/minigames/bumper_cars/metal_ball_script.h"
 #include "party/minigames/bumper_cars/scenes/arena_builder.h"
 #include "party/minigames/bumper_cars/scenes/bumper_sprites.h"
+#include "party/minigames/common/flame_burst.h"
 #include "party/minigames/common/sense.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -36,23 +36,26 @@ constexpr Color kSteel = Color::Rgb8(84, 92, 108);  // dark enough to stand out 
 void AddPaint(GameObject* picture, int slot, Vec2 size, bool human) {
   const Color paint = PartySlots::Colour(slot);
   const float w = size.x, h = size.y;
-  AddSprite(picture, "Shadow", {0.04f, -0.05f}, 0, {w + 0.06f, h + 0.1f}, kShadow,
-            Sprite::Rounded(0.4f), order::kCar);
+  AddScaledSprite(picture, "Shadow", {0.04f, -0.05f}, 0, {w + 0.06f, h + 0.1f}, kShadow,
+                  Sprite::Rounded(0.4f), order::kCar);
   for (int i = 0; i < 4; ++i) {
     const Vec2 at{(i % 2 ? 1 : -1) * w * 0.3f, (i / 2 ? 1 : -1) * h * 0.5f};
-    AddSprite(picture, "Tyre", at, 0, {0.26f, 0.1f}, kTyre, Sprite::Rounded(0.3f), order::kCar + 1);
+    AddScaledSprite(picture, "Tyre", at, 0, {0.26f, 0.1f}, kTyre, Sprite::Rounded(0.3f),
+                    order::kCar + 1);
   }
   // A rubber bumper all round, then the body in the colour.
-  AddSprite(picture, "Bumper", {0, 0}, 0, {w, h + 0.06f}, Mix(paint, Color::Black(), 0.45f),
-            Sprite::Rounded(0.5f), order::kCar + 2);
-  AddSprite(picture, "Paint", {0, 0}, 0, {w - 0.12f, h - 0.04f}, paint, Sprite::Rounded(0.45f),
-            order::kCar + 3);
-  AddSprite(picture, "Seat", {0, -h * 0.05f}, 0, {w * 0.28f, h * 0.55f},
-            Mix(paint, Color::Black(), 0.25f), Sprite::Rounded(0.4f), order::kCar + 4);
+  AddScaledSprite(picture, "Bumper", {0, 0}, 0, {w, h + 0.06f},
+                  Color::Lerp(paint, Color::Black(), 0.45f), Sprite::Rounded(0.5f),
+                  order::kCar + 2);
+  AddScaledSprite(picture, "Paint", {0, 0}, 0, {w - 0.12f, h - 0.04f}, paint,
+                  Sprite::Rounded(0.45f), order::kCar + 3);
+  AddScaledSprite(picture, "Seat", {0, -h * 0.05f}, 0, {w * 0.28f, h * 0.55f},
+                  Color::Lerp(paint, Color::Black(), 0.25f), Sprite::Rounded(0.4f),
+                  order::kCar + 4);
   if (human) {
     // Players' cars carry a white star, as in every party game.
-    AddSprite(picture, "Star", {0, -h * 0.05f}, 0, {0.3f, 0.3f}, Color::White(), Sprite::Star(),
-              order::kCar + 5);
+    AddScaledSprite(picture, "Star", {0, -h * 0.05f}, 0, {0.3f, 0.3f}, Color::White(),
+                    Sprite::Star(), order::kCar + 5);
   }
 }
 
@@ -116,10 +119,11 @@ Prefab BallPrefab(const BumperArena& arena) {
     circle->SetRadius(radius);
     circle->SetSharedMaterial(Slick());
     const float d = radius * 2;
-    AddSprite(&root, "Shadow", {0.04f, -0.05f}, 0, {d, d}, kShadow, Sprite::Circle(), order::kBall);
-    AddSprite(&root, "Steel", {0, 0}, 0, {d, d}, kSteel, Sprite::Circle(), order::kBall + 1);
-    AddSprite(&root, "Shine", {-radius * 0.3f, radius * 0.3f}, 0, {d * 0.35f, d * 0.35f},
-              Color::Rgb8(235, 240, 248), Sprite::Circle(), order::kBall + 2);
+    AddScaledSprite(&root, "Shadow", {0.04f, -0.05f}, 0, {d, d}, kShadow, Sprite::Circle(),
+                    order::kBall);
+    AddScaledSprite(&root, "Steel", {0, 0}, 0, {d, d}, kSteel, Sprite::Circle(), order::kBall + 1);
+    AddScaledSprite(&root, "Shine", {-radius * 0.3f, radius * 0.3f}, 0, {d * 0.35f, d * 0.35f},
+                    Color::Rgb8(235, 240, 248), Sprite::Circle(), order::kBall + 2);
     auto* source = root.AddComponent<AudioSource>();
     source->SetVolume(0.6f);
     auto* ball = root.AddComponent<MetalBallScript>();
@@ -137,17 +141,8 @@ Prefab BallPrefab(const BumperArena& arena) {
 }
 
 Prefab ExplosionPrefab() {
-  return Prefab("Explosion", [](GameObject& root) {
-    SpriteRenderer* flame = AddSprite(&root, "Flame", {0, 0}, 0, {1, 1}, Color::Rgb8(255, 150, 40),
-                                      Sprite::Star(), order::kExplosion);
-    AddSprite(&flame->gameObject(), "Core", {0, 0}, 0, {0.55f, 0.55f}, Color::Rgb8(255, 235, 120),
-              Sprite::Circle(), order::kExplosion + 1);
-    auto* burst = root.AddComponent<KnockOutBurst>();
-    burst->flame = flame;
-    auto* source = root.AddComponent<AudioSource>();
-    source->clip = GameClips::Get(clip_names::kExplosion);
-    source->playOnAwake = true;
-  });
+  return FlameBurstPrefab(
+      {.startSize = 0.8f, .endSize = 2.6f, .lifeTime = 0.9f, .sortingOrder = order::kExplosion});
 }
 
 }  // namespace sg::bumper_scene

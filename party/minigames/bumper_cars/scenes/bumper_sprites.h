@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sprite_piece.h"
+
 #include <string>
 
 #include "platform/graphics/sprite.h"
@@ -22,12 +24,6 @@ inline constexpr int kCar = 10;
 inline constexpr int kBall = 14;
 inline constexpr int kExplosion = 20;
 }  // namespace order
-
-// A child of `parent` at `position` (local), turned by `degrees`, `size` world units across,
-// drawing `sprite` in `color`. Its scale carries the size: put nothing under it.
-SpriteRenderer* AddSprite(GameObject* parent, std::string name, Vec2 position, float degrees,
-                          Vec2 size, Color color, Sprite sprite, int sortingOrder);
-Color Mix(Color a, Color b, float t);
 
 }  // namespace bumper_scene
 }  // namespace sg

@@ -6,11 +6,11 @@
 #include "common/sounds/game_clips.h"
 #include "party/framework/party_slots.h"
 #include "party/minigames/car_race/ai_car_script.h"
-#include "party/minigames/car_race/explosion_burst.h"
 #include "party/minigames/car_race/race_car.h"
 #include "party/minigames/car_race/race_game_controller.h"
 #include "party/minigames/car_race/race_tags.h"
 #include "party/minigames/car_race/scenes/sprite_shapes.h"
+#include "party/minigames/common/flame_burst.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/game_object.h"
@@ -42,23 +42,23 @@ Color Darker(Color c, float f) {
 void AddPaint(GameObject* body, int slot, bool human) {
   const Color paint = PartySlots::Colour(slot);
   const float w = kCarSize.x, h = kCarSize.y;
-  AddSprite(body, "Shadow", {0.05f, -0.05f}, 0, {w + 0.04f, h + 0.04f}, kShadow,
-            Sprite::Rounded(0.3f), order::kCarShadow);
+  AddScaledSprite(body, "Shadow", {0.05f, -0.05f}, 0, {w + 0.04f, h + 0.04f}, kShadow,
+                  Sprite::Rounded(0.3f), order::kCarShadow);
   for (int i = 0; i < 4; ++i) {
     const Vec2 at{(i % 2 ? 1 : -1) * (w * 0.5f), (i / 2 ? 1 : -1) * (h * 0.3f)};
-    AddSprite(body, "Tyre", at, 0, {0.1f, 0.2f}, kTyre, Sprite::Rounded(0.3f), order::kCar);
+    AddScaledSprite(body, "Tyre", at, 0, {0.1f, 0.2f}, kTyre, Sprite::Rounded(0.3f), order::kCar);
   }
-  AddSprite(body, "Paint", {0, 0}, 0, {w, h}, paint, Sprite::Rounded(0.35f), order::kCar + 1);
-  AddSprite(body, "Nose", {0, h * 0.36f}, 0, {w * 0.7f, h * 0.12f}, Darker(paint, 0.75f),
-            Sprite::Rounded(0.5f), order::kCar + 2);
-  AddSprite(body, "Windscreen", {0, h * 0.08f}, 0, {w * 0.72f, h * 0.2f}, kGlass,
-            Sprite::Rounded(0.3f), order::kCar + 2);
-  AddSprite(body, "Roof", {0, -h * 0.12f}, 0, {w * 0.66f, h * 0.24f}, Darker(paint, 0.85f),
-            Sprite::Rounded(0.3f), order::kCar + 2);
+  AddScaledSprite(body, "Paint", {0, 0}, 0, {w, h}, paint, Sprite::Rounded(0.35f), order::kCar + 1);
+  AddScaledSprite(body, "Nose", {0, h * 0.36f}, 0, {w * 0.7f, h * 0.12f}, Darker(paint, 0.75f),
+                  Sprite::Rounded(0.5f), order::kCar + 2);
+  AddScaledSprite(body, "Windscreen", {0, h * 0.08f}, 0, {w * 0.72f, h * 0.2f}, kGlass,
+                  Sprite::Rounded(0.3f), order::kCar + 2);
+  AddScaledSprite(body, "Roof", {0, -h * 0.12f}, 0, {w * 0.66f, h * 0.24f}, Darker(paint, 0.85f),
+                  Sprite::Rounded(0.3f), order::kCar + 2);
   if (human) {
     // Players' cars carry a white star on the roof.
-    AddSprite(body, "Star", {0, -h * 0.12f}, 0, {0.2f, 0.2f}, Color::White(), Sprite::Star(),
-              order::kCar + 3);
+    AddScaledSprite(body, "Star", {0, -h * 0.12f}, 0, {0.2f, 0.2f}, Color::White(), Sprite::Star(),
+                    order::kCar + 3);
   }
 }
 
@@ -88,8 +88,8 @@ GameObject* BuildCarObject(GameObject* parent, int slot, const CarSpot& spot,
   body->transform().SetLocalEulerAngles({0, 0, childTurn});
   AddPaint(body, slot, human);
   SpriteRenderer* flash =
-      AddSprite(car, "WhiteBody", {0, 0}, childTurn, kCarSize + Vec2{0.3f, 0.3f}, Color::White(),
-                Sprite::Rounded(0.5f), order::kCarFlash);
+      AddScaledSprite(car, "WhiteBody", {0, 0}, childTurn, kCarSize + Vec2{0.3f, 0.3f},
+                      Color::White(), Sprite::Rounded(0.5f), order::kCarFlash);
   flash->gameObject().SetActive(false);
 
   auto* animator = car->AddComponent<Animator>();
@@ -149,17 +149,8 @@ AIcarScript* BuildBotCar(GameObject* parent, int slot, const CarSpot& spot,
 }
 
 Prefab ExplosionPrefab() {
-  return Prefab("Explosion", [](GameObject& root) {
-    SpriteRenderer* flame = AddSprite(&root, "Flame", {0, 0}, 0, {1, 1}, Color::Rgb8(255, 150, 40),
-                                      Sprite::Star(), order::kExplosion);
-    AddSprite(&flame->gameObject(), "Core", {0, 0}, 0, {0.55f, 0.55f}, Color::Rgb8(255, 235, 120),
-              Sprite::Circle(), order::kExplosion + 1);
-    auto* burst = root.AddComponent<ExplosionBurst>();
-    burst->flame = flame;
-    auto* source = root.AddComponent<AudioSource>();
-    source->clip = GameClips::Get(clip_names::kExplosion);
-    source->playOnAwake = true;
-  });
+  return FlameBurstPrefab(
+      {.startSize = 0.6f, .endSize = 2.4f, .lifeTime = 0.8f, .sortingOrder = order::kExplosion});
 }
 
 }  // namespace sg::race_scene

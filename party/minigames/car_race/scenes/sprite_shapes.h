@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sprite_piece.h"
+
 #include <string>
 
 #include "platform/graphics/sprite.h"
@@ -25,10 +27,6 @@ inline constexpr int kCar = 10;
 inline constexpr int kExplosion = 20;
 }  // namespace order
 
-// A child object of `parent` at `position` (local), turned by `degrees`, `size` world units
-// across, drawing `sprite` in `color`.
-SpriteRenderer* AddSprite(GameObject* parent, std::string name, Vec2 position, float degrees,
-                          Vec2 size, Color color, Sprite sprite, int sortingOrder);
 // A bar from `a` to `b`, `width` thick, sticking out `overhang` at both ends.
 SpriteRenderer* AddBar(GameObject* parent, std::string name, Vec2 a, Vec2 b, float width,
                        Color color, int sortingOrder, float overhang = 0);

@@ -35,8 +35,8 @@ void BuildAsphalt(GameObject* root, const TrackData& track, const TrackPath& pat
   for (int i = 0; i < pieces; ++i) {
     const Vec2 a = path.PointAt(step * float(i)), b = path.PointAt(step * float(i + 1));
     AddBar(asphalt, "Piece", a, b, track.width, kAsphalt, order::kAsphalt, 0.05f);
-    AddSprite(asphalt, "Joint", a, 0, {track.width, track.width}, kAsphalt, Sprite::Circle(),
-              order::kAsphalt);
+    AddScaledSprite(asphalt, "Joint", a, 0, {track.width, track.width}, kAsphalt, Sprite::Circle(),
+                    order::kAsphalt);
   }
 }
 
@@ -72,10 +72,10 @@ void BuildFinishLine(GameObject* root, const TrackData& track, const TrackPath& 
   for (int row = 0; row < 2; ++row) {
     for (int k = 0; k < kSquares; ++k) {
       const bool dark = (row + k) % 2 == 0;
-      AddSprite(line, "Square",
-                {(float(row) - 0.5f) * size, (float(k) + 0.5f) * size - track.width / 2}, 0,
-                {size, size}, dark ? Color::Rgb8(30, 30, 36) : Color::White(), Sprite::Rect(),
-                order::kPaint);
+      AddScaledSprite(line, "Square",
+                      {(float(row) - 0.5f) * size, (float(k) + 0.5f) * size - track.width / 2}, 0,
+                      {size, size}, dark ? Color::Rgb8(30, 30, 36) : Color::White(), Sprite::Rect(),
+                      order::kPaint);
     }
   }
 }
@@ -86,11 +86,11 @@ void BuildPads(GameObject* root, const TrackData& track, const TrackPath& path) 
     GameObject* pad = GameObject::Create("Pad", root);
     pad->transform().SetPosition({path.PointAt(s), 0});
     pad->transform().SetEulerAngles({0, 0, DirectionDegrees(path.TangentAt(s))});
-    AddSprite(pad, "Plate", {0, 0}, 0, {1.1f, track.width * kPadWidth}, kPad, Sprite::Rounded(0.3f),
-              order::kPaint);
+    AddScaledSprite(pad, "Plate", {0, 0}, 0, {1.1f, track.width * kPadWidth}, kPad,
+                    Sprite::Rounded(0.3f), order::kPaint);
     for (int k = 0; k < 2; ++k) {
-      AddSprite(pad, "Arrow", {-0.22f + 0.44f * float(k), 0}, 0, {0.42f, 0.6f}, kArrow,
-                Sprite::Arrow(), order::kPaint + 1);
+      AddScaledSprite(pad, "Arrow", {-0.22f + 0.44f * float(k), 0}, 0, {0.42f, 0.6f}, kArrow,
+                      Sprite::Arrow(), order::kPaint + 1);
     }
   }
 }
@@ -105,12 +105,12 @@ void BuildHornPosts(GameObject* root, const TrackData& track, const TrackPath& p
     GameObject* post = GameObject::Create("HornPost", root);
     post->transform().SetPosition({at, 0});
     post->transform().SetEulerAngles({0, 0, facing});
-    AddSprite(post, "Base", {0, 0}, 0, {0.34f, 0.34f}, kPost, Sprite::Rounded(0.25f),
-              order::kDecor);
-    AddSprite(post, "Horn", {0.2f, 0}, 90, {0.36f, 0.34f}, kHorn, Sprite::Triangle(),
-              order::kDecor + 1);
-    AddSprite(post, "Sound", {0.05f, 0}, 0, {0.7f, 0.7f}, kHorn.WithAlpha(0.5f), Sprite::Ring(0.1f),
-              order::kDecor);
+    AddScaledSprite(post, "Base", {0, 0}, 0, {0.34f, 0.34f}, kPost, Sprite::Rounded(0.25f),
+                    order::kDecor);
+    AddScaledSprite(post, "Horn", {0.2f, 0}, 90, {0.36f, 0.34f}, kHorn, Sprite::Triangle(),
+                    order::kDecor + 1);
+    AddScaledSprite(post, "Sound", {0.05f, 0}, 0, {0.7f, 0.7f}, kHorn.WithAlpha(0.5f),
+                    Sprite::Ring(0.1f), order::kDecor);
   }
 }
 
@@ -128,9 +128,9 @@ void BuildTrees(GameObject* root, const TrackData& track, const TrackPath& path)
       if (n % 3 == 0 || path.DistanceTo(at) < clearance)
         continue;
       const float size = 0.9f + 0.3f * std::fabs(std::sin(float(n) * 4.1f));
-      AddSprite(trees, "Tree", at, 0, {size, size}, kTree, Sprite::Circle(), order::kDecor);
-      AddSprite(trees, "Crown", at + Vec2{-0.08f, 0.08f}, 0, {size * 0.6f, size * 0.6f}, kTreeTop,
-                Sprite::Circle(), order::kDecor + 1);
+      AddScaledSprite(trees, "Tree", at, 0, {size, size}, kTree, Sprite::Circle(), order::kDecor);
+      AddScaledSprite(trees, "Crown", at + Vec2{-0.08f, 0.08f}, 0, {size * 0.6f, size * 0.6f},
+                      kTreeTop, Sprite::Circle(), order::kDecor + 1);
     }
   }
 }

@@ -40,31 +40,32 @@ Prefab CarPrefab(const CarLook& look, float speed, float range) {
     drive->Range = range;
 
     const float l = look.length, w = look.width;
-    AddSprite(&root, "Shadow", {0.06f, -0.08f}, {w + 0.06f, l + 0.04f}, Color::Rgb8(0, 0, 0, 60),
-              Sprite::Rounded(0.3f), order::kCar);
-    AddSprite(&root, "Body", {0, 0}, {w, l}, look.paint, Sprite::Rounded(0.3f), order::kCar + 1);
+    AddScaledSprite(&root, "Shadow", {0.06f, -0.08f}, 0, {w + 0.06f, l + 0.04f},
+                    Color::Rgb8(0, 0, 0, 60), Sprite::Rounded(0.3f), order::kCar);
+    AddScaledSprite(&root, "Body", {0, 0}, 0, {w, l}, look.paint, Sprite::Rounded(0.3f),
+                    order::kCar + 1);
     const Color glass = Color::Rgb8(90, 150, 190);
     if (look.lorry) {
-      AddSprite(&root, "Cab", {0, l * 0.36f}, {w * 0.92f, l * 0.24f}, Color::Rgb8(230, 230, 236),
-                Sprite::Rounded(0.25f), order::kCar + 2);
-      AddSprite(&root, "Windscreen", {0, l * 0.44f}, {w * 0.78f, l * 0.06f}, glass,
-                Sprite::Rounded(0.3f), order::kCar + 3);
-      AddSprite(&root, "Load", {0, -l * 0.14f}, {w * 0.86f, l * 0.62f}, Color::Rgb8(92, 94, 108),
-                Sprite::Rounded(0.1f), order::kCar + 2);
+      AddScaledSprite(&root, "Cab", {0, l * 0.36f}, 0, {w * 0.92f, l * 0.24f},
+                      Color::Rgb8(230, 230, 236), Sprite::Rounded(0.25f), order::kCar + 2);
+      AddScaledSprite(&root, "Windscreen", {0, l * 0.44f}, 0, {w * 0.78f, l * 0.06f}, glass,
+                      Sprite::Rounded(0.3f), order::kCar + 3);
+      AddScaledSprite(&root, "Load", {0, -l * 0.14f}, 0, {w * 0.86f, l * 0.62f},
+                      Color::Rgb8(92, 94, 108), Sprite::Rounded(0.1f), order::kCar + 2);
     } else {
-      AddSprite(&root, "Windscreen", {0, l * 0.18f}, {w * 0.78f, l * 0.16f}, glass,
-                Sprite::Rounded(0.3f), order::kCar + 2);
-      AddSprite(&root, "Roof", {0, -l * 0.06f}, {w * 0.72f, l * 0.3f},
-                Color(look.paint.r * 0.85f, look.paint.g * 0.85f, look.paint.b * 0.85f, 1),
-                Sprite::Rounded(0.3f), order::kCar + 2);
-      AddSprite(&root, "RearWindow", {0, -l * 0.3f}, {w * 0.7f, l * 0.1f}, glass,
-                Sprite::Rounded(0.3f), order::kCar + 2);
+      AddScaledSprite(&root, "Windscreen", {0, l * 0.18f}, 0, {w * 0.78f, l * 0.16f}, glass,
+                      Sprite::Rounded(0.3f), order::kCar + 2);
+      AddScaledSprite(&root, "Roof", {0, -l * 0.06f}, 0, {w * 0.72f, l * 0.3f},
+                      Color(look.paint.r * 0.85f, look.paint.g * 0.85f, look.paint.b * 0.85f, 1),
+                      Sprite::Rounded(0.3f), order::kCar + 2);
+      AddScaledSprite(&root, "RearWindow", {0, -l * 0.3f}, 0, {w * 0.7f, l * 0.1f}, glass,
+                      Sprite::Rounded(0.3f), order::kCar + 2);
     }
     const Color lamp = Color::Rgb8(255, 250, 210);
-    AddSprite(&root, "LampLeft", {-w * 0.32f, l * 0.48f}, {0.14f, 0.07f}, lamp, Sprite::Circle(),
-              order::kCar + 3);
-    AddSprite(&root, "LampRight", {w * 0.32f, l * 0.48f}, {0.14f, 0.07f}, lamp, Sprite::Circle(),
-              order::kCar + 3);
+    AddScaledSprite(&root, "LampLeft", {-w * 0.32f, l * 0.48f}, 0, {0.14f, 0.07f}, lamp,
+                    Sprite::Circle(), order::kCar + 3);
+    AddScaledSprite(&root, "LampRight", {w * 0.32f, l * 0.48f}, 0, {0.14f, 0.07f}, lamp,
+                    Sprite::Circle(), order::kCar + 3);
   });
 }
 

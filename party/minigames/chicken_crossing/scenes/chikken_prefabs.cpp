@@ -2,8 +2,8 @@
 
 #include "party/minigames/chicken_crossing/chikken_tags.h"
 #include "party/minigames/chicken_crossing/my_chikken_script.h"
-#include "party/minigames/chicken_crossing/puff_fade.h"
 #include "party/minigames/chicken_crossing/scenes/street_sprites.h"
+#include "party/minigames/common/swell_fade.h"
 #include "platform/core/game_object.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics2d/circle_collider2d.h"
@@ -17,18 +17,18 @@ constexpr float kCarriedRadius = 0.16f;
 
 void DrawChikken(GameObject& parent, float scale, int sortingOrder) {
   const float s = scale;
-  AddSprite(&parent, "Shadow", {0.03f * s, -0.04f * s}, {0.44f * s, 0.44f * s},
-            Color::Rgb8(0, 0, 0, 50), Sprite::Circle(), sortingOrder);
-  AddSprite(&parent, "Body", {0, 0}, {0.4f * s, 0.44f * s}, kFeather, Sprite::Circle(),
-            sortingOrder + 1);
-  AddSprite(&parent, "Comb", {0, 0.16f * s}, {0.14f * s, 0.1f * s}, kComb, Sprite::Circle(),
-            sortingOrder + 2);
-  AddSprite(&parent, "Beak", {0, 0.25f * s}, {0.12f * s, 0.1f * s}, kBeak, Sprite::Triangle(),
-            sortingOrder + 2);
-  AddSprite(&parent, "Wing", {0.12f * s, -0.04f * s}, {0.12f * s, 0.22f * s},
-            Color::Rgb8(228, 224, 214), Sprite::Circle(), sortingOrder + 2);
-  AddSprite(&parent, "Wing", {-0.12f * s, -0.04f * s}, {0.12f * s, 0.22f * s},
-            Color::Rgb8(228, 224, 214), Sprite::Circle(), sortingOrder + 2);
+  AddScaledSprite(&parent, "Shadow", {0.03f * s, -0.04f * s}, 0, {0.44f * s, 0.44f * s},
+                  Color::Rgb8(0, 0, 0, 50), Sprite::Circle(), sortingOrder);
+  AddScaledSprite(&parent, "Body", {0, 0}, 0, {0.4f * s, 0.44f * s}, kFeather, Sprite::Circle(),
+                  sortingOrder + 1);
+  AddScaledSprite(&parent, "Comb", {0, 0.16f * s}, 0, {0.14f * s, 0.1f * s}, kComb,
+                  Sprite::Circle(), sortingOrder + 2);
+  AddScaledSprite(&parent, "Beak", {0, 0.25f * s}, 0, {0.12f * s, 0.1f * s}, kBeak,
+                  Sprite::Triangle(), sortingOrder + 2);
+  AddScaledSprite(&parent, "Wing", {0.12f * s, -0.04f * s}, 0, {0.12f * s, 0.22f * s},
+                  Color::Rgb8(228, 224, 214), Sprite::Circle(), sortingOrder + 2);
+  AddScaledSprite(&parent, "Wing", {-0.12f * s, -0.04f * s}, 0, {0.12f * s, 0.22f * s},
+                  Color::Rgb8(228, 224, 214), Sprite::Circle(), sortingOrder + 2);
 }
 
 Prefab YardChikkenPrefab() {
@@ -59,10 +59,13 @@ Prefab PenChikkenPrefab() {
 
 Prefab PuffPrefab(Color tint) {
   return Prefab("Hit", [tint](GameObject& root) {
-    SpriteRenderer* ring =
-        AddSprite(&root, "Puff", {0, 0}, {0.4f, 0.4f}, tint, Sprite::Ring(0.3f), order::kEffect);
-    auto* fade = root.AddComponent<PuffFade>();
+    SpriteRenderer* ring = AddScaledSprite(&root, "Puff", {0, 0}, 0, {0.4f, 0.4f}, tint,
+                                           Sprite::Ring(0.3f), order::kEffect);
+    auto* fade = root.AddComponent<SwellFade>();
     fade->sprite = ring;
+    fade->LifeTime = 0.45f;
+    fade->startSize = 0.4f;
+    fade->endSize = 0.9f;
   });
 }
 

@@ -23,23 +23,23 @@ GameObject* BuildHome(GameObject* parent, const std::string& name, int slot, Vec
   trigger->SetIsTrigger(true);
 
   const Color colour = PartySlots::Colour(slot);
-  AddSprite(home, "Floor", {0, 0}, size, floor, Sprite::Rounded(0.1f), order::kHome);
-  AddSprite(home, "Tint", {0, 0}, size, colour.WithAlpha(0.3f), Sprite::Rounded(0.1f),
-            order::kHome + 1);
+  AddScaledSprite(home, "Floor", {0, 0}, 0, size, floor, Sprite::Rounded(0.1f), order::kHome);
+  AddScaledSprite(home, "Tint", {0, 0}, 0, size, colour.WithAlpha(0.3f), Sprite::Rounded(0.1f),
+                  order::kHome + 1);
   // Fence on three sides and both ends of the fourth, open towards the middle of the street.
   const float inward = centre.y > 0 ? -1.0f : 1.0f;
   const Vec2 h = size * 0.5f;
-  AddSprite(home, "FenceBack", {0, -inward * h.y}, {size.x, kFenceWidth}, colour, Sprite::Rect(),
-            order::kHome + 2);
-  AddSprite(home, "FenceLeft", {-h.x, 0}, {kFenceWidth, size.y}, colour, Sprite::Rect(),
-            order::kHome + 2);
-  AddSprite(home, "FenceRight", {h.x, 0}, {kFenceWidth, size.y}, colour, Sprite::Rect(),
-            order::kHome + 2);
+  AddScaledSprite(home, "FenceBack", {0, -inward * h.y}, 0, {size.x, kFenceWidth}, colour,
+                  Sprite::Rect(), order::kHome + 2);
+  AddScaledSprite(home, "FenceLeft", {-h.x, 0}, 0, {kFenceWidth, size.y}, colour, Sprite::Rect(),
+                  order::kHome + 2);
+  AddScaledSprite(home, "FenceRight", {h.x, 0}, 0, {kFenceWidth, size.y}, colour, Sprite::Rect(),
+                  order::kHome + 2);
   const float side = (size.x - kGap) / 2;
-  AddSprite(home, "FenceFront", {-(kGap + side) / 2, inward * h.y}, {side, kFenceWidth}, colour,
-            Sprite::Rect(), order::kHome + 2);
-  AddSprite(home, "FenceFront", {(kGap + side) / 2, inward * h.y}, {side, kFenceWidth}, colour,
-            Sprite::Rect(), order::kHome + 2);
+  AddScaledSprite(home, "FenceFront", {-(kGap + side) / 2, inward * h.y}, 0, {side, kFenceWidth},
+                  colour, Sprite::Rect(), order::kHome + 2);
+  AddScaledSprite(home, "FenceFront", {(kGap + side) / 2, inward * h.y}, 0, {side, kFenceWidth},
+                  colour, Sprite::Rect(), order::kHome + 2);
   return home;
 }
 

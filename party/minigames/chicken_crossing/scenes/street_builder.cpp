@@ -34,20 +34,20 @@ bool OnRoad(const StreetLayout& s, float y) {
 
 void BuildLane(GameObject* root, const StreetLayout& s, const LaneData& lane, size_t index) {
   const float reach = s.roadReach;
-  AddSprite(root, "Lane" + std::to_string(index), {0, lane.y}, {2 * reach, s.laneWidth}, s.road,
-            Sprite::Rect(), order::kRoad);
+  AddScaledSprite(root, "Lane" + std::to_string(index), {0, lane.y}, 0, {2 * reach, s.laneWidth},
+                  s.road, Sprite::Rect(), order::kRoad);
   // Kerbs where the road meets the verge; dashes where it meets another lane.
   for (const float side : {-1.0f, 1.0f}) {
     const float edge = lane.y + side * s.laneWidth / 2;
     if (OnRoad(s, edge + side * 0.05f)) {
       if (side > 0) {
         for (float x = -reach; x < reach; x += 2 * kDash)
-          AddSprite(root, "Dash", {x + kDash / 2, edge}, {kDash, 0.06f}, kFence, Sprite::Rect(),
-                    order::kMarking);
+          AddScaledSprite(root, "Dash", {x + kDash / 2, edge}, 0, {kDash, 0.06f}, kFence,
+                          Sprite::Rect(), order::kMarking);
       }
     } else {
-      AddSprite(root, "Kerb", {0, edge + side * kKerb / 2}, {2 * reach, kKerb}, s.verge,
-                Sprite::Rect(), order::kMarking);
+      AddScaledSprite(root, "Kerb", {0, edge + side * kKerb / 2}, 0, {2 * reach, kKerb}, s.verge,
+                      Sprite::Rect(), order::kMarking);
     }
   }
 }
@@ -88,8 +88,8 @@ BuiltStreet BuildStreet(const StreetLayout& s) {
     else
       yardBottom = std::max(yardBottom, inner + kKerb);
   }
-  AddSprite(root, "Yard", {0, (yardTop + yardBottom) / 2}, {2 * s.halfSize.x, yardTop - yardBottom},
-            s.yard, Sprite::Rect(), order::kGround);
+  AddScaledSprite(root, "Yard", {0, (yardTop + yardBottom) / 2}, 0,
+                  {2 * s.halfSize.x, yardTop - yardBottom}, s.yard, Sprite::Rect(), order::kGround);
 
   for (size_t i = 0; i < s.lanes.size(); ++i)
     BuildLane(root, s, s.lanes[i], i);
@@ -99,13 +99,14 @@ BuiltStreet BuildStreet(const StreetLayout& s) {
     const float x = side * (s.halfSize.x + 0.12f);
     for (float y = -s.halfSize.y + 0.2f; y <= s.halfSize.y - 0.1f; y += 0.36f) {
       if (!OnRoad(s, y) && !OnRoad(s, y + 0.2f) && !OnRoad(s, y - 0.2f))
-        AddSprite(root, "Hedge", {x, y}, {0.34f, 0.4f}, kHedge, Sprite::Circle(), order::kHome);
+        AddScaledSprite(root, "Hedge", {x, y}, 0, {0.34f, 0.4f}, kHedge, Sprite::Circle(),
+                        order::kHome);
     }
   }
   for (float x = -s.halfSize.x; x <= s.halfSize.x + 0.01f; x += 0.4f) {
     for (const float side : {-1.0f, 1.0f})
-      AddSprite(root, "Hedge", {x, side * (s.halfSize.y + 0.12f)}, {0.44f, 0.34f}, kHedge,
-                Sprite::Circle(), order::kHome);
+      AddScaledSprite(root, "Hedge", {x, side * (s.halfSize.y + 0.12f)}, 0, {0.44f, 0.34f}, kHedge,
+                      Sprite::Circle(), order::kHome);
   }
   const Vec2 h = s.halfSize;
   AddWall(root, "WallBottom", {0, -h.y - kWall / 2}, {2 * h.x + 2 * kWall, kWall});

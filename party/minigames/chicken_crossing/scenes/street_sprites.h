@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sprite_piece.h"
+
 #include <string>
 
 #include "platform/graphics/sprite.h"
@@ -38,10 +40,6 @@ inline constexpr Color kHedge = Color::Rgb8(74, 140, 70);
 inline constexpr Color kBag = Color::Rgb8(196, 150, 92);     // a money bag's cloth
 inline constexpr Color kSaloon = Color::Rgb8(150, 96, 186);  // car paints no player wears
 inline constexpr Color kLorry = Color::Rgb8(64, 66, 78);
-
-// A child of `parent` at `position` (local), `size` across, drawing `sprite` in `color`.
-SpriteRenderer* AddSprite(GameObject* parent, std::string name, Vec2 position, Vec2 size,
-                          Color color, Sprite sprite, int sortingOrder);
 
 }  // namespace street_scene
 }  // namespace sg

@@ -30,15 +30,15 @@ constexpr float kDrag = 6;     // a shove dies out within a step or two
 GameObject* BuildKnockedFigure(GameObject& holder, int slot) {
   GameObject* figure = GameObject::Create("KnockedDown", &holder);
   const Color colour = PartySlots::Colour(slot);
-  AddSprite(figure, "Rim", {0, 0}, {2 * kRadius + 0.14f, 2 * kRadius - 0.08f}, Color::White(),
-            Sprite::Circle(), order::kKnocked);
-  AddSprite(figure, "Paint", {0, 0}, {2 * kRadius + 0.08f, 2 * kRadius - 0.14f}, colour,
-            Sprite::Circle(), order::kKnocked + 1);
-  AddSprite(figure, "Dizzy", {0, 0}, {2 * kRadius + 0.4f, 2 * kRadius + 0.4f},
-            Color::Rgb8(255, 255, 255, 200), Sprite::Ring(0.08f), order::kKnocked + 2);
+  AddScaledSprite(figure, "Rim", {0, 0}, 0, {2 * kRadius + 0.14f, 2 * kRadius - 0.08f},
+                  Color::White(), Sprite::Circle(), order::kKnocked);
+  AddScaledSprite(figure, "Paint", {0, 0}, 0, {2 * kRadius + 0.08f, 2 * kRadius - 0.14f}, colour,
+                  Sprite::Circle(), order::kKnocked + 1);
+  AddScaledSprite(figure, "Dizzy", {0, 0}, 0, {2 * kRadius + 0.4f, 2 * kRadius + 0.4f},
+                  Color::Rgb8(255, 255, 255, 200), Sprite::Ring(0.08f), order::kKnocked + 2);
   for (const float x : {-0.16f, 0.16f})
-    AddSprite(figure, "Star", {x, 0.28f}, {0.16f, 0.16f}, Color::White(), Sprite::Star(),
-              order::kKnocked + 3);
+    AddScaledSprite(figure, "Star", {x, 0.28f}, 0, {0.16f, 0.16f}, Color::White(), Sprite::Star(),
+                    order::kKnocked + 3);
   figure->SetActive(false);
   return figure;
 }
@@ -60,17 +60,17 @@ ChikkenPlayer* BuildWalker(GameObject& parent, const WalkerSpec& spec) {
   finder->checkRadius = kSearch;
   finder->CheckLayers = LayerMask::Bit(chikken_tags::PickUpLayer());
 
-  AddSprite(root, "Shadow", {0.04f, -0.05f}, {2 * kRadius + 0.04f, 2 * kRadius + 0.04f},
-            Color::Rgb8(0, 0, 0, 60), Sprite::Circle(), order::kWalkerShadow);
+  AddScaledSprite(root, "Shadow", {0.04f, -0.05f}, 0, {2 * kRadius + 0.04f, 2 * kRadius + 0.04f},
+                  Color::Rgb8(0, 0, 0, 60), Sprite::Circle(), order::kWalkerShadow);
   GameObject* look = GameObject::Create("Body", root);
-  AddSprite(look, "Rim", {0, 0}, {2 * kRadius + 0.08f, 2 * kRadius + 0.08f}, Color::White(),
-            Sprite::Circle(), order::kWalker);
-  AddSprite(look, "Paint", {0, 0}, {2 * kRadius, 2 * kRadius}, PartySlots::Colour(slot),
-            Sprite::Circle(), order::kWalker + 1);
-  AddSprite(look, "Beak", {0, kRadius * 0.7f}, {0.2f, 0.16f}, kInk, Sprite::Triangle(),
-            order::kWalker + 2);
-  SpriteRenderer* star = AddSprite(look, "Star", {0, -0.06f}, {0.26f, 0.26f}, Color::White(),
-                                   Sprite::Star(), order::kWalker + 2);
+  AddScaledSprite(look, "Rim", {0, 0}, 0, {2 * kRadius + 0.08f, 2 * kRadius + 0.08f},
+                  Color::White(), Sprite::Circle(), order::kWalker);
+  AddScaledSprite(look, "Paint", {0, 0}, 0, {2 * kRadius, 2 * kRadius}, PartySlots::Colour(slot),
+                  Sprite::Circle(), order::kWalker + 1);
+  AddScaledSprite(look, "Beak", {0, kRadius * 0.7f}, 0, {0.2f, 0.16f}, kInk, Sprite::Triangle(),
+                  order::kWalker + 2);
+  SpriteRenderer* star = AddScaledSprite(look, "Star", {0, -0.06f}, 0, {0.26f, 0.26f},
+                                         Color::White(), Sprite::Star(), order::kWalker + 2);
   GameObject* carry = GameObject::Create("CarryPoint", look);
   carry->transform().SetLocalPosition({0, kRadius + 0.08f, 0});
 

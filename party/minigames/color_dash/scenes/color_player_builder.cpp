@@ -57,18 +57,18 @@ ColorPlayer* BuildColorPlayer(GameObject& parent, int slot, const PlayerWiring& 
 
   const float r = floor.playerRadius;
   const Color colour = PartySlots::Colour(slot);
-  AddSprite(root, "Shadow", {0.05f, -0.06f}, {2 * r + 0.1f, 2 * r + 0.1f}, kShadow,
+  AddSprite(root, "Shadow", {0.05f, -0.06f}, 0, {2 * r + 0.1f, 2 * r + 0.1f}, kShadow,
             Sprite::Circle(), order::kShadow);
   GameObject* look = GameObject::Create("Body", root);
-  AddSprite(look, "Rim", {0, 0}, {2 * r + 0.12f, 2 * r + 0.12f}, kInk, Sprite::Circle(),
+  AddSprite(look, "Rim", {0, 0}, 0, {2 * r + 0.12f, 2 * r + 0.12f}, kInk, Sprite::Circle(),
             order::kPlayer);
-  AddSprite(look, "Halo", {0, 0}, {2 * r + 0.04f, 2 * r + 0.04f}, Color::White(), Sprite::Circle(),
-            order::kPlayer + 1);
-  AddSprite(look, "Paint", {0, 0}, {2 * r - 0.04f, 2 * r - 0.04f}, colour, Sprite::Circle(),
+  AddSprite(look, "Halo", {0, 0}, 0, {2 * r + 0.04f, 2 * r + 0.04f}, Color::White(),
+            Sprite::Circle(), order::kPlayer + 1);
+  AddSprite(look, "Paint", {0, 0}, 0, {2 * r - 0.04f, 2 * r - 0.04f}, colour, Sprite::Circle(),
             order::kPlayer + 2);
-  AddSprite(look, "Nose", {0, r * 0.62f}, {0.24f, 0.18f}, kInk, Sprite::Triangle(),
+  AddSprite(look, "Nose", {0, r * 0.62f}, 0, {0.24f, 0.18f}, kInk, Sprite::Triangle(),
             order::kPlayer + 3);
-  SpriteRenderer* star = AddSprite(look, "Star", {0, -0.04f}, {0.3f, 0.3f}, Color::White(),
+  SpriteRenderer* star = AddSprite(look, "Star", {0, -0.04f}, 0, {0.3f, 0.3f}, Color::White(),
                                    Sprite::Star(), order::kPlayer + 3);
   if (!human)
     star->gameObject().SetActive(false);

@@ -53,14 +53,14 @@ Prefab ColorBoxPrefab(const ColorFloor& floor) {
   return Prefab("ColorBox", [floor](GameObject& root) {
     SolidBox(root, floor, color_tags::kFinish, false);
     const float s = floor.boxSize;
-    AddSprite(&root, "Rim", {0, 0}, {s, s}, kInk, Sprite::Rounded(0.22f), order::kBox);
-    AddSprite(&root, "Face", {0, 0}, {s - 0.1f, s - 0.1f}, Color::White(), Sprite::Rounded(0.2f),
+    AddSprite(&root, "Rim", {0, 0}, 0, {s, s}, kInk, Sprite::Rounded(0.22f), order::kBox);
+    AddSprite(&root, "Face", {0, 0}, 0, {s - 0.1f, s - 0.1f}, Color::White(), Sprite::Rounded(0.2f),
               order::kBox + 1);
     // The four paints in the four quarters: the box that banks them.
     const float q = (s - 0.1f) / 4;
     const Vec2 at[4] = {{-q, -q}, {q, -q}, {-q, q}, {q, q}};
     for (int slot = 0; slot < PartySlots::kCount; ++slot) {
-      AddSprite(&root, "Paint" + std::to_string(slot), at[slot], {q * 1.5f, q * 1.5f},
+      AddSprite(&root, "Paint" + std::to_string(slot), at[slot], 0, {q * 1.5f, q * 1.5f},
                 PartySlots::Colour(slot), Sprite::Circle(), order::kBox + 2);
     }
   });
@@ -70,10 +70,10 @@ Prefab RocketBoxPrefab(const ColorFloor& floor) {
   return Prefab("RocketBox", [floor](GameObject& root) {
     SolidBox(root, floor, color_tags::kRocket, true);
     const float s = floor.boxSize;
-    AddSprite(&root, "Rim", {0, 0}, {s, s}, kFlame, Sprite::Rounded(0.22f), order::kBox);
-    AddSprite(&root, "Face", {0, 0}, {s - 0.1f, s - 0.1f}, kRocketBox, Sprite::Rounded(0.2f),
+    AddSprite(&root, "Rim", {0, 0}, 0, {s, s}, kFlame, Sprite::Rounded(0.22f), order::kBox);
+    AddSprite(&root, "Face", {0, 0}, 0, {s - 0.1f, s - 0.1f}, kRocketBox, Sprite::Rounded(0.2f),
               order::kBox + 1);
-    AddSprite(&root, "Arrow", {0, 0}, {s * 0.55f, s * 0.55f}, kFlame, Sprite::Arrow(),
+    AddSprite(&root, "Arrow", {0, 0}, 0, {s * 0.55f, s * 0.55f}, kFlame, Sprite::Arrow(),
               order::kBox + 2);
   });
 }
@@ -97,12 +97,12 @@ Prefab RocketLaunchPrefab() {
       auto* circle = rocket->AddComponent<CircleCollider2D>();
       circle->SetRadius(kRocketRadius);
       circle->SetIsTrigger(true);
-      AddSprite(rocket, "Trail", {-0.22f, 0}, {0.26f, 0.14f}, kFlame.WithAlpha(0.7f),
+      AddSprite(rocket, "Trail", {-0.22f, 0}, 0, {0.26f, 0.14f}, kFlame.WithAlpha(0.7f),
                 Sprite::Rounded(0.5f), order::kRocket);
-      AddSprite(rocket, "Body", {0, 0}, {0.34f, 0.2f}, Color::White(), Sprite::Rounded(0.5f),
+      AddSprite(rocket, "Body", {0, 0}, 0, {0.34f, 0.2f}, Color::White(), Sprite::Rounded(0.5f),
                 order::kRocket + 1);
       SpriteRenderer* nose =
-          AddSprite(rocket, "Nose", {0.15f, 0}, {0.16f, 0.18f}, PartySlots::Colour(0),
+          AddSprite(rocket, "Nose", {0.15f, 0}, 0, {0.16f, 0.18f}, PartySlots::Colour(0),
                     Sprite::Triangle(), order::kRocket + 2);
       nose->transform().SetLocalEulerAngles({0, 0, -90});
       auto* script = rocket->AddComponent<RocketScript>();
@@ -118,7 +118,7 @@ Prefab SparkPrefab() {
   return Prefab("Spark", [](GameObject& root) {
     for (int k = 0; k < 6; ++k) {
       const float a = float(k) * 60.0f * kDeg2Rad;
-      AddSprite(&root, "Bit", {std::cos(a) * 0.4f, std::sin(a) * 0.4f}, {0.16f, 0.16f},
+      AddSprite(&root, "Bit", {std::cos(a) * 0.4f, std::sin(a) * 0.4f}, 0, {0.16f, 0.16f},
                 k % 2 ? Color::White() : theme::kMint, Sprite::Star(), order::kEffect);
     }
     Fade(root, 0.45f, 0.6f, 1.6f, 120);
@@ -127,9 +127,9 @@ Prefab SparkPrefab() {
 
 Prefab StarPuffPrefab() {
   return Prefab("StarPuff", [](GameObject& root) {
-    AddSprite(&root, "Ring", {0, 0}, {0.8f, 0.8f}, Color::White().WithAlpha(0.8f),
+    AddSprite(&root, "Ring", {0, 0}, 0, {0.8f, 0.8f}, Color::White().WithAlpha(0.8f),
               Sprite::Ring(0.18f), order::kEffect);
-    AddSprite(&root, "Star", {0, 0}, {0.35f, 0.35f}, Color::White(), Sprite::Star(),
+    AddSprite(&root, "Star", {0, 0}, 0, {0.35f, 0.35f}, Color::White(), Sprite::Star(),
               order::kEffect + 1);
     Fade(root, 0.4f, 0.7f, 1.4f, 90);
   });
@@ -137,8 +137,8 @@ Prefab StarPuffPrefab() {
 
 Prefab SmallExplosionPrefab() {
   return Prefab("SmallExplosion", [](GameObject& root) {
-    AddSprite(&root, "Flash", {0, 0}, {0.7f, 0.7f}, kFlame, Sprite::Circle(), order::kEffect);
-    AddSprite(&root, "Ring", {0, 0}, {0.9f, 0.9f}, Color::White(), Sprite::Ring(0.12f),
+    AddSprite(&root, "Flash", {0, 0}, 0, {0.7f, 0.7f}, kFlame, Sprite::Circle(), order::kEffect);
+    AddSprite(&root, "Ring", {0, 0}, 0, {0.9f, 0.9f}, Color::White(), Sprite::Ring(0.12f),
               order::kEffect + 1);
     Fade(root, 0.35f, 0.5f, 1.4f);
   });
@@ -148,7 +148,7 @@ Prefab DizzyStarsPrefab() {
   return Prefab("DizzyStars", [](GameObject& root) {
     for (int k = 0; k < 3; ++k) {
       const float a = float(k) * 120.0f * kDeg2Rad;
-      AddSprite(&root, "Star", {std::cos(a) * 0.36f, std::sin(a) * 0.36f}, {0.24f, 0.24f},
+      AddSprite(&root, "Star", {std::cos(a) * 0.36f, std::sin(a) * 0.36f}, 0, {0.24f, 0.24f},
                 party_colors::kYellow, Sprite::Star(), order::kEffect);
     }
     FadingEffect* fade = Fade(root, ColorPlayer::kStunTime, 1, 1, 240);

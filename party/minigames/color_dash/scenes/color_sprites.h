@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sprite_piece.h"
+
 #include <string>
 
 #include "platform/graphics/sprite.h"
@@ -34,10 +36,6 @@ inline constexpr Color kWall = Color::Rgb8(70, 86, 120);
 inline constexpr Color kInk = Color::Rgb8(34, 40, 58);
 inline constexpr Color kRocketBox = Color::Rgb8(52, 56, 72);
 inline constexpr Color kFlame = Color::Rgb8(255, 140, 40);
-
-// A child of `parent` at `position` (local), `size` across, drawing `sprite` in `color`.
-SpriteRenderer* AddSprite(GameObject* parent, std::string name, Vec2 position, Vec2 size,
-                          Color color, Sprite sprite, int sortingOrder);
 
 }  // namespace color_scene
 }  // namespace sg

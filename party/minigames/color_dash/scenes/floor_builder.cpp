@@ -21,7 +21,7 @@ void AddWall(GameObject* root, const std::string& name, Vec2 centre, Vec2 size) 
   wall->SetTag(std::string(color_tags::kWall));
   wall->transform().SetLocalPosition({centre, 0});
   wall->AddComponent<BoxCollider2D>()->SetSize(size);
-  AddSprite(wall, "Paint", {0, 0}, size, kWall, Sprite::Rounded(0.3f), order::kWall);
+  AddSprite(wall, "Paint", {0, 0}, 0, size, kWall, Sprite::Rounded(0.3f), order::kWall);
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ BuiltFloor BuildFloor(const ColorFloor& floor) {
   BuiltFloor built;
   built.root = GameObject::Create("Floor");
   const float w = floor.halfWidth(), h = floor.halfHeight(), t = floor.wall;
-  AddSprite(built.root, "Backdrop", {0, 0}, {2 * (w + t), 2 * (h + t)}, kWall, Sprite::Rect(),
+  AddSprite(built.root, "Backdrop", {0, 0}, 0, {2 * (w + t), 2 * (h + t)}, kWall, Sprite::Rect(),
             order::kBackdrop);
   const int tileLayer = color_tags::TileLayer();
   for (int row = 0; row < floor.rows; ++row) {
@@ -59,11 +59,11 @@ BuiltFloor BuildFloor(const ColorFloor& floor) {
     GameObject* point = GameObject::Create(name, built.root);
     point->transform().SetLocalPosition({floor.spawnPoints[k], 0});
     built.spawnPoints.push_back(point);
-    AddSprite(built.root, name + "Mark", floor.spawnPoints[k], {floor.boxSize, floor.boxSize},
+    AddSprite(built.root, name + "Mark", floor.spawnPoints[k], 0, {floor.boxSize, floor.boxSize},
               kInk.WithAlpha(0.10f), Sprite::Rounded(0.25f), order::kMark);
   }
   for (int slot = 0; slot < PartySlots::kCount; ++slot) {
-    AddSprite(built.root, "StartRing" + std::to_string(slot), floor.starts[size_t(slot)],
+    AddSprite(built.root, "StartRing" + std::to_string(slot), floor.starts[size_t(slot)], 0,
               {0.9f, 0.9f}, PartySlots::Colour(slot).WithAlpha(0.6f), Sprite::Ring(0.14f),
               order::kMark);
   }

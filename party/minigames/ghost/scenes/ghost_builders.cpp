@@ -30,8 +30,6 @@ namespace sg::ghost_scene {
 
 namespace {
 
-using color_scene::AddSprite;
-
 constexpr Color kGround = Color::Rgb8(46, 58, 78);
 constexpr Color kGroundLight = Color::Rgb8(56, 70, 92);
 constexpr Color kWall = Color::Rgb8(92, 78, 140);
@@ -63,19 +61,19 @@ Rigidbody2D* Body(GameObject& go, float mass, float drag, float radius) {
 // The figure's drawing: a round body in the colour with a dark rim, a nose along its local up
 // and, for a human, a white star. Returns the part that turns.
 GameObject* DrawFigure(GameObject& root, int slot, float r, bool human) {
-  AddSprite(&root, "Shadow", {0.05f, -0.06f}, {2 * r + 0.1f, 2 * r + 0.1f}, kShadow,
+  AddSprite(&root, "Shadow", {0.05f, -0.06f}, 0, {2 * r + 0.1f, 2 * r + 0.1f}, kShadow,
             Sprite::Circle(), order::kShadow);
   GameObject* look = GameObject::Create("Body", &root);
-  AddSprite(look, "Rim", {0, 0}, {2 * r + 0.12f, 2 * r + 0.12f}, kInk, Sprite::Circle(),
+  AddSprite(look, "Rim", {0, 0}, 0, {2 * r + 0.12f, 2 * r + 0.12f}, kInk, Sprite::Circle(),
             order::kFigure);
-  AddSprite(look, "Halo", {0, 0}, {2 * r + 0.04f, 2 * r + 0.04f}, Color::White(), Sprite::Circle(),
-            order::kFigure + 1);
-  AddSprite(look, "Paint", {0, 0}, {2 * r - 0.04f, 2 * r - 0.04f}, PartySlots::Colour(slot),
+  AddSprite(look, "Halo", {0, 0}, 0, {2 * r + 0.04f, 2 * r + 0.04f}, Color::White(),
+            Sprite::Circle(), order::kFigure + 1);
+  AddSprite(look, "Paint", {0, 0}, 0, {2 * r - 0.04f, 2 * r - 0.04f}, PartySlots::Colour(slot),
             Sprite::Circle(), order::kFigure + 2);
-  AddSprite(look, "Nose", {0, r * 0.62f}, {0.22f, 0.17f}, kInk, Sprite::Triangle(),
+  AddSprite(look, "Nose", {0, r * 0.62f}, 0, {0.22f, 0.17f}, kInk, Sprite::Triangle(),
             order::kFigure + 3);
   if (human) {
-    AddSprite(look, "Star", {0, -0.04f}, {0.28f, 0.28f}, Color::White(), Sprite::Star(),
+    AddSprite(look, "Star", {0, -0.04f}, 0, {0.28f, 0.28f}, Color::White(), Sprite::Star(),
               order::kFigure + 3);
   }
   return look;
@@ -92,19 +90,19 @@ GameObject* FigureRoot(GameObject& parent, int slot, const GhostYard& yard) {
 // A ghost's drawing at full size: a rounded sheet with a wavy hem and two eyes, in `tint`, with
 // a rim in `rim`. Its local right is where it looks.
 void DrawGhost(GameObject& root, float r, Color tint, Color rim) {
-  AddSprite(&root, "Shadow", {0.06f, -0.08f}, {2 * r, 2 * r}, kShadow, Sprite::Circle(),
+  AddSprite(&root, "Shadow", {0.06f, -0.08f}, 0, {2 * r, 2 * r}, kShadow, Sprite::Circle(),
             order::kShadow);
   GameObject* look = GameObject::Create("Sheet", &root);
   look->transform().SetLocalEulerAngles({0, 0, -90});  // drawn upright along local up
-  AddSprite(look, "Rim", {0, 0}, {2 * r + 0.1f, 2 * r + 0.1f}, rim, Sprite::Circle(),
+  AddSprite(look, "Rim", {0, 0}, 0, {2 * r + 0.1f, 2 * r + 0.1f}, rim, Sprite::Circle(),
             order::kGhost);
-  AddSprite(look, "Cloth", {0, 0}, {2 * r, 2 * r}, tint, Sprite::Circle(), order::kGhost + 1);
+  AddSprite(look, "Cloth", {0, 0}, 0, {2 * r, 2 * r}, tint, Sprite::Circle(), order::kGhost + 1);
   for (int k = -1; k <= 1; ++k) {
-    AddSprite(look, "Hem" + std::to_string(k + 1), {float(k) * r * 0.6f, -r * 0.85f},
+    AddSprite(look, "Hem" + std::to_string(k + 1), {float(k) * r * 0.6f, -r * 0.85f}, 0,
               {r * 0.62f, r * 0.62f}, tint, Sprite::Circle(), order::kGhost + 1);
   }
   for (int side = -1; side <= 1; side += 2) {
-    AddSprite(look, side < 0 ? "EyeL" : "EyeR", {float(side) * r * 0.36f, r * 0.22f},
+    AddSprite(look, side < 0 ? "EyeL" : "EyeR", {float(side) * r * 0.36f, r * 0.22f}, 0,
               {r * 0.32f, r * 0.42f}, kInk, Sprite::Circle(), order::kGhost + 2);
   }
 }
@@ -130,11 +128,11 @@ Color GhostTint(int slot) {
 
 Prefab DeadFigurePrefab() {
   return Prefab("DeadFigure", [](GameObject& root) {
-    AddSprite(&root, "Stone", {0, 0}, {0.42f, 0.52f}, kStone, Sprite::Rounded(0.45f),
+    AddSprite(&root, "Stone", {0, 0}, 0, {0.42f, 0.52f}, kStone, Sprite::Rounded(0.45f),
               order::kGrave);
-    AddSprite(&root, "CrossUp", {0, 0.04f}, {0.07f, 0.28f}, kInk, Sprite::Rect(),
+    AddSprite(&root, "CrossUp", {0, 0.04f}, 0, {0.07f, 0.28f}, kInk, Sprite::Rect(),
               order::kGrave + 1);
-    AddSprite(&root, "CrossBar", {0, 0.08f}, {0.2f, 0.07f}, kInk, Sprite::Rect(),
+    AddSprite(&root, "CrossBar", {0, 0.08f}, 0, {0.2f, 0.07f}, kInk, Sprite::Rect(),
               order::kGrave + 1);
   });
 }
@@ -144,31 +142,32 @@ Prefab DeadFigurePrefab() {
 GameObject* BuildYard(const GhostYard& yard) {
   GameObject* root = GameObject::Create("Yard");
   const float w = yard.halfWidth, h = yard.halfHeight, t = yard.wall;
-  AddSprite(root, "Ground", {0, 0}, {2 * w, 2 * h}, kGround, Sprite::Rect(), order::kGround);
+  AddSprite(root, "Ground", {0, 0}, 0, {2 * w, 2 * h}, kGround, Sprite::Rect(), order::kGround);
   // Soft patches of lighter ground in a mirrored pattern.
   for (int i = 0; i < 4; ++i) {
     const Vec2 at{(i % 2 ? 1.0f : -1.0f) * w * 0.5f, (i < 2 ? -1.0f : 1.0f) * h * 0.5f};
-    AddSprite(root, "Patch" + std::to_string(i), at, {w * 0.7f, h * 0.7f}, kGroundLight,
+    AddSprite(root, "Patch" + std::to_string(i), at, 0, {w * 0.7f, h * 0.7f}, kGroundLight,
               Sprite::Circle(), order::kGround + 1);
   }
   for (size_t i = 0; i < yard.decorations.size(); ++i) {
     const Vec2 at = yard.decorations[i];
-    AddSprite(root, "Grave" + std::to_string(i), at, {0.5f, 0.62f}, kStone.WithAlpha(0.55f),
+    AddSprite(root, "Grave" + std::to_string(i), at, 0, {0.5f, 0.62f}, kStone.WithAlpha(0.55f),
               Sprite::Rounded(0.45f), order::kDecor);
   }
   const auto wall = [&](const std::string& name, Vec2 centre, Vec2 size) {
     GameObject* go = GameObject::Create(name, root);
     go->transform().SetLocalPosition({centre, 0});
     go->AddComponent<BoxCollider2D>()->SetSize(size);
-    AddSprite(go, "Paint", {0, 0}, size, kWall, Sprite::Rounded(0.3f), order::kWall);
+    AddSprite(go, "Paint", {0, 0}, 0, size, kWall, Sprite::Rounded(0.3f), order::kWall);
   };
   wall("WallBottom", {0, -h - t / 2}, {2 * (w + t), t});
   wall("WallTop", {0, h + t / 2}, {2 * (w + t), t});
   wall("WallLeft", {-w - t / 2, 0}, {t, 2 * h});
   wall("WallRight", {w + t / 2, 0}, {t, 2 * h});
   for (int slot = 0; slot < PartySlots::kCount; ++slot) {
-    AddSprite(root, "StartRing" + std::to_string(slot), yard.starts[size_t(slot)], {0.85f, 0.85f},
-              PartySlots::Colour(slot).WithAlpha(0.6f), Sprite::Ring(0.14f), order::kDecor);
+    AddSprite(root, "StartRing" + std::to_string(slot), yard.starts[size_t(slot)], 0,
+              {0.85f, 0.85f}, PartySlots::Colour(slot).WithAlpha(0.6f), Sprite::Ring(0.14f),
+              order::kDecor);
   }
   return root;
 }

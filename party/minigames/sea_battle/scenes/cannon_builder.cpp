@@ -81,24 +81,25 @@ SeaBattlePlayer* BuildCannon(GameObject& parent, int slot, const SeaLayout& layo
   go->transform().SetEulerAngles({0, 0, place.seaward - aimOffset});
   go->transform().SetLocalScale({kScale, kScale, 1});
 
-  AddSprite(go, "Base", {0, 0}, {1.3f, 1.3f}, theme::kInk, Sprite::Circle(), order::kCannon);
-  AddSprite(go, "BaseColour", {0, 0}, {1.18f, 1.18f}, colour, Sprite::Circle(), order::kCannon + 1);
+  AddSprite(go, "Base", {0, 0}, 0, {1.3f, 1.3f}, theme::kInk, Sprite::Circle(), order::kCannon);
+  AddSprite(go, "BaseColour", {0, 0}, 0, {1.18f, 1.18f}, colour, Sprite::Circle(),
+            order::kCannon + 1);
   GameObject* frame = GameObject::Create("Frame", go);
   frame->transform().SetLocalEulerAngles({0, 0, aimOffset});
-  AddSprite(frame, "Grip", {-0.05f, 0}, {0.55f, 0.2f}, kWood, Sprite::Rounded(0.5f),
+  AddSprite(frame, "Grip", {-0.05f, 0}, 0, {0.55f, 0.2f}, kWood, Sprite::Rounded(0.5f),
             order::kCannon + 2);
   std::array<Ref<GameObject>, 4> ends;
   for (int side = 0; side < 2; ++side) {
     const float y = side == 0 ? kForkY : -kForkY;
-    AddSprite(frame, "Arm", {kForkX * 0.6f, y * 0.6f}, {0.5f, 0.14f}, kWood, Sprite::Rounded(0.5f),
-              order::kCannon + 2, 0, side == 0 ? 38 : -38);
+    AddSprite(frame, "Arm", {kForkX * 0.6f, y * 0.6f}, side == 0 ? 38 : -38, {0.5f, 0.14f}, kWood,
+              Sprite::Rounded(0.5f), order::kCannon + 2);
     GameObject* tip = GameObject::Create(side == 0 ? "ForkLeft" : "ForkRight", frame);
     tip->transform().SetLocalPosition({kForkX, y, 0});
     ends[size_t(side)] = tip;
   }
   GameObject* pouch = GameObject::Create("Pouch", frame);
   pouch->transform().SetLocalPosition({kPouchRest, 0});
-  AddSprite(pouch, "Leather", {0, 0}, {0.22f, 0.5f}, kBand, Sprite::Rounded(0.5f),
+  AddSprite(pouch, "Leather", {0, 0}, 0, {0.22f, 0.5f}, kBand, Sprite::Rounded(0.5f),
             order::kSling - 1);
   for (int side = 0; side < 2; ++side) {
     GameObject* end = GameObject::Create(side == 0 ? "PouchLeft" : "PouchRight", pouch);
@@ -106,7 +107,7 @@ SeaBattlePlayer* BuildCannon(GameObject& parent, int slot, const SeaLayout& layo
     ends[size_t(2 + side)] = end;
   }
   GameObject* fakeBall =
-      &AddSprite(pouch, "FakeBall", {0.04f, 0}, {2 * layout.ballRadius, 2 * layout.ballRadius},
+      &AddSprite(pouch, "FakeBall", {0.04f, 0}, 0, {2 * layout.ballRadius, 2 * layout.ballRadius},
                  Color::Rgb8(40, 40, 48), Sprite::Circle(), order::kSling + 1)
            ->gameObject();
   GameObject* muzzle = GameObject::Create("Balltransform", frame);

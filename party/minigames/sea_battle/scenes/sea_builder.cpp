@@ -29,22 +29,22 @@ constexpr int kIgnoreRaycast = 2;
 // off the water.
 void BuildBasin(GameObject* sea, const SeaLayout& layout) {
   const float w = 2 * layout.seaHalfWidth, h = 2 * layout.shoreY;
-  AddSprite(sea, "Water", {0, 0}, {w, h}, kWater, Sprite::Rect(), order::kWater);
+  AddSprite(sea, "Water", {0, 0}, 0, {w, h}, kWater, Sprite::Rect(), order::kWater);
   for (float side : {-1.0f, 1.0f}) {
-    AddSprite(sea, "Channel", {side * (layout.seaHalfWidth + 6), 0},
+    AddSprite(sea, "Channel", {side * (layout.seaHalfWidth + 6), 0}, 0,
               {12, 2 * layout.channelHalfWidth}, kWater, Sprite::Rect(), order::kWater);
     // Wet sand and foam along both shores.
-    AddSprite(sea, "WetSand", {0, side * (layout.shoreY + 0.15f)}, {w + 0.6f, 0.3f}, kWetSand,
+    AddSprite(sea, "WetSand", {0, side * (layout.shoreY + 0.15f)}, 0, {w + 0.6f, 0.3f}, kWetSand,
               Sprite::Rect(), order::kShore);
-    AddSprite(sea, "Foam", {0, side * (layout.shoreY - 0.06f)}, {w, 0.16f}, kFoam,
+    AddSprite(sea, "Foam", {0, side * (layout.shoreY - 0.06f)}, 0, {w, 0.16f}, kFoam,
               Sprite::Rounded(0.5f), order::kShore + 1);
     // The ends of the basin, beside the channel.
     const float endLength = layout.shoreY - layout.channelHalfWidth;
     for (float half : {-1.0f, 1.0f}) {
       const float y = half * (layout.channelHalfWidth + endLength / 2);
-      AddSprite(sea, "EndSand", {side * (layout.seaHalfWidth + 0.15f), y}, {0.3f, endLength + 0.3f},
-                kWetSand, Sprite::Rect(), order::kShore);
-      AddSprite(sea, "EndFoam", {side * (layout.seaHalfWidth - 0.06f), y}, {0.16f, endLength},
+      AddSprite(sea, "EndSand", {side * (layout.seaHalfWidth + 0.15f), y}, 0,
+                {0.3f, endLength + 0.3f}, kWetSand, Sprite::Rect(), order::kShore);
+      AddSprite(sea, "EndFoam", {side * (layout.seaHalfWidth - 0.06f), y}, 0, {0.16f, endLength},
                 kFoam, Sprite::Rounded(0.5f), order::kShore + 1);
     }
   }
@@ -53,7 +53,8 @@ void BuildBasin(GameObject* sea, const SeaLayout& layout) {
 // Wave crests drifting with the ships, in three rows between the shores.
 void BuildWaves(GameObject* sea, const SeaLayout& layout) {
   const Prefab crest("WaveCrest", [](GameObject& root) {
-    AddSprite(&root, "Crest", {0, 0}, {0.12f, 0.9f}, kCrest, Sprite::Rounded(0.5f), order::kWave);
+    AddSprite(&root, "Crest", {0, 0}, 0, {0.12f, 0.9f}, kCrest, Sprite::Rounded(0.5f),
+              order::kWave);
     auto* mover = root.AddComponent<WaterMover>();
     mover->Speed = 0.9f;
     mover->LifeTime = 22;  // gone before it reaches the far end of the basin

@@ -36,20 +36,20 @@ constexpr Color kSail = Color::Rgb8(252, 250, 240);
 // Seen from above, bow towards local +x: a pointed hull in the colour with a dark rim, the deck,
 // the mast and a white sail with a stripe in the colour.
 void ShipLook(GameObject& root, Color colour, Vec2 hull) {
-  AddSprite(&root, "Wake", {-hull.x * 0.55f, 0}, {hull.x * 0.5f, hull.y * 0.5f},
+  AddSprite(&root, "Wake", {-hull.x * 0.55f, 0}, 0, {hull.x * 0.5f, hull.y * 0.5f},
             Color::White().WithAlpha(0.45f), Sprite::Rounded(0.5f), order::kShip - 1);
-  AddSprite(&root, "Rim", {0, 0}, {hull.x + 0.1f, hull.y + 0.1f}, kHullDark, Sprite::Rounded(0.5f),
-            order::kShip);
-  AddSprite(&root, "Bow", {hull.x * 0.42f, 0}, {hull.y * 0.9f, hull.y * 0.9f}, colour,
-            Sprite::Triangle(), order::kShip + 1, 0, -90);
-  AddSprite(&root, "Hull", {-hull.x * 0.05f, 0}, {hull.x * 0.86f, hull.y}, colour,
+  AddSprite(&root, "Rim", {0, 0}, 0, {hull.x + 0.1f, hull.y + 0.1f}, kHullDark,
+            Sprite::Rounded(0.5f), order::kShip);
+  AddSprite(&root, "Bow", {hull.x * 0.42f, 0}, -90, {hull.y * 0.9f, hull.y * 0.9f}, colour,
+            Sprite::Triangle(), order::kShip + 1);
+  AddSprite(&root, "Hull", {-hull.x * 0.05f, 0}, 0, {hull.x * 0.86f, hull.y}, colour,
             Sprite::Rounded(0.45f), order::kShip + 1);
-  AddSprite(&root, "Deck", {-hull.x * 0.05f, 0}, {hull.x * 0.62f, hull.y * 0.56f}, kDeck,
+  AddSprite(&root, "Deck", {-hull.x * 0.05f, 0}, 0, {hull.x * 0.62f, hull.y * 0.56f}, kDeck,
             Sprite::Rounded(0.4f), order::kShip + 2);
-  AddSprite(&root, "Sail", {0, 0}, {hull.y * 0.34f, hull.y * 1.3f}, kSail, Sprite::Rounded(0.4f),
+  AddSprite(&root, "Sail", {0, 0}, 0, {hull.y * 0.34f, hull.y * 1.3f}, kSail, Sprite::Rounded(0.4f),
             order::kShip + 3);
-  AddSprite(&root, "Stripe", {0, 0}, {hull.y * 0.12f, hull.y * 1.3f}, colour, Sprite::Rounded(0.5f),
-            order::kShip + 4);
+  AddSprite(&root, "Stripe", {0, 0}, 0, {hull.y * 0.12f, hull.y * 1.3f}, colour,
+            Sprite::Rounded(0.5f), order::kShip + 4);
 }
 
 }  // namespace
@@ -75,11 +75,11 @@ Prefab CannonBallTemplate(const SeaLayout& layout) {
   return Prefab("CannonBall", [&layout](GameObject& root) {
     root.SetLayer(LayerMask::NameToLayer(sea_tags::kBallLayer));
     const float d = 2 * layout.ballRadius;
-    AddSprite(&root, "Shadow", {0.05f, -0.06f}, {d, d}, Color::Rgb8(0, 40, 80, 70),
+    AddSprite(&root, "Shadow", {0.05f, -0.06f}, 0, {d, d}, Color::Rgb8(0, 40, 80, 70),
               Sprite::Circle(), order::kBall);
-    AddSprite(&root, "Ball", {0, 0}, {d, d}, Color::Rgb8(40, 40, 48), Sprite::Circle(),
+    AddSprite(&root, "Ball", {0, 0}, 0, {d, d}, Color::Rgb8(40, 40, 48), Sprite::Circle(),
               order::kBall + 1);
-    AddSprite(&root, "Shine", {-d * 0.15f, d * 0.15f}, {d * 0.3f, d * 0.3f},
+    AddSprite(&root, "Shine", {-d * 0.15f, d * 0.15f}, 0, {d * 0.3f, d * 0.3f},
               Color::Rgb8(150, 150, 165), Sprite::Circle(), order::kBall + 2);
     auto* body = root.AddComponent<Rigidbody2D>();
     body->SetGravityScale(0);
@@ -98,9 +98,9 @@ Prefab CannonBallTemplate(const SeaLayout& layout) {
 
 Prefab SplashTemplate() {
   return Prefab("Splash", [](GameObject& root) {
-    AddSprite(&root, "Ring", {0, 0}, {0.7f, 0.7f}, Color::White(), Sprite::Ring(0.15f),
+    AddSprite(&root, "Ring", {0, 0}, 0, {0.7f, 0.7f}, Color::White(), Sprite::Ring(0.15f),
               order::kSplash);
-    AddSprite(&root, "Drop", {0, 0}, {0.3f, 0.3f}, Color::Rgb8(200, 240, 255), Sprite::Circle(),
+    AddSprite(&root, "Drop", {0, 0}, 0, {0.3f, 0.3f}, Color::Rgb8(200, 240, 255), Sprite::Circle(),
               order::kSplash + 1);
     root.AddComponent<SeaFade>()->lifetime = 0.7f;
     auto* source = root.AddComponent<AudioSource>();
@@ -111,9 +111,9 @@ Prefab SplashTemplate() {
 
 Prefab BlastTemplate() {
   return Prefab("BigExplosion", [](GameObject& root) {
-    AddSprite(&root, "Fire", {0, 0}, {1.3f, 1.3f}, Color::Rgb8(255, 150, 40), Sprite::Star(),
+    AddSprite(&root, "Fire", {0, 0}, 0, {1.3f, 1.3f}, Color::Rgb8(255, 150, 40), Sprite::Star(),
               order::kBlast);
-    AddSprite(&root, "Core", {0, 0}, {0.7f, 0.7f}, Color::Rgb8(255, 236, 140), Sprite::Circle(),
+    AddSprite(&root, "Core", {0, 0}, 0, {0.7f, 0.7f}, Color::Rgb8(255, 236, 140), Sprite::Circle(),
               order::kBlast + 1);
     auto* fade = root.AddComponent<SeaFade>();
     fade->lifetime = 0.6f;
@@ -127,10 +127,10 @@ Prefab BlastTemplate() {
 Prefab WreckTemplate(const SeaLayout& layout) {
   return Prefab("ShipRuin", [&layout](GameObject& root) {
     const Vec2 hull = layout.hullSize;
-    AddSprite(&root, "Stern", {-hull.x * 0.25f, 0}, {hull.x * 0.45f, hull.y * 0.8f},
-              Color::Rgb8(80, 60, 50), Sprite::Rounded(0.3f), order::kWreck, 0, 12);
-    AddSprite(&root, "Bow", {hull.x * 0.25f, 0.05f}, {hull.x * 0.4f, hull.y * 0.7f},
-              Color::Rgb8(70, 52, 44), Sprite::Rounded(0.3f), order::kWreck, 0, -15);
+    AddSprite(&root, "Stern", {-hull.x * 0.25f, 0}, 12, {hull.x * 0.45f, hull.y * 0.8f},
+              Color::Rgb8(80, 60, 50), Sprite::Rounded(0.3f), order::kWreck);
+    AddSprite(&root, "Bow", {hull.x * 0.25f, 0.05f}, -15, {hull.x * 0.4f, hull.y * 0.7f},
+              Color::Rgb8(70, 52, 44), Sprite::Rounded(0.3f), order::kWreck);
     auto* fade = root.AddComponent<SeaFade>();
     fade->lifetime = 1.6f;
     fade->grow = 0.7f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sprite_piece.h"
+
 #include <string>
 
 #include "platform/graphics/sprite.h"
@@ -26,12 +28,6 @@ inline constexpr int kCannon = 12;
 inline constexpr int kSling = 15;  // the bands, over the cannon
 inline constexpr int kBlast = 20;
 }  // namespace order
-
-// A child of `parent` at `position` (local, `z` deep), turned by `degrees`, `size` world units
-// across.
-SpriteRenderer* AddSprite(GameObject* parent, std::string name, Vec2 position, Vec2 size,
-                          Color color, Sprite sprite, int sortingOrder, float z = 0,
-                          float degrees = 0);
 
 }  // namespace sea_scene
 }  // namespace sg

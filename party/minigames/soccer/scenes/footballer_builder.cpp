@@ -60,14 +60,15 @@ SoccerPlayer* BuildFootballer(GameObject& parent, int slot, const PitchData& pit
 
   const float r = pitch.playerRadius;
   const Color colour = PartySlots::Colour(slot);
-  Paint(go, "Shadow", {0.05f, -0.06f}, {2 * r + 0.06f, 2 * r + 0.06f}, kShadow, Sprite::Circle(),
-        order::kShadow);
+  AddScaledSprite(go, "Shadow", {0.05f, -0.06f}, 0, {2 * r + 0.06f, 2 * r + 0.06f}, kShadow,
+                  Sprite::Circle(), order::kShadow);
   if (human) {
-    Paint(go, "Ring", {0, 0}, {2 * r + 0.12f, 2 * r + 0.12f}, Color::White(), Sprite::Circle(),
-          order::kPlayer);
+    AddScaledSprite(go, "Ring", {0, 0}, 0, {2 * r + 0.12f, 2 * r + 0.12f}, Color::White(),
+                    Sprite::Circle(), order::kPlayer);
   }
-  Paint(go, "Shirt", {0, 0}, {2 * r, 2 * r}, colour, Sprite::Circle(), order::kPlayer + 1);
-  Paint(go, "Head", {0, 0}, {r, r}, kSkin, Sprite::Circle(), order::kPlayer + 2);
+  AddScaledSprite(go, "Shirt", {0, 0}, 0, {2 * r, 2 * r}, colour, Sprite::Circle(),
+                  order::kPlayer + 1);
+  AddScaledSprite(go, "Head", {0, 0}, 0, {r, r}, kSkin, Sprite::Circle(), order::kPlayer + 2);
 
   auto* sense = go->AddComponent<Sense>();
   sense->checkRadius = kSenseRadius;
@@ -104,10 +105,11 @@ BallScript* BuildBall(const PitchData& pitch, SoccerGameController& controller) 
   circle->SetRadius(pitch.ballRadius);
   circle->SetSharedMaterial(BallMaterial());
   const float d = pitch.ballRadius * 2;
-  Paint(go, "Shadow", {0.04f, -0.05f}, {d, d}, kShadow, Sprite::Circle(), order::kShadow);
-  Paint(go, "Leather", {0, 0}, {d, d}, Color::White(), Sprite::Circle(), order::kBall);
-  Paint(go, "Patch", {0, 0}, {d * 0.4f, d * 0.4f}, Color::Rgb8(30, 30, 36), Sprite::Circle(),
-        order::kBall + 1);
+  AddScaledSprite(go, "Shadow", {0.04f, -0.05f}, 0, {d, d}, kShadow, Sprite::Circle(),
+                  order::kShadow);
+  AddScaledSprite(go, "Leather", {0, 0}, 0, {d, d}, Color::White(), Sprite::Circle(), order::kBall);
+  AddScaledSprite(go, "Patch", {0, 0}, 0, {d * 0.4f, d * 0.4f}, Color::Rgb8(30, 30, 36),
+                  Sprite::Circle(), order::kBall + 1);
   go->AddComponent<AudioSource>()->SetVolume(0.6f);
   auto* ball = go->AddComponent<BallScript>();
   ball->rb = rb;

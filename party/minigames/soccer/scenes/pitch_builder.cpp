@@ -23,7 +23,7 @@ void Board(GameObject* root, const PitchData& p, const std::string& name, Vec2 m
   GameObject* board = GameObject::Create(name, root);
   board->transform().SetLocalPosition({centre, 0});
   board->AddComponent<BoxCollider2D>()->SetSize(size);
-  Paint(board, "Paint", {0, 0}, size, p.board, Sprite::Rect(), order::kGoal);
+  AddScaledSprite(board, "Paint", {0, 0}, 0, size, p.board, Sprite::Rect(), order::kGoal);
 }
 
 GameObject* Zone(GameObject* root, const std::string& name, std::string_view tag, Vec2 centre,
@@ -39,40 +39,46 @@ GameObject* Zone(GameObject* root, const std::string& name, std::string_view tag
 
 void Markings(GameObject* root, const PitchData& p) {
   const float l = p.halfLength, w = p.halfWidth;
-  Paint(root, "Surround", {0, 0}, {2 * (l + p.goalDepth + 3), 2 * (w + 3)}, p.surround,
-        Sprite::Rect(), order::kGrass - 1);
+  AddScaledSprite(root, "Surround", {0, 0}, 0, {2 * (l + p.goalDepth + 3), 2 * (w + 3)}, p.surround,
+                  Sprite::Rect(), order::kGrass - 1);
   const float stripe = 2 * l / kStripes;
   for (int i = 0; i < kStripes; ++i) {
-    Paint(root, "Stripe" + std::to_string(i), {-l + stripe * (float(i) + 0.5f), 0}, {stripe, 2 * w},
-          i % 2 ? p.grassStripe : p.grass, Sprite::Rect(), order::kGrass);
+    AddScaledSprite(root, "Stripe" + std::to_string(i), {-l + stripe * (float(i) + 0.5f), 0}, 0,
+                    {stripe, 2 * w}, i % 2 ? p.grassStripe : p.grass, Sprite::Rect(),
+                    order::kGrass);
   }
   // Each half tinted faintly in its team's colour, so that a glance tells whose side is whose.
-  Paint(root, "RedHalf", {-l / 2, 0}, {l, 2 * w}, PartySlots::Colour(0).WithAlpha(0.10f),
-        Sprite::Rect(), order::kGrass + 1);
-  Paint(root, "BlueHalf", {l / 2, 0}, {l, 2 * w}, PartySlots::Colour(1).WithAlpha(0.10f),
-        Sprite::Rect(), order::kGrass + 1);
-  Paint(root, "Halfway", {0, 0}, {kLine, 2 * w}, p.line, Sprite::Rect(), order::kLines);
-  Paint(root, "CentreCircle", {0, 0}, {2.6f, 2.6f}, p.line, Sprite::Ring(0.06f), order::kLines);
-  Paint(root, "CentreSpot", {0, 0}, {0.16f, 0.16f}, p.line, Sprite::Circle(), order::kLines);
-  Paint(root, "TopLine", {0, w - kLine / 2}, {2 * l, kLine}, p.line, Sprite::Rect(), order::kLines);
-  Paint(root, "BottomLine", {0, -w + kLine / 2}, {2 * l, kLine}, p.line, Sprite::Rect(),
-        order::kLines);
+  AddScaledSprite(root, "RedHalf", {-l / 2, 0}, 0, {l, 2 * w},
+                  PartySlots::Colour(0).WithAlpha(0.10f), Sprite::Rect(), order::kGrass + 1);
+  AddScaledSprite(root, "BlueHalf", {l / 2, 0}, 0, {l, 2 * w},
+                  PartySlots::Colour(1).WithAlpha(0.10f), Sprite::Rect(), order::kGrass + 1);
+  AddScaledSprite(root, "Halfway", {0, 0}, 0, {kLine, 2 * w}, p.line, Sprite::Rect(),
+                  order::kLines);
+  AddScaledSprite(root, "CentreCircle", {0, 0}, 0, {2.6f, 2.6f}, p.line, Sprite::Ring(0.06f),
+                  order::kLines);
+  AddScaledSprite(root, "CentreSpot", {0, 0}, 0, {0.16f, 0.16f}, p.line, Sprite::Circle(),
+                  order::kLines);
+  AddScaledSprite(root, "TopLine", {0, w - kLine / 2}, 0, {2 * l, kLine}, p.line, Sprite::Rect(),
+                  order::kLines);
+  AddScaledSprite(root, "BottomLine", {0, -w + kLine / 2}, 0, {2 * l, kLine}, p.line,
+                  Sprite::Rect(), order::kLines);
   for (int side = -1; side <= 1; side += 2) {
     const float x = side * (l - kLine / 2);
     const std::string s = side < 0 ? "Left" : "Right";
-    Paint(root, s + "GoalLine", {x, 0}, {kLine, 2 * w}, p.line, Sprite::Rect(), order::kLines);
+    AddScaledSprite(root, s + "GoalLine", {x, 0}, 0, {kLine, 2 * w}, p.line, Sprite::Rect(),
+                    order::kLines);
     // The box in front of each goal.
     const float boxDepth = 1.6f, boxHalf = p.goalHalfWidth + 1.0f;
     const float bx = side * (l - boxDepth);
-    Paint(root, s + "BoxFront", {bx, 0}, {kLine, 2 * boxHalf}, p.line, Sprite::Rect(),
-          order::kLines);
+    AddScaledSprite(root, s + "BoxFront", {bx, 0}, 0, {kLine, 2 * boxHalf}, p.line, Sprite::Rect(),
+                    order::kLines);
     for (int edge = -1; edge <= 1; edge += 2) {
-      Paint(root, s + "BoxSide" + std::to_string(edge + 1),
-            {side * (l - boxDepth / 2), edge * boxHalf}, {boxDepth, kLine}, p.line, Sprite::Rect(),
-            order::kLines);
+      AddScaledSprite(root, s + "BoxSide" + std::to_string(edge + 1),
+                      {side * (l - boxDepth / 2), edge * boxHalf}, 0, {boxDepth, kLine}, p.line,
+                      Sprite::Rect(), order::kLines);
     }
-    Paint(root, s + "Spot", {side * (l - 2.4f), 0}, {0.14f, 0.14f}, p.line, Sprite::Circle(),
-          order::kLines);
+    AddScaledSprite(root, s + "Spot", {side * (l - 2.4f), 0}, 0, {0.14f, 0.14f}, p.line,
+                    Sprite::Circle(), order::kLines);
   }
 }
 
@@ -82,21 +88,22 @@ void Goal(GameObject* root, const PitchData& p, int slot, BuiltPitch& built) {
   const float l = p.halfLength, g = p.goalHalfWidth, d = p.goalDepth, t = p.wall;
   const std::string name = slot == 0 ? "RedGoal" : "BlueGoal";
   const Color colour = PartySlots::Colour(slot);
-  Paint(root, name + "Net", {side * (l + d / 2), 0}, {d, 2 * g}, colour.WithAlpha(0.55f),
-        Sprite::Rect(), order::kGoal - 1);
+  AddScaledSprite(root, name + "Net", {side * (l + d / 2), 0}, 0, {d, 2 * g},
+                  colour.WithAlpha(0.55f), Sprite::Rect(), order::kGoal - 1);
   // Back and side walls of the goal, in the team's colour.
   const float back = side * (l + d + t / 2);
   GameObject* backWall = GameObject::Create(name + "Back", root);
   backWall->transform().SetLocalPosition({back, 0, 0});
   backWall->AddComponent<BoxCollider2D>()->SetSize({t, 2 * g + 2 * t});
-  Paint(backWall, "Paint", {0, 0}, {t, 2 * g + 2 * t}, colour, Sprite::Rect(), order::kGoal);
+  AddScaledSprite(backWall, "Paint", {0, 0}, 0, {t, 2 * g + 2 * t}, colour, Sprite::Rect(),
+                  order::kGoal);
   for (int edge = -1; edge <= 1; edge += 2) {
     GameObject* wall = GameObject::Create(name + "Side" + std::to_string(edge + 1), root);
     wall->transform().SetLocalPosition({side * (l + d / 2), edge * (g + t / 2), 0});
     wall->AddComponent<BoxCollider2D>()->SetSize({d, t});
-    Paint(wall, "Paint", {0, 0}, {d, t}, colour, Sprite::Rect(), order::kGoal);
-    Paint(root, name + "Post" + std::to_string(edge + 1), {side * l, edge * g}, {0.22f, 0.22f},
-          Color::White(), Sprite::Circle(), order::kGoal + 1);
+    AddScaledSprite(wall, "Paint", {0, 0}, 0, {d, t}, colour, Sprite::Rect(), order::kGoal);
+    AddScaledSprite(root, name + "Post" + std::to_string(edge + 1), {side * l, edge * g}, 0,
+                    {0.22f, 0.22f}, Color::White(), Sprite::Circle(), order::kGoal + 1);
   }
   // The mouth: a ball wholly over the goal line is in.
   const std::string_view tag = slot == 0 ? soccer_tags::kRedTeam : soccer_tags::kBlueTeam;

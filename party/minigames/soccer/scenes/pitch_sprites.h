@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sprite_piece.h"
+
 #include <string>
 
 #include "platform/graphics/sprite.h"
@@ -23,10 +25,6 @@ inline constexpr int kBall = 9;
 inline constexpr int kPlayer = 10;
 inline constexpr int kBanner = 20;
 }  // namespace order
-
-// A child of `parent` at `position` (local), `size` world units across, drawing `sprite`.
-SpriteRenderer* Paint(GameObject* parent, std::string name, Vec2 position, Vec2 size, Color color,
-                      Sprite sprite, int sortingOrder);
 
 }  // namespace soccer_scene
 }  // namespace sg

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sprite_piece.h"
+
 #include <string>
 
 #include "platform/graphics/sprite.h"
@@ -27,10 +29,6 @@ inline constexpr int kAfterImage = 12;
 inline constexpr int kRunner = 20;
 inline constexpr int kEffects = 40;
 }  // namespace order
-
-// A child of `parent` at `position` (local), turned by `degrees`, `size` world units across.
-SpriteRenderer* AddSprite(GameObject* parent, std::string name, Vec2 position, float degrees,
-                          Vec2 size, Color color, Sprite sprite, int sortingOrder);
 
 }  // namespace run_scene
 }  // namespace sg

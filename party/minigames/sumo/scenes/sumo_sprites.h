@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sprite_piece.h"
+
 #include <string>
 
 #include "platform/graphics/sprite.h"
@@ -24,10 +26,6 @@ inline constexpr int kShadow = 7;
 inline constexpr int kWrestler = 10;
 inline constexpr int kSplash = 20;
 }  // namespace order
-
-// A child of `parent` at `position` (local), turned by `degrees`, `size` world units across.
-SpriteRenderer* AddSprite(GameObject* parent, std::string name, Vec2 position, float degrees,
-                          Vec2 size, Color color, Sprite sprite, int sortingOrder);
 
 }  // namespace sumo_scene
 }  // namespace sg

@@ -26,7 +26,7 @@ constexpr Color kSteel = Color::Rgb8(70, 74, 80);
 // The tank's picture, facing +x: tracks, hull, turret and cannon; the laser head is hidden.
 std::array<GameObject*, 2> AddPicture(GameObject* tank, const TankDef& def) {
   const Color paint = def.colour;
-  const Color dark = Mix(paint, Color::Black(), 0.35f);
+  const Color dark = Color::Lerp(paint, Color::Black(), 0.35f);
   AddSprite(tank, "Shadow", {0.05f, -0.07f}, 0, {1.1f, 0.92f}, kShadow, Sprite::Rounded(0.3f),
             order::kTank);
   for (float side : {0.33f, -0.33f}) {

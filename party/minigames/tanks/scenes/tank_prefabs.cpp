@@ -2,10 +2,11 @@
 
 #include "common/sounds/game_clip_names.h"
 #include "common/sounds/game_clips.h"
+#include "party/minigames/common/flame_burst.h"
+#include "party/minigames/common/swell_fade.h"
 #include "party/minigames/tanks/boolet_script.h"
 #include "party/minigames/tanks/plane_script.h"
 #include "party/minigames/tanks/scenes/tank_sprites.h"
-#include "party/minigames/tanks/tank_burst.h"
 #include "party/minigames/tanks/tank_tags.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/game_object.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr float kProjectileMass = 0.1f;
 constexpr Color kFlame = Color::Rgb8(255, 150, 40);
-constexpr Color kFlameCore = Color::Rgb8(255, 235, 120);
 constexpr Color kDropShadow = Color::Rgb8(0, 0, 0, 60);
 constexpr Color kLaserRed = Color::Rgb8(255, 60, 90);
 
@@ -66,22 +66,7 @@ Prefab Projectile(std::string name, const ProjectileDef& def) {
 }
 
 Prefab Burst(std::string name, float from, float to, float life, Color colour, bool sound) {
-  return Prefab(std::move(name), [=](GameObject& root) {
-    SpriteRenderer* flame =
-        AddSprite(&root, "Flame", {0, 0}, 0, {1, 1}, colour, Sprite::Star(), order::kBurst);
-    AddSprite(&flame->gameObject(), "Core", {0, 0}, 0, {0.55f, 0.55f}, kFlameCore, Sprite::Circle(),
-              order::kBurst + 1);
-    auto* burst = root.AddComponent<TankBurst>();
-    burst->flame = flame;
-    burst->startSize = from;
-    burst->endSize = to;
-    burst->LifeTime = life;
-    if (sound) {
-      auto* source = root.AddComponent<AudioSource>();
-      source->clip = GameClips::Get(clip_names::kExplosion);
-      source->playOnAwake = true;
-    }
-  });
+  return FlameBurstPrefab({std::move(name), colour, from, to, life, order::kBurst, sound});
 }
 
 }  // namespace
@@ -110,8 +95,8 @@ Prefab ScorchPrefab() {
   return Prefab("Scorch", [](GameObject& root) {
     SpriteRenderer* mark = AddSprite(&root, "Mark", {0, 0}, 0, {0.45f, 0.45f},
                                      Color::Rgb8(40, 30, 20, 90), Sprite::Circle(), order::kMark);
-    auto* fade = root.AddComponent<TankBurst>();
-    fade->flame = mark;
+    auto* fade = root.AddComponent<SwellFade>();
+    fade->sprite = mark;
     fade->startSize = 1;
     fade->endSize = 1.2f;
     fade->LifeTime = 12;

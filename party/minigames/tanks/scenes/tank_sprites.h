@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/sprite_piece.h"
+
 #include <string>
 
 #include "platform/graphics/sprite.h"
@@ -26,12 +28,6 @@ inline constexpr int kShell = 19;
 inline constexpr int kBurst = 24;
 inline constexpr int kPlane = 30;
 }  // namespace order
-
-// A child of `parent` at `position` (local), turned by `degrees`, drawing `sprite` `size` world
-// units across in `color`. The sprite's size is its own, so the object may carry children.
-SpriteRenderer* AddSprite(GameObject* parent, std::string name, Vec2 position, float degrees,
-                          Vec2 size, Color color, Sprite sprite, int sortingOrder);
-Color Mix(Color a, Color b, float t);
 
 }  // namespace tank_scene
 }  // namespace sg

@@ -1,4 +1,4 @@
-#include "party/minigames/chicken_crossing/puff_fade.h"
+#include "party/minigames/common/swell_fade.h"
 
 #include <algorithm>
 
@@ -8,20 +8,29 @@
 
 namespace sg {
 
-void PuffFade::Start() {
+void SwellFade::Start() {
   if (sprite)
     alpha_ = sprite->color.a;
   Destroy(&gameObject(), LifeTime);
 }
 
-void PuffFade::Update() {
+void SwellFade::Update() {
   age_ += Time::deltaTime();
   if (!sprite)
     return;
-  const float t = std::clamp(age_ / LifeTime, 0.0f, 1.0f);
+  const float t = std::clamp(age_ / std::max(LifeTime, 0.01f), 0.0f, 1.0f);
   const float size = startSize + (endSize - startSize) * t;
   sprite->transform().SetLocalScale({size, size, 1});
-  sprite->color.a = alpha_ * (1 - t);
+  switch (fade) {
+    case Fade::kNone:
+      break;
+    case Fade::kLinear:
+      sprite->color.a = alpha_ * (1 - t);
+      break;
+    case Fade::kEaseIn:
+      sprite->color.a = alpha_ * (1 - t * t);
+      break;
+  }
 }
 
 }  // namespace sg
