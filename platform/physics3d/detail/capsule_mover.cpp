@@ -20,12 +20,7 @@ constexpr int kSlideIterations = 5;
 constexpr int kRecoverIterations = 4;
 const btVector3 kUp(0, 1, 0);
 
-struct CapsuleSize {
-  float radius;
-  float cylinder;  // height of the straight part
-};
-
-CapsuleSize SizeOf(const CharacterController& c) {
+CapsuleMover::CapsuleSize SizeOf(const CharacterController& c) {
   const Vec3 s = c.transform().lossyScale();
   const float r = std::max(c.radius() * std::max(std::fabs(s.x), std::fabs(s.z)), 0.01f);
   const float h = std::max(c.height() * std::fabs(s.y), 2 * r);
@@ -121,11 +116,14 @@ class MoverContactCallback final : public btCollisionWorld::ContactResultCallbac
 };
 
 CapsuleMover::CapsuleMover(BulletScene& scene, CharacterController& controller)
+    : CapsuleMover(scene, controller, SizeOf(controller)) {}
+
+CapsuleMover::CapsuleMover(BulletScene& scene, CharacterController& controller, CapsuleSize size)
     : scene_(scene),
       controller_(controller),
       self_(controller.record_),
-      sweepShape_(SizeOf(controller).radius + controller.skinWidth(), SizeOf(controller).cylinder),
-      probeShape_(SizeOf(controller).radius, SizeOf(controller).cylinder),
+      sweepShape_(size.radius + controller.skinWidth(), size.cylinder),
+      probeShape_(size.radius, size.cylinder),
       cosSlope_(std::cos(controller.slopeLimit() * kDeg2Rad) - 1e-4f) {
   sweepShape_.getAabb(btTransform::getIdentity(), sweepBoxMin_, sweepBoxMax_);
 }
@@ -228,8 +226,8 @@ CapsuleMover::Sweep CapsuleMover::Cast(const btVector3& from, const btVector3& t
   if (delta.length2() < 1e-14f)
     return {};
   MoverSweepCallback callback(*this, delta.normalized());
-  const btTransform fromPose(btQuaternion::getIdentity(), from);
-  const btTransform toPose(btQuaternion::getIdentity(), to);
+  const btTransform fromPose(btMatrix3x3::getIdentity(), from);
+  const btTransform toPose(btMatrix3x3::getIdentity(), to);
   MoverSweep sweep(scene_, sweepShape_, fromPose, toPose, sweepBoxMin_, sweepBoxMax_, callback);
   // What the swept box overlaps, by the boxes the broadphase keeps (each shape's box with
   // Bullet's contact margin; colliders are re-placed in it whenever they move): nothing outside
@@ -263,7 +261,7 @@ btVector3 CapsuleMover::Recover(btVector3 center) const {
   btCollisionObject probe;
   probe.setCollisionShape(const_cast<btCapsuleShape*>(&probeShape_));
   for (int i = 0; i < kRecoverIterations; ++i) {
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), center));
+    probe.setWorldTransform(btTransform(btMatrix3x3::getIdentity(), center));
     MoverContactCallback callback(*this, probe);
     scene_.Timed([&] { scene_.world().contactTest(&probe, callback); });
     if (callback.deepest <= kRecoverTolerance || callback.push.length2() < 1e-12f)

@@ -162,8 +162,8 @@ void BulletScene::RayTestCandidates(const btVector3& from, const btVector3& to, 
   // their broadphase boxes (colliders are re-placed in it whenever they move; a body the last
   // step moved is also taken where it stands now) rather than by walking the broadphase tree,
   // which a course's long pieces make a walk of the whole tree.
-  const btTransform fromPose(btQuaternion::getIdentity(), from);
-  const btTransform toPose(btQuaternion::getIdentity(), to);
+  const btTransform fromPose(btMatrix3x3::getIdentity(), from);
+  const btTransform toPose(btMatrix3x3::getIdentity(), to);
   const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold,
                          gContactBreakingThreshold);
   btVector3 segmentMin = from, segmentMax = from;
@@ -266,8 +266,8 @@ bool BulletScene::SphereCast(Vec3 origin, float radius, Vec3 direction, float ma
       .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
   SweepCollector collector(filter);
   btSphereShape sphere(radius);
-  const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-  const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+  const btTransform from(btMatrix3x3::getIdentity(), ToBt(origin));
+  const btTransform to(btMatrix3x3::getIdentity(), ToBt(origin + dir * length));
   Timed([&] { world_->convexSweepTest(&sphere, from, to, collector); });
   if (collector.collider == nullptr)
     return false;
@@ -343,7 +343,7 @@ std::vector<Collider*> BulletScene::OverlapSphere(Vec3 center, float radius, uin
   btSphereShape sphere(r);
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
+  probe.setWorldTransform(btTransform(btMatrix3x3::getIdentity(), centre));
   OverlapCollector collector(filter, probe);
   // The objects whose bounds meet the sphere's, then each collider's own shape.
   CandidateCollector candidates;
