@@ -469,26 +469,23 @@ void BulletScene::Sync() {
   layerChangesSeen_ = GameObject::layerChanges();
 }
 
-const std::vector<btCollisionObject*>& BulletScene::SweepCandidates(bool controllers) {
-  if (candidatesVersion_ != objectsVersion_ || candidatesEdits_ != g_controllerFlagEdits) {
-    candidatesVersion_ = objectsVersion_;
-    candidatesEdits_ = g_controllerFlagEdits;
-    sweepCandidates_.clear();
-    sweepCandidatesBarControllers_.clear();
-    controllersCollide_ = false;
-    const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i) {
-      const ColliderRecord* c = StandaloneOf(*objects[i]);
-      if (c != nullptr && c->trigger)
-        continue;
-      sweepCandidates_.push_back(objects[i]);
-      if (c == nullptr || !c->isController)
-        sweepCandidatesBarControllers_.push_back(objects[i]);
-      else if (static_cast<const CharacterController*>(c->collider)->collidesWithControllers())
-        controllersCollide_ = true;
-    }
+void BulletScene::RebuildCandidates() {
+  candidatesVersion_ = objectsVersion_;
+  candidatesEdits_ = g_controllerFlagEdits;
+  sweepCandidates_.clear();
+  sweepCandidatesBarControllers_.clear();
+  controllersCollide_ = false;
+  const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i) {
+    const ColliderRecord* c = StandaloneOf(*objects[i]);
+    if (c != nullptr && c->trigger)
+      continue;
+    sweepCandidates_.push_back(objects[i]);
+    if (c == nullptr || !c->isController)
+      sweepCandidatesBarControllers_.push_back(objects[i]);
+    else if (static_cast<const CharacterController*>(c->collider)->collidesWithControllers())
+      controllersCollide_ = true;
   }
-  return controllers ? sweepCandidates_ : sweepCandidatesBarControllers_;
 }
 
 void BulletScene::SolidChanged() {
@@ -666,7 +663,8 @@ void BulletScene::PlaceStandalone(ColliderRecord& c) {
     return;
   c.stamp = stamp;
   c.object->setWorldTransform(ShapePose(*c.collider));
-  c.shape->getAabb(c.object->getWorldTransform(), c.shapeMin, c.shapeMax);
+  if (!c.isController)  // controllers move every frame, and sweeps rarely look at them
+    c.shape->getAabb(c.object->getWorldTransform(), c.shapeMin, c.shapeMax);
   // Bullet's broadphase update: a moving runner's capsule leaves its tree node every step.
   Timed([&] { world_->updateSingleAabb(c.object.get()); });
   // Triggers stop no mover; a controller stops only movers when one of the two asks for it.

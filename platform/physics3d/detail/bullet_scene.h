@@ -73,10 +73,13 @@ class BulletScene {
   // character controllers are left out as well: a query that no controller may answer (neither
   // it nor any controller in the world collides with controllers) need not look at the runners.
   // Kept until an object joins or leaves the world or a controller's flag changes.
-  const std::vector<btCollisionObject*>& SweepCandidates(bool controllers = true);
+  const std::vector<btCollisionObject*>& SweepCandidates(bool controllers = true) {
+    RefreshCandidates();
+    return controllers ? sweepCandidates_ : sweepCandidatesBarControllers_;
+  }
   // Whether some controller in the world collides with other controllers.
   bool controllersCollide() {
-    (void)SweepCandidates();
+    RefreshCandidates();
     return controllersCollide_;
   }
 
@@ -144,6 +147,11 @@ class BulletScene {
   std::vector<btCollisionObject*> sweepCandidates_;
   std::vector<btCollisionObject*> sweepCandidatesBarControllers_;
   bool controllersCollide_ = false;
+  void RefreshCandidates() {
+    if (candidatesVersion_ != objectsVersion_ || candidatesEdits_ != g_controllerFlagEdits)
+      RebuildCandidates();
+  }
+  void RebuildCandidates();
   uint64_t editsSeen_ = 0;
   uint64_t layerChangesSeen_ = 0;
   void ClearMoved();

@@ -202,7 +202,7 @@ class MoverSweep {
     if (axis_ < 0)
       return false;
     btVector3 lo, hi;
-    if (const ColliderRecord* c = StandaloneOf(object)) {
+    if (const ColliderRecord* c = StandaloneOf(object); c != nullptr && !c->isController) {
       lo = c->shapeMin;  // kept where the collider was placed
       hi = c->shapeMax;
     } else {

@@ -62,7 +62,8 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionShape> innerShape;       // wrapped by `shape` (scaled triangle meshes)
   std::unique_ptr<btStridingMeshInterface> meshData;  // triangles of `innerShape`
   std::unique_ptr<btCollisionObject> object;          // static colliders, triggers, controllers
-  btVector3 shapeMin{0, 0, 0}, shapeMax{0, 0, 0};     // the object's shape box where it was placed
+  // The object's shape box where it was placed (not kept for controllers).
+  btVector3 shapeMin{0, 0, 0}, shapeMax{0, 0, 0};
   float volume = 0;
 
   // What the Bullet side was built from; a difference means rebuild or move.
