@@ -113,6 +113,8 @@ ColliderRecord* BulletScene::Add(Collider& collider) {
   ColliderRecord* raw = record.get();
   raw->watch.record = raw;
   raw->watch.queue = &movedColliders_;
+  if (!raw->isController)
+    raw->watch.count = &movedNonControllers_;
   collider.transform().AddWatch(&raw->watch);
   colliders_.push_back(std::move(record));
   structureChanged_ = true;
@@ -130,8 +132,11 @@ void BulletScene::Remove(ColliderRecord* record) {
   }
   DestroyStandalone(*record);
   record->collider->transform().RemoveWatch(&record->watch);
-  if (record->watch.queued)
+  if (record->watch.queued) {
     std::erase(movedColliders_, record);
+    if (!record->isController)
+      --movedNonControllers_;
+  }
   std::erase_if(colliders_, [&](const auto& c) { return c.get() == record; });
   structureChanged_ = true;
   SolidChanged();
@@ -504,6 +509,7 @@ void BulletScene::ClearMoved() {
   }
   movedColliders_.clear();
   movedBodies_.clear();
+  movedNonControllers_ = 0;
 }
 
 namespace {
@@ -573,6 +579,11 @@ void BulletScene::SyncForQuery(bool controllersSeen) {
   }
   if (movedColliders_.empty() && movedBodies_.empty())
     return;
+  // Only controllers moved, and this query sees none of them (nor does any collide with
+  // controllers): they would all wait for the next sync that sees them.
+  if (movedNonControllers_ == 0 && movedBodies_.empty() && !controllersSeen &&
+      !controllersCollide())
+    return;
   // A collider that moved to another body, or changed scale, needs the whole sync.
   if (MovedNeedSync(controllersSeen)) {
     Sync();
@@ -599,6 +610,7 @@ void BulletScene::SyncForQuery(bool controllersSeen) {
     (void)c->collider->transform().changeStamp();
   }
   movedColliders_.resize(waiting);
+  movedNonControllers_ = 0;  // the waiting are controllers
   for (BodyRecord* b : movedBodies_) {
     b->watch.queued = false;
     (void)b->body->transform().changeStamp();

@@ -138,6 +138,7 @@ class BulletScene {
   // watches queue them), records added or removed, component edits, object layers.
   std::vector<ColliderRecord*> movedColliders_;
   std::vector<BodyRecord*> movedBodies_;
+  size_t movedNonControllers_ = 0;  // queued colliders that are not controllers
   bool structureChanged_ = true;
   uint64_t solidVersion_ = 0;
   void SolidChanged();

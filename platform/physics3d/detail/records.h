@@ -4,6 +4,7 @@
 // for them. Internal to platform/physics3d.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,12 +33,15 @@ template <class Record>
 struct MoveWatch final : TransformWatch {
   Record* record = nullptr;
   std::vector<Record*>* queue = nullptr;
+  size_t* count = nullptr;  // counts the pushes, when set
   bool queued = false;
   void TransformMoved() override {
     if (queued || queue == nullptr)
       return;
     queued = true;
     queue->push_back(record);
+    if (count != nullptr)
+      ++*count;
   }
 };
 
