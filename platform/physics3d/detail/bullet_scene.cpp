@@ -773,7 +773,7 @@ void BulletScene::Step(float dt) {
   SyncForStep();
   PrepareBodies(dt);
   world_->getSolverInfo().m_numIterations = solverIterations;
-  const double before = stats.bulletSeconds;
+  const uint64_t before = bulletTicks_;
   Timed([&] {
     // What the step would refresh of its own accord, less the bodies that pair with nothing and
     // that no query reports: their boxes may lag behind them.
@@ -786,10 +786,25 @@ void BulletScene::Step(float dt) {
     }
     world_->stepSimulation(dt, 0, dt);
   });
-  stats.stepSeconds += stats.bulletSeconds - before;
+  stepTicks_ += bulletTicks_ - before;
   ++stats.steps;
   WriteBack();
   tracker_.Update(*dispatcher_, layers_);
+}
+
+void BulletScene::StartTiming() {
+  stats = {};
+  bulletTicks_ = 0;
+  stepTicks_ = 0;
+  timing_ = true;
+  timingSpan_.Start();
+}
+
+const PhysicsStats& BulletScene::TimedStats() {
+  const double perTick = timing_ ? timingSpan_.SecondsPerTick() : 0;
+  stats.bulletSeconds = double(bulletTicks_) * perTick;
+  stats.stepSeconds = double(stepTicks_) * perTick;
+  return stats;
 }
 
 float BulletScene::ReachFrom(Vec3 origin) const {

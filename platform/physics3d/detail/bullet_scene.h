@@ -4,12 +4,12 @@
 // Internal to platform/physics3d.
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/physics3d/collider.h"
+#include "platform/physics3d/detail/call_clock.h"
 #include "platform/physics3d/detail/contact_tracker.h"
 #include "platform/physics3d/detail/layer_matrix.h"
 #include "platform/physics3d/detail/pair_rules.h"
@@ -27,16 +27,25 @@ class BulletScene {
   BulletScene& operator=(const BulletScene&) = delete;
 
   btDiscreteDynamicsWorld& world() { return *world_; }
+  // Counts, and (once timing is on) the time of Bullet's calls; see PhysicsWorld::stats.
   PhysicsStats stats;
-  // Runs a call into Bullet, adding its duration to `stats`: wrap Bullet's own calls only.
+  // Runs a call into Bullet, adding its duration to the stats while timing is on: wrap Bullet's
+  // own calls only.
   template <class Call>
   void Timed(Call&& call) {
-    const auto start = std::chrono::steady_clock::now();
-    std::forward<Call>(call)();
-    stats.bulletSeconds +=
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++stats.bulletCalls;
+    if (!timing_) {
+      std::forward<Call>(call)();
+      return;
+    }
+    const uint64_t start = CallClockTicks();
+    std::forward<Call>(call)();
+    bulletTicks_ += CallClockTicks() - start;
   }
+  // Clears the stats and times Bullet's calls from now on.
+  void StartTiming();
+  // `stats` with the time measured since StartTiming filled in.
+  const PhysicsStats& TimedStats();
   LayerMatrix& layers() { return layers_; }
   bool queriesHitTriggers = false;
   bool queriesHitControllers = false;
@@ -119,6 +128,11 @@ class BulletScene {
   void BuildJoint(JointRecord& j, BodyRecord& body, BodyRecord* connected);
   void DestroyJoint(JointRecord& j);
   void DestroyJointsOf(const BodyRecord& b);
+
+  bool timing_ = false;
+  uint64_t bulletTicks_ = 0;
+  uint64_t stepTicks_ = 0;
+  CallClockSpan timingSpan_;
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
