@@ -477,6 +477,7 @@ void BulletScene::Sync() {
 void BulletScene::RebuildCandidates() {
   candidatesVersion_ = objectsVersion_;
   candidatesEdits_ = g_controllerFlagEdits;
+  candidatesMoves_ = staticMoves_;
   sweepCandidates_.clear();
   sweepCandidatesBarControllers_.clear();
   controllersCollide_ = false;
@@ -491,6 +492,17 @@ void BulletScene::RebuildCandidates() {
     else if (static_cast<const CharacterController*>(c->collider)->collidesWithControllers())
       controllersCollide_ = true;
   }
+  // Static colliders keep their boxes until they are found moving (which rebuilds the grids).
+  const auto grid = [](CandidateGrid& g, const std::vector<btCollisionObject*>& list) {
+    std::vector<bool> fixed(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+      const ColliderRecord* c = StandaloneOf(*list[i]);
+      fixed[i] = c != nullptr && !c->isController && c->attached == nullptr && !c->moved;
+    }
+    g.Build(list, fixed);
+  };
+  grid(gridAll_, sweepCandidates_);
+  grid(gridBarControllers_, sweepCandidatesBarControllers_);
 }
 
 void BulletScene::SolidChanged() {
@@ -674,6 +686,10 @@ void BulletScene::PlaceStandalone(ColliderRecord& c) {
   if (stamp == c.stamp)
     return;
   c.stamp = stamp;
+  if (!c.isController && c.attached == nullptr && !c.moved) {
+    c.moved = true;
+    ++staticMoves_;  // the query grids hold it where it stood
+  }
   c.object->setWorldTransform(ShapePose(*c.collider));
   if (!c.isController)  // controllers move every frame, and sweeps rarely look at them
     c.shape->getAabb(c.object->getWorldTransform(), c.shapeMin, c.shapeMax);

@@ -4,12 +4,14 @@
 // Internal to platform/physics3d.
 #include <btBulletDynamicsCommon.h>
 
+#include <bit>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/physics3d/collider.h"
 #include "platform/physics3d/detail/call_clock.h"
+#include "platform/physics3d/detail/candidate_grid.h"
 #include "platform/physics3d/detail/contact_tracker.h"
 #include "platform/physics3d/detail/layer_matrix.h"
 #include "platform/physics3d/detail/pair_rules.h"
@@ -85,6 +87,34 @@ class BulletScene {
   const std::vector<btCollisionObject*>& SweepCandidates(bool controllers = true) {
     RefreshCandidates();
     return controllers ? sweepCandidates_ : sweepCandidatesBarControllers_;
+  }
+  // Calls `visit(object)` in list order for the candidates (as SweepCandidates) whose broadphase
+  // box may meet [lo, hi] (all others miss it), until `visit` returns false.
+  template <class Visit>
+  void ForEachCandidate(bool controllers, const btVector3& lo, const btVector3& hi, Visit&& visit) {
+    RefreshCandidates();
+    const std::vector<btCollisionObject*>& list =
+        controllers ? sweepCandidates_ : sweepCandidatesBarControllers_;
+    const CandidateGrid& grid = controllers ? gridAll_ : gridBarControllers_;
+    // One call of `visit`, so that it is inlined: by the grid's bits, or the whole list.
+    const bool byGrid = grid.usable();
+    uint64_t near = byGrid ? grid.Near(lo, hi) : 0;
+    size_t next = 0;
+    for (;;) {
+      size_t index;
+      if (byGrid) {
+        if (near == 0)
+          return;
+        index = size_t(std::countr_zero(near));
+        near &= near - 1;
+      } else {
+        if (next == list.size())
+          return;
+        index = next++;
+      }
+      if (!visit(*list[index]))
+        return;
+    }
   }
   // Whether some controller in the world collides with other controllers.
   bool controllersCollide() {
@@ -162,8 +192,13 @@ class BulletScene {
   std::vector<btCollisionObject*> sweepCandidates_;
   std::vector<btCollisionObject*> sweepCandidatesBarControllers_;
   bool controllersCollide_ = false;
+  CandidateGrid gridAll_;
+  CandidateGrid gridBarControllers_;
+  uint64_t staticMoves_ = 0;  // static colliders found moving
+  uint64_t candidatesMoves_ = 0;
   void RefreshCandidates() {
-    if (candidatesVersion_ != objectsVersion_ || candidatesEdits_ != g_controllerFlagEdits)
+    if (candidatesVersion_ != objectsVersion_ || candidatesEdits_ != g_controllerFlagEdits ||
+        candidatesMoves_ != staticMoves_)
       RebuildCandidates();
   }
   void RebuildCandidates();

@@ -239,21 +239,19 @@ CapsuleMover::Sweep CapsuleMover::Cast(const btVector3& from, const btVector3& t
   const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold,
                          gContactBreakingThreshold);
   // Other controllers stop this one only when one of the two collides with controllers.
-  const std::vector<btCollisionObject*>& candidates =
-      scene_.SweepCandidates(controller_.collidesWithControllers() || scene_.controllersCollide());
-  for (btCollisionObject* object : candidates) {
-    const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+  const bool controllers = controller_.collidesWithControllers() || scene_.controllersCollide();
+  scene_.ForEachCandidate(controllers, sweptMin, sweptMax, [&](btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (proxy == nullptr)
-      continue;
+      return true;
     bool near = TestAabbAgainstAabb2(sweptMin, sweptMax, proxy->m_aabbMin, proxy->m_aabbMax);
-    if (!near && BodyOf(*object) != nullptr) {
+    if (!near && BodyOf(object) != nullptr) {
       btVector3 lo, hi;
-      object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+      object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
       near = TestAabbAgainstAabb2(sweptMin, sweptMax, lo - margin, hi + margin);
     }
-    if (near && !sweep.Test(*object))
-      break;
-  }
+    return !near || sweep.Test(object);
+  });
   return callback.result;
 }
 

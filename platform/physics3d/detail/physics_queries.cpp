@@ -169,23 +169,20 @@ void BulletScene::RayTestCandidates(const btVector3& from, const btVector3& to, 
   btVector3 segmentMin = from, segmentMax = from;
   segmentMin.setMin(to);
   segmentMax.setMax(to);
-  const btCollisionObjectArray& all = world_->getCollisionObjectArray();
-  const std::vector<btCollisionObject*>& solid = SweepCandidates(controllers);
-  const int count = triggers ? all.size() : int(solid.size());
-  for (int i = 0; i < count; ++i) {
-    btCollisionObject* object = triggers ? all[i] : solid[size_t(i)];
+  // False once a hit at the very start leaves nothing closer to find.
+  const auto test = [&](btCollisionObject& object) {
     if (callback.m_closestHitFraction == btScalar(0))
-      return;
-    btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+      return false;
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (proxy == nullptr)
-      continue;
+      return true;
     // The segment's own box first: most candidates lie wholly beside it, and a box it misses
     // the segment misses too.
     bool near = TestAabbAgainstAabb2(segmentMin, segmentMax, proxy->m_aabbMin, proxy->m_aabbMax) &&
                 SegmentMeetsBox(from, to, proxy->m_aabbMin, proxy->m_aabbMax);
-    if (!near && BodyOf(*object) != nullptr) {
+    if (!near && BodyOf(object) != nullptr) {
       btVector3 lo, hi;
-      object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
+      object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
       lo -= margin;
       hi += margin;
       near =
@@ -193,10 +190,20 @@ void BulletScene::RayTestCandidates(const btVector3& from, const btVector3& to, 
     }
     if (near && callback.needsCollision(proxy)) {
       Timed([&] {
-        btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
-                                        object->getWorldTransform(), callback);
+        btCollisionWorld::rayTestSingle(fromPose, toPose, &object, object.getCollisionShape(),
+                                        object.getWorldTransform(), callback);
       });
     }
+    return true;
+  };
+  if (!triggers) {
+    ForEachCandidate(controllers, segmentMin, segmentMax, test);
+    return;
+  }
+  const btCollisionObjectArray& all = world_->getCollisionObjectArray();
+  for (int i = 0; i < all.size(); ++i) {
+    if (!test(*all[i]))
+      return;
   }
 }
 

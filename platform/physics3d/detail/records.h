@@ -77,6 +77,7 @@ struct ColliderRecord {
   Vec3 scale{1, 1, 1};
   uint64_t stamp = 0;
   bool dirty = true;
+  bool moved = false;  // a static collider placed anew since it was built: it moves
   MoveWatch<ColliderRecord> watch;
 };
 
