@@ -399,7 +399,8 @@ void BulletScene::BuildStandalone(ColliderRecord& c) {
   o.setUserIndex(kColliderObject);
   o.setUserPointer(&c);
   o.setWorldTransform(ShapePose(collider));
-  c.shape->getAabb(o.getWorldTransform(), c.shapeMin, c.shapeMax);
+  if (!c.trigger)
+    c.shape->getAabb(o.getWorldTransform(), c.shapeMin, c.shapeMax);
   o.setInterpolationWorldTransform(o.getWorldTransform());
   o.setFriction(collider.material().friction);
   o.setRestitution(collider.material().bounciness);
@@ -691,7 +692,9 @@ void BulletScene::PlaceStandalone(ColliderRecord& c) {
     ++staticMoves_;  // the query grids hold it where it stood
   }
   c.object->setWorldTransform(ShapePose(*c.collider));
-  if (!c.isController)  // controllers move every frame, and sweeps rarely look at them
+  // Kept for the sweeps' behind test: not for triggers (no sweep looks at them), nor for
+  // controllers (they move every frame, and sweeps rarely look at them).
+  if (!c.isController && !c.trigger)
     c.shape->getAabb(c.object->getWorldTransform(), c.shapeMin, c.shapeMax);
   // Bullet's broadphase update: a moving runner's capsule leaves its tree node every step.
   Timed([&] { world_->updateSingleAabb(c.object.get()); });

@@ -66,7 +66,7 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionShape> innerShape;       // wrapped by `shape` (scaled triangle meshes)
   std::unique_ptr<btStridingMeshInterface> meshData;  // triangles of `innerShape`
   std::unique_ptr<btCollisionObject> object;          // static colliders, triggers, controllers
-  // The object's shape box where it was placed (not kept for controllers).
+  // The object's shape box where it was placed (not kept for triggers and controllers).
   btVector3 shapeMin{0, 0, 0}, shapeMax{0, 0, 0};
   float volume = 0;
 
