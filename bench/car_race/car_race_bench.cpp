@@ -1,9 +1,9 @@
 // A whole car race on each track, headless: every car drives all three laps (a tournament race,
-// the human car under the autopilot). Reports how many simulated seconds run per wall second
-// and which share of the frame time Box2D's own step takes (b2World's step profile, summed over
-// the fixed steps of the race); "ours_per_box2d" is the rest of the frame time divided by it.
+// the human car under the autopilot). Reports how many simulated seconds run per wall second and
+// how the frame time splits: Box2D's step, Box2D's other work that the engine asks for (the
+// contact update after each step, moving bodies, ray and box queries: Physics2DStats), and the
+// rest, ours. "ours_per_box2d" is ours divided by the step.
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
 #include <chrono>
 #include <memory>
@@ -23,9 +23,10 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kTimeLimit = 300;  // simulated seconds
 
 struct RaceCost {
-  double simulated = 0;  // seconds of race
-  double wall = 0;       // seconds spent in frames
-  double box2d = 0;      // seconds inside b2World::Step
+  double simulated = 0;   // seconds of race
+  double wall = 0;        // seconds spent in frames
+  double box2d = 0;       // seconds inside b2World::Step
+  double box2dOther = 0;  // seconds inside Box2D's other calls
   int steps = 0;
   int frames = 0;
 };
@@ -41,21 +42,21 @@ RaceCost RunRace(const TrackData& track) {
   engine.RunFrame(0);
   auto* match = GameObject::Find("Main Camera")->GetComponent<PartyMatch>();
   Physics2DWorld& physics = engine.System<Physics2DWorld>();
+  physics.ResetStats();
+  physics.SetMeasuring(true);
 
   RaceCost cost;
   while (!match->IsGameOver && cost.simulated < kTimeLimit) {
-    const double fixedBefore = engine.time().fixedTime;
     const auto start = std::chrono::steady_clock::now();
     engine.RunFrame(kFrame);
     cost.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     cost.simulated += kFrame;
     ++cost.frames;
-    // At 60 frames per second and a 0.02 s step a frame holds at most one step.
-    if (engine.time().fixedTime > fixedBefore) {
-      cost.box2d += physics.world().GetProfile().step / 1000.0;
-      ++cost.steps;
-    }
   }
+  physics.SetMeasuring(false);
+  cost.box2d = physics.stats().stepSeconds;
+  cost.box2dOther = physics.stats().box2dSeconds - physics.stats().stepSeconds;
+  cost.steps = int(physics.stats().steps);
   return cost;
 }
 
@@ -68,16 +69,20 @@ void BM_WholeRace(benchmark::State& state) {
     total.simulated += cost.simulated;
     total.wall += cost.wall;
     total.box2d += cost.box2d;
+    total.box2dOther += cost.box2dOther;
     total.steps += cost.steps;
     total.frames += cost.frames;
   }
   state.SetLabel(track.scene);
   state.counters["race_s"] = total.simulated / double(state.iterations());
   state.counters["sim_s_per_wall_s"] = total.simulated / total.wall;
+  const double ours = total.wall - total.box2d - total.box2dOther;
   state.counters["box2d_share_pct"] = 100 * total.box2d / total.wall;
+  state.counters["box2d_other_pct"] = 100 * total.box2dOther / total.wall;
   state.counters["box2d_us_per_step"] = 1e6 * total.box2d / std::max(1, total.steps);
   state.counters["us_per_frame"] = 1e6 * total.wall / std::max(1, total.frames);
-  state.counters["ours_per_box2d"] = total.box2d > 0 ? (total.wall - total.box2d) / total.box2d : 0;
+  state.counters["ours_us_per_frame"] = 1e6 * ours / std::max(1, total.frames);
+  state.counters["ours_per_box2d"] = total.box2d > 0 ? ours / total.box2d : 0;
 }
 
 BENCHMARK(BM_WholeRace)

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 
+#include "common/figure/baked_hips.h"
 #include "common/figure/figure_rig.h"
+#include "common/figure/rig_ground.h"
 #include "platform/math/quat.h"
 
 namespace sg::figure {
@@ -113,23 +116,41 @@ struct ClipEventSpec {
 
 class ClipMaker {
  public:
-  explicit ClipMaker(const Proportions& p) : rig_(p) {}
+  explicit ClipMaker(const Proportions& p) : rig_(p), ground_(rig_) {
+    rigKey_.Add(rig_.offset.data(), sizeof rig_.offset);
+    for (const RigMesh& m : rig_.meshes) {
+      rigKey_.Add(&m.joint, sizeof m.joint);
+      rigKey_.Add(&m.mesh, sizeof m.mesh);
+      rigKey_.Add(&m.at, sizeof m.at);
+      rigKey_.Add(&m.size, sizeof m.size);
+    }
+  }
+
+  // Everything the hips' heights of a clip are worked out from: the rig, the clip's length and
+  // interpolation, the number of samples, and each key's time, angles, lift and standing flag
+  // (the samples are interpolated from those by code the build bakes with).
+  HipsKey KeyOf(float length, Interpolation interpolation, const std::vector<Key>& keys) const {
+    KeyHash hash = rigKey_;
+    const int samples = kHipsSamples;
+    hash.Add(&samples, sizeof samples);
+    hash.Add(&length, sizeof length);
+    hash.Add(&interpolation, sizeof interpolation);
+    for (const Key& k : keys) {
+      hash.Add(&k.time, sizeof k.time);
+      hash.Add(k.pose.joint.data(), sizeof k.pose.joint);
+      hash.Add(&k.pose.lift, sizeof k.pose.lift);
+      const unsigned char grounded = k.pose.grounded ? 1 : 0;
+      hash.Add(&grounded, 1);
+    }
+    return {hash.a, hash.b};
+  }
 
   // The hips' height that puts the pose's lowest point `lift` above the ground.
   float HipsHeight(const Pose& pose) const {
     const float rest = rig_.offset[kHips].y;
     if (!pose.grounded)
       return rest + pose.lift;
-    std::array<Mat4, kJointCount> world;
-    for (int j = 0; j < kJointCount; ++j) {
-      const Mat4 local = Mat4::TRS(j == kHips ? Vec3{0, rest, 0} : rig_.offset[j],
-                                   Quat::Euler(pose.joint[j]), Vec3::One());
-      world[j] = j == kHips ? local : world[ParentOf(Joint(j))] * local;
-    }
-    float lowest = 1e9f;
-    for (const RigMesh& m : rig_.meshes)
-      lowest = std::min(lowest, LowestPoint(m.mesh, world[m.joint] * Mat4::TRS(m.at, {}, m.size)));
-    return rest - lowest + pose.lift;
+    return rest - ground_.Lowest(rest, pose.joint) + pose.lift;
   }
 
   AnimationClipPtr Make(const char* name, float length, bool loop, std::vector<Key> keys,
@@ -154,19 +175,28 @@ class ClipMaker {
     for (const Key& k : keys)
       lift.keys.push_back({k.time * length, {k.pose.lift, 0, 0}});
     ClipTrack hips{JointPath(kHips), ClipProperty::kPosition, Interpolation::kLinear, {}};
-    constexpr int kSamples = 48;
+    constexpr int kSamples = kHipsSamples - 1;
+    BakedHips worked{KeyOf(length, interpolation, keys), {}};
+    const BakedHips* baked = FindBakedHips(worked.key);
+    if (baked != nullptr)
+      worked.heights = baked->heights;
     for (int i = 0; i <= kSamples; ++i) {
       const float t = length * float(i) / kSamples;
-      Pose pose;
-      for (int j = 0; j < kJointCount; ++j)
-        pose.joint[size_t(j)] = clip->tracks[size_t(j)].Sample(t);
-      pose.lift = lift.Sample(t).x;
-      for (const Key& k : keys) {
-        if (k.time * length <= t + 1e-6f)
-          pose.grounded = k.pose.grounded;
+      if (baked == nullptr) {
+        Pose pose;
+        for (int j = 0; j < kJointCount; ++j)
+          pose.joint[size_t(j)] = clip->tracks[size_t(j)].Sample(t);
+        pose.lift = lift.Sample(t).x;
+        for (const Key& k : keys) {
+          if (k.time * length <= t + 1e-6f)
+            pose.grounded = k.pose.grounded;
+        }
+        worked.heights[size_t(i)] = HipsHeight(pose);
       }
-      hips.keys.push_back({t, {0, HipsHeight(pose), 0}});
+      hips.keys.push_back({t, {0, worked.heights[size_t(i)], 0}});
     }
+    if (baked == nullptr)
+      NoteWorkedOutHips(worked);
     clip->tracks.push_back(std::move(hips));
     ClipTrack smile{kSmilePath, ClipProperty::kOpacity, Interpolation::kLinear, {}};
     ClipTrack frown{kFrownPath, ClipProperty::kOpacity, Interpolation::kLinear, {}};
@@ -201,7 +231,22 @@ class ClipMaker {
   }
 
  private:
+  // Two hashes of the same bytes, FNV-1a and a multiply-rotate mix, for a key of 128 bits.
+  struct KeyHash {
+    uint64_t a = 1469598103934665603ull, b = 0x9e3779b97f4a7c15ull;
+    void Add(const void* data, size_t size) {
+      const auto* bytes = static_cast<const unsigned char*>(data);
+      for (size_t i = 0; i < size; ++i) {
+        a = (a ^ bytes[i]) * 1099511628211ull;
+        b = (b ^ bytes[i]) * 0xff51afd7ed558ccdull;
+        b = (b << 29) | (b >> 35);
+      }
+    }
+  };
+
   Rig rig_;
+  RigGround ground_;
+  KeyHash rigKey_;
 };
 
 using ClipSet = std::map<std::string, AnimationClipPtr, std::less<>>;
@@ -367,8 +412,18 @@ ClipSet BuildClips(Silhouette silhouette) {
   return set;
 }
 
-const ClipSet& ClipsOf(Silhouette s) {
+std::array<std::unique_ptr<ClipSet>, kSilhouetteCount>& ClipSets() {
   static std::array<std::unique_ptr<ClipSet>, kSilhouetteCount> sets;
+  return sets;
+}
+
+std::array<ControllerPtr, kSilhouetteCount>& Controllers() {
+  static std::array<ControllerPtr, kSilhouetteCount> controllers;
+  return controllers;
+}
+
+const ClipSet& ClipsOf(Silhouette s) {
+  auto& sets = ClipSets();
   auto& set = sets[size_t(s) % sets.size()];
   if (!set)
     set = std::make_unique<ClipSet>(BuildClips(s));
@@ -394,7 +449,7 @@ AnimationClipPtr FigureClip(Silhouette silhouette, const std::string& name) {
 }
 
 ControllerPtr FigureController(Silhouette silhouette) {
-  static std::array<ControllerPtr, kSilhouetteCount> controllers;
+  auto& controllers = Controllers();
   ControllerPtr& c = controllers[size_t(silhouette) % controllers.size()];
   if (!c) {
     auto made = std::make_shared<AnimatorController>();
@@ -407,6 +462,13 @@ ControllerPtr FigureController(Silhouette silhouette) {
     c = std::move(made);
   }
   return c;
+}
+
+void ForgetBuiltClips() {
+  for (auto& set : ClipSets())
+    set.reset();
+  for (auto& controller : Controllers())
+    controller.reset();
 }
 
 }  // namespace sg::figure

@@ -26,4 +26,9 @@ AnimationClipPtr FigureClip(Silhouette silhouette, const std::string& name);
 // states by name, or copy it and add their transitions.
 ControllerPtr FigureController(Silhouette silhouette);
 
+// Drops the clip sets and controllers built so far (figures already built keep theirs), so that
+// the next figure of each silhouette builds them again: for measuring a scene opened in a fresh
+// process. Not while another thread builds figures.
+void ForgetBuiltClips();
+
 }  // namespace sg::figure

@@ -215,22 +215,104 @@ const std::vector<Vec3>& SamplePointsOf(PrimitiveMesh mesh) {
   }
 }
 
+// The sample points of the round meshes come in rings of kRingPoints (one pitch of Directions,
+// every yaw): the same height in the mesh's own space, at most `radius` from its y axis.
+constexpr size_t kRingPoints = 12;
+struct Ring {
+  float y = 0, radius = 0;
+};
+struct RingSet {
+  const std::vector<Vec3>* points = nullptr;
+  std::vector<Ring> rings;  // empty: the points are not in rings (the box)
+};
+
+RingSet RingsOf(const std::vector<Vec3>& points, bool round) {
+  RingSet set{&points, {}};
+  if (!round || points.size() % kRingPoints != 0)
+    return set;
+  for (size_t first = 0; first < points.size(); first += kRingPoints) {
+    Ring ring{points[first].y, 0};
+    for (size_t i = first; i < first + kRingPoints; ++i) {
+      if (points[i].y != ring.y)
+        return {&points, {}};
+      ring.radius =
+          std::max(ring.radius, std::sqrt(points[i].x * points[i].x + points[i].z * points[i].z));
+    }
+    ring.radius *= 1.0001f;
+    set.rings.push_back(ring);
+  }
+  return set;
+}
+
+const RingSet& RingsOf(PrimitiveMesh mesh) {
+  static const RingSet sphere = RingsOf(SamplePointsOf(PrimitiveMesh::kSphere), true);
+  static const RingSet capsule = RingsOf(SamplePointsOf(PrimitiveMesh::kCapsule), true);
+  static const RingSet cylinder = RingsOf(SamplePointsOf(PrimitiveMesh::kCylinder), true);
+  static const RingSet box = RingsOf(SamplePointsOf(PrimitiveMesh::kBox), false);
+  switch (mesh) {
+    case PrimitiveMesh::kSphere:
+      return sphere;
+    case PrimitiveMesh::kCapsule:
+      return capsule;
+    case PrimitiveMesh::kCylinder:
+      return cylinder;
+    default:
+      return box;
+  }
+}
+
 }  // namespace
 
 float LowestPoint(PrimitiveMesh mesh, const Mat4& model) {
   // Clip building asks this thousands of times per figure (the hips' height at every sample of
   // every clip). With the usual bottom row (0, 0, 0, 1) the height of a transformed point is its
   // y row alone, worked out in the order TransformPoint uses, so the same bits come out.
-  const std::vector<Vec3>& points = SamplePointsOf(mesh);
-  float lowest = 1e9f;
   const auto& m = model.m;
   if (m[0][3] != 0 || m[1][3] != 0 || m[2][3] != 0 || m[3][3] != 1) {
-    for (const Vec3& p : points)
+    float lowest = 1e9f;
+    for (const Vec3& p : SamplePointsOf(mesh))
       lowest = std::min(lowest, model.TransformPoint(p).y);
     return lowest;
   }
-  for (const Vec3& p : points)
-    lowest = std::min(lowest, m[0][1] * p.x + m[1][1] * p.y + m[2][1] * p.z + m[3][1] * 1.0f);
+  const float row[4] = {m[0][1], m[1][1], m[2][1], m[3][1]};
+  return LowestPointOfRow(mesh, row);
+}
+
+float LowestPointOfRow(PrimitiveMesh mesh, const float heightRow[4]) {
+  const float a = heightRow[0], b = heightRow[1], c = heightRow[2], d = heightRow[3];
+  float lowest = 1e9f;
+  for (const Vec3& p : SamplePointsOf(mesh))
+    lowest = std::min(lowest, a * p.x + b * p.y + c * p.z + d * 1.0f);
+  return lowest;
+}
+
+float LowestPointOfRowBelow(PrimitiveMesh mesh, const float heightRow[4], float below) {
+  const float a = heightRow[0], b = heightRow[1], c = heightRow[2], d = heightRow[3];
+  const RingSet& set = RingsOf(mesh);
+  const std::vector<Vec3>& points = *set.points;
+  float lowest = below;
+  if (set.rings.empty()) {
+    for (const Vec3& p : points)
+      lowest = std::min(lowest, a * p.x + b * p.y + c * p.z + d * 1.0f);
+    return lowest;
+  }
+  // A ring's points lie no lower than its height less its radius times the height row's
+  // horizontal length, less room for the rounding of the sums.
+  const float across = std::sqrt(a * a + c * c);
+  for (size_t r = 0; r < set.rings.size(); ++r) {
+    const Ring& ring = set.rings[r];
+    const float reach = ring.radius * across;
+    const float centre = b * ring.y + d;
+    const float bound =
+        centre - reach - (reach + std::fabs(b * ring.y) + std::fabs(d)) * 1e-4f - 1e-6f;
+    // A bound that is not a number skips nothing.
+    if (std::isfinite(bound) && bound > lowest)
+      continue;
+    for (size_t i = r * kRingPoints; i < (r + 1) * kRingPoints; ++i) {
+      const Vec3& p = points[i];
+      lowest = std::min(lowest, a * p.x + b * p.y + c * p.z + d * 1.0f);
+    }
+  }
   return lowest;
 }
 

@@ -54,5 +54,10 @@ struct Rig {
 
 // The lowest world y of a primitive mesh drawn with `model` (sampled on its surface).
 float LowestPoint(PrimitiveMesh mesh, const Mat4& model);
+// The same for a model whose bottom row is (0, 0, 0, 1), from its height row alone (m[0..3][1]).
+float LowestPointOfRow(PrimitiveMesh mesh, const float heightRow[4]);
+// The smaller of `below` and LowestPointOfRow(mesh, heightRow), the same bits, looking only at
+// the rings of sample points that could come out lower than `below`.
+float LowestPointOfRowBelow(PrimitiveMesh mesh, const float heightRow[4], float below);
 
 }  // namespace sg::figure

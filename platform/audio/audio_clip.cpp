@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
+
+#include "platform/log/log.h"
 
 namespace sg {
 
@@ -30,8 +33,11 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRat
       prepared_(true),
       pcm_(Store({std::move(samples), sampleRate})) {}
 
-AudioClip::AudioClip(std::string name, Recipe recipe, bool loopable)
-    : name_(std::move(name)), recipe_(std::move(recipe)), loopable_(loopable) {}
+AudioClip::AudioClip(std::string name, Recipe recipe, bool loopable, std::optional<Duration> length)
+    : name_(std::move(name)), recipe_(std::move(recipe)), loopable_(loopable) {
+  if (length && length->frames >= 0 && length->sampleRate > 0)
+    length_ = length;
+}
 
 const AudioClip::Stored& AudioClip::Made() const {
   if (prepared_.load(std::memory_order_acquire))
@@ -39,6 +45,15 @@ const AudioClip::Stored& AudioClip::Made() const {
   std::call_once(once_, [this] {
     if (recipe_) {
       pcm_ = Store(recipe_());
+      if (length_ && (static_cast<int>(pcm_.samples.size()) != length_->frames ||
+                      pcm_.sampleRate != length_->sampleRate)) {
+        Log::Info("audio: clip \"" + name_ + "\" was made " + std::to_string(pcm_.samples.size()) +
+                  " frames long at " + std::to_string(pcm_.sampleRate) + " Hz instead of the " +
+                  std::to_string(length_->frames) + " at " + std::to_string(length_->sampleRate) +
+                  " it was given");
+        pcm_.samples.resize(static_cast<size_t>(length_->frames), 0);
+        pcm_.sampleRate = length_->sampleRate;
+      }
       // The recipe and what it captured are not needed again.
       recipe_ = nullptr;
     }

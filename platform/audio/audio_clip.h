@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ inline constexpr int kClipSampleRate = 44100;
 // reads its samples, length or rate (or calls Prepare), on whichever thread asks first; a second
 // thread asking meanwhile waits for the same result. The device reads a clip on the main thread
 // when it is played, so the audio thread only ever sees clips that are made.
+//
+// A recipe may come with its length (frames and rate): reading the length then makes nothing,
+// so a one-shot starts, runs and ends on a silent device (headless runs) without being made. The
+// made clip keeps the length it was given (a recipe that disagrees is logged, and its samples
+// cut or padded with silence to it), so a voice ends on the same frame whether its clip was made
+// or not.
 class AudioClip {
  public:
   struct Pcm {
@@ -32,12 +39,16 @@ class AudioClip {
     int sampleRate = kClipSampleRate;
   };
   using Recipe = std::function<Pcm()>;
+  struct Duration {
+    int frames = 0;
+    int sampleRate = kClipSampleRate;
+  };
 
   // `loopable` records that the clip was made to repeat seamlessly (its last sample runs into its
   // first); any clip may still be looped.
   AudioClip(std::string name, std::vector<float> samples, int sampleRate = kClipSampleRate,
             bool loopable = false);
-  AudioClip(std::string name, Recipe recipe, bool loopable);
+  AudioClip(std::string name, Recipe recipe, bool loopable, std::optional<Duration> length = {});
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
@@ -45,8 +56,10 @@ class AudioClip {
   // The stored 16-bit samples; `Sample(i)` reads one as a float in -1..1.
   const std::vector<int16_t>& Samples() const { return Made().samples; }
   float Sample(int i) const { return Samples()[static_cast<size_t>(i)] * kFromPcm16; }
-  int FrameCount() const { return static_cast<int>(Made().samples.size()); }
-  int SampleRate() const { return Made().sampleRate; }
+  int FrameCount() const {
+    return length_ ? length_->frames : static_cast<int>(Made().samples.size());
+  }
+  int SampleRate() const { return length_ ? length_->sampleRate : Made().sampleRate; }
   const ClipStats& Stats() const { return Made().stats; }
 
   static constexpr float kFromPcm16 = 1.0f / 32768.0f;
@@ -71,6 +84,7 @@ class AudioClip {
   std::string name_;
   mutable Recipe recipe_;  // dropped once the clip is made
   bool loopable_;
+  std::optional<Duration> length_;  // known before the clip is made
   mutable std::once_flag once_;
   mutable std::atomic<bool> prepared_{false};
   mutable Stored pcm_;

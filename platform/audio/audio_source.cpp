@@ -6,13 +6,22 @@
 
 namespace sg {
 
+// The source's voice always has the source's volume and pitch (it starts with them and every
+// change comes through here), so setting the value the source has needs nothing of the device:
+// games set them every frame.
 void AudioSource::SetVolume(float volume) {
-  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  const float clamped = std::clamp(volume, 0.0f, 1.0f);
+  if (clamped == volume_)
+    return;
+  volume_ = clamped;
   AudioSystem::Get().device().SetVolume(voice_, volume_);
 }
 
 void AudioSource::SetPitch(float pitch) {
-  pitch_ = std::clamp(pitch, 0.0f, kMaxPitch);
+  const float clamped = std::clamp(pitch, 0.0f, kMaxPitch);
+  if (clamped == pitch_)
+    return;
+  pitch_ = clamped;
   AudioSystem::Get().device().SetPitch(voice_, pitch_);
 }
 

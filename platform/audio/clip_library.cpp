@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -16,23 +17,24 @@ struct BuiltInClip {
   const char* name;
   synth::SampleBuffer (*make)();
   bool loopable;
+  double seconds = 0;  // a one-shot's length, known before it is made
 };
 
 namespace n = clip_names;
 namespace r = clip_recipes;
 
 constexpr BuiltInClip kInterfaceClips[] = {
-    {n::kButtonClick, &r::ButtonClick, false},
-    {n::kBackClick, &r::BackClick, false},
-    {n::kPanelOpen, &r::PanelOpen, false},
-    {n::kLock, &r::Lock, false},
-    {n::kUnlock, &r::Unlock, false},
-    {n::kCoin, &r::Coin, false},
-    {n::kCountdownReady, &r::CountdownReady, false},
-    {n::kCountdownGo, &r::CountdownGo, false},
-    {n::kTimerWarning, &r::TimerWarning, false},
+    {n::kButtonClick, &r::ButtonClick, false, 0.05},
+    {n::kBackClick, &r::BackClick, false, 0.075},
+    {n::kPanelOpen, &r::PanelOpen, false, 0.36},
+    {n::kLock, &r::Lock, false, 0.3},
+    {n::kUnlock, &r::Unlock, false, 0.7},
+    {n::kCoin, &r::Coin, false, 0.45},
+    {n::kCountdownReady, &r::CountdownReady, false, 0.25},
+    {n::kCountdownGo, &r::CountdownGo, false, 0.62},
+    {n::kTimerWarning, &r::TimerWarning, false, 0.3},
     {n::kCaseScroll, &r::CaseScroll, true},
-    {n::kCaseOpen, &r::CaseOpen, false},
+    {n::kCaseOpen, &r::CaseOpen, false, 0.5},
 };
 
 void PrepareClips(const std::vector<ClipPtr>& clips, int threads) {
@@ -73,7 +75,7 @@ ClipLibrary::~ClipLibrary() {
 ClipLibrary ClipLibrary::InterfaceClips() {
   ClipLibrary library;
   for (const BuiltInClip& entry : kInterfaceClips) {
-    library.AddRecipe(entry.name, entry.make, entry.loopable);
+    library.AddRecipe(entry.name, entry.make, entry.loopable, entry.seconds);
   }
   return library;
 }
@@ -85,14 +87,17 @@ ClipLibrary ClipLibrary::Synthesize(int threads) {
 }
 
 void ClipLibrary::AddRecipe(std::string name, std::function<synth::SampleBuffer()> make,
-                            bool loopable) {
+                            bool loopable, double seconds, int sampleRate) {
   auto recipe = [make = std::move(make)] {
     synth::SampleBuffer buffer = make();
     const int rate = buffer.SampleRate();
     return AudioClip::Pcm{std::move(buffer).Release(), rate};
   };
+  std::optional<AudioClip::Duration> length;
+  if (seconds > 0)
+    length = AudioClip::Duration{synth::SampleBuffer::FramesFor(seconds, sampleRate), sampleRate};
   Add(std::make_shared<const AudioClip>(std::move(name), AudioClip::Recipe(std::move(recipe)),
-                                        loopable));
+                                        loopable, length));
 }
 
 void ClipLibrary::PrepareAll(int threads) const {

@@ -32,8 +32,12 @@ class ClipLibrary {
   // Adds a clip, replacing one of the same name.
   void Add(ClipPtr clip);
   // Adds a clip made by `make` when first needed. `make` must be deterministic (the same samples
-  // on every call) and must not touch engine state: it may run on any thread.
-  void AddRecipe(std::string name, std::function<synth::SampleBuffer()> make, bool loopable);
+  // on every call) and must not touch engine state: it may run on any thread. `seconds`, when
+  // above 0, is the length of the buffer `make` returns (SampleBuffer(seconds, sampleRate), kept
+  // as it is: the one-shots): the clip's length is then known without making it, so playing it
+  // on a silent device makes nothing.
+  void AddRecipe(std::string name, std::function<synth::SampleBuffer()> make, bool loopable,
+                 double seconds = 0, int sampleRate = kClipSampleRate);
   const std::vector<ClipPtr>& All() const { return clips_; }
 
   // Makes every clip not made yet, spread over up to `threads` threads (0: one per core, at most

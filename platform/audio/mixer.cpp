@@ -1,6 +1,7 @@
 #include "platform/audio/mixer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace sg {
@@ -72,6 +73,12 @@ void Mixer::Start(VoiceId id, const AudioClip* clip, const VoiceParams& params) 
   slot.generation = id.generation;
   slot.startOrder = ++startCount_;
   slot.voice.Start(clip, params);
+  MarkSounding(int(id.slot));
+}
+
+void Mixer::MarkSounding(int index) {
+  const uint64_t bit = uint64_t{1} << index;
+  sounding_ = slots_[size_t(index)].voice.Sounding() ? sounding_ | bit : sounding_ & ~bit;
 }
 
 void Mixer::Stop(VoiceId id) {
@@ -127,7 +134,8 @@ bool Mixer::PlaysClip(const AudioClip* clip) const {
 
 int Mixer::ClipsInUse(std::array<const AudioClip*, kMaxVoices>& out) const {
   int count = 0;
-  for (const Slot& slot : slots_) {
+  for (uint64_t left = sounding_; left != 0; left &= left - 1) {
+    const Slot& slot = slots_[size_t(std::countr_zero(left))];
     const AudioClip* clip = slot.voice.Clip();
     if (clip != nullptr && std::find(out.begin(), out.begin() + count, clip) == out.begin() + count)
       out[size_t(count++)] = clip;
@@ -141,15 +149,19 @@ void Mixer::SetMasterVolume(float volume) {
 
 void Mixer::Advance(double seconds) {
   master_ = masterTarget_;
-  for (Slot& slot : slots_) {
-    slot.voice.Advance(seconds);
+  // A silent voice's Advance does nothing.
+  for (uint64_t left = sounding_; left != 0; left &= left - 1) {
+    const int index = std::countr_zero(left);
+    slots_[size_t(index)].voice.Advance(seconds);
+    MarkSounding(index);
   }
 }
 
 void Mixer::Render(float* out, int frames) {
   std::fill(out, out + frames, 0.0f);
-  for (Slot& slot : slots_) {
-    slot.voice.MixInto(out, frames, outputRate_);
+  for (int i = 0; i < kMaxVoices; ++i) {
+    slots_[size_t(i)].voice.MixInto(out, frames, outputRate_);
+    MarkSounding(i);
   }
   const float masterStep = 1.0f / Voice::kGainRampFrames;
   for (int i = 0; i < frames; ++i) {

@@ -69,8 +69,15 @@ class Mixer {
   const Voice* Find(VoiceId id) const;
   int ChooseSlot() const;
 
+  // Bit i set while slot i's voice is sounding (may be set for one that fell silent in a Render
+  // or a Settle since: the next Advance or Render clears it). Advance and ClipsInUse, run every
+  // frame, visit only those slots.
+  void MarkSounding(int index);
+  static_assert(kMaxVoices == 64, "one bit per voice in a 64-bit mask");
+
   int outputRate_;
   std::array<Slot, kMaxVoices> slots_{};
+  uint64_t sounding_ = 0;
   uint64_t startCount_ = 0;
   float master_ = 1;
   float masterTarget_ = 1;

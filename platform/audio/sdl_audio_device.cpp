@@ -1,11 +1,10 @@
 #include "platform/audio/sdl_audio_device.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "platform/audio/spsc_queue.h"
+#include "platform/sdl/sdl_library.h"
 
 namespace sg {
 
@@ -59,6 +58,12 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string* error) {
     }
     return nullptr;
   };
+  std::string missing;
+  if (!OpenSdl(&missing)) {
+    if (error != nullptr)
+      *error = "SDL audio unavailable: " + missing;
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     return fail("SDL audio unavailable");
   }

@@ -39,23 +39,28 @@ void Transform::RemoveWatch(TransformWatch* watch) {
 // cached and uncached results are bit for bit equal.
 void Transform::Recompute() const {
   WorldCache& c = cache_;
-  const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
   if (parent_ != nullptr) {
     const WorldCache& p = parent_->Cached();
-    c.matrix = p.matrix * local;
-    c.position = p.matrix.TransformPoint(localPosition_);
+    c.position = parent_->Matrix().TransformPoint(localPosition_);
     c.rotation = (p.rotation * localRotation_).Normalized();
     c.scale = Vec3::Scale(p.scale, localScale_);
     c.stamp = std::max(stamp_, p.stamp);
   } else {
-    c.matrix = local;
     c.position = localPosition_;
     c.rotation = localRotation_;
     c.scale = localScale_;
     c.stamp = stamp_;
   }
+  c.matrixStale = true;
   c.inverseStale = true;
   c.stale = false;
+}
+
+// Called on a current cache: the local values and the parent's are the ones Recompute read.
+void Transform::RecomputeMatrix() const {
+  const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
+  cache_.matrix = parent_ != nullptr ? parent_->Matrix() * local : local;
+  cache_.matrixStale = false;
 }
 
 void Transform::SetPosition(Vec3 p) {
@@ -94,7 +99,7 @@ void Transform::LookAt(Vec3 target, Vec3 up) {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   const WorldCache& c = Cached();
   if (c.inverseStale) {
-    cache_.inverse = c.matrix.Inverse();
+    cache_.inverse = Matrix().Inverse();
     cache_.inverseStale = false;
   }
   return c.inverse.TransformPoint(world);

@@ -83,11 +83,11 @@ class Transform {
   void Rotate(Vec3 eulerDeg, Space space = Space::kSelf);
   void LookAt(Vec3 target, Vec3 up = Vec3::Up());
 
-  Vec3 TransformPoint(Vec3 local) const { return Cached().matrix.TransformPoint(local); }
+  Vec3 TransformPoint(Vec3 local) const { return Matrix().TransformPoint(local); }
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
   Vec3 InverseTransformDirection(Vec3 world) const { return rotation().Inverse() * world; }
-  Mat4 localToWorldMatrix() const { return Cached().matrix; }
+  Mat4 localToWorldMatrix() const { return Matrix(); }
 
   // Hierarchy. Re-parenting keeps the world pose by default.
   Transform* parent() const { return parent_; }
@@ -109,6 +109,9 @@ class Transform {
   // stamp from one app-wide counter, so an unchanged value means nothing up the chain was
   // written. Lets systems that mirror transforms (physics) skip the unchanged ones cheaply.
   uint64_t changeStamp() const { return Cached().stamp; }
+  // The stamp of the last write of this transform's own local pose, scale or parent: unchanged
+  // means those are as they were, whatever happened up the chain.
+  uint64_t localChangeStamp() const { return stamp_; }
 
   // Watches are kept until removed; a watch must be removed before it goes away.
   void AddWatch(TransformWatch* watch);
@@ -117,7 +120,8 @@ class Transform {
  private:
   friend class World;
   // World values as of `stamp`, valid while `stale` is clear. A stale transform has only stale
-  // descendants, so invalidation can stop at the first part already stale.
+  // descendants, so invalidation can stop at the first part already stale. The matrix is worked
+  // out only when read (most reads of a moving body are of its position and rotation).
   struct WorldCache {
     Mat4 matrix;
     Mat4 inverse;
@@ -126,6 +130,7 @@ class Transform {
     Vec3 scale;
     uint64_t stamp = 0;
     bool stale = true;
+    bool matrixStale = true;
     bool inverseStale = true;
   };
   const WorldCache& Cached() const {
@@ -133,7 +138,14 @@ class Transform {
       Recompute();
     return cache_;
   }
+  const Mat4& Matrix() const {
+    const WorldCache& c = Cached();
+    if (c.matrixStale)
+      RecomputeMatrix();
+    return c.matrix;
+  }
   void Recompute() const;
+  void RecomputeMatrix() const;
   void Invalidate();
   std::vector<Transform*>& SiblingList();
   void Touch();

@@ -18,26 +18,27 @@ Vec3 ClipTrack::Sample(float time) const {
 }
 
 Vec3 ClipTrack::Sample(float time, size_t& cursor) const {
-  if (keys.empty())
+  const size_t n = keys.size();
+  if (n == 0)
     return {};
-  if (time <= keys.front().time)
-    return keys.front().value;
-  if (time >= keys.back().time)
-    return keys.back().value;
+  const Keyframe* k = keys.data();
+  if (time <= k[0].time)
+    return k[0].value;
+  if (time >= k[n - 1].time)
+    return k[n - 1].value;
   // The first key later than `time`, as the search finds it: the key before it is not later.
-  const auto holds = [&](size_t next) {
-    return next > 0 && next < keys.size() && keys[next - 1].time <= time && time < keys[next].time;
-  };
+  // Playback stands on the remembered key or has moved on by one; otherwise search.
   size_t next = cursor;
-  if (!holds(next) && holds(next + 1)) {
-    next = next + 1;
-    cursor = next;
-  } else if (!holds(next)) {
-    next = size_t(std::upper_bound(keys.begin(), keys.end(), time,
-                                   [](float t, const Keyframe& k) { return t < k.time; }) -
-                  keys.begin());
-    cursor = next;
+  if (next - 1 < n - 1 && k[next - 1].time <= time && time < k[next].time)
+    return Between(next, time);
+  if (next < n - 1 && k[next].time <= time && time < k[next + 1].time) {
+    cursor = next + 1;
+    return Between(next + 1, time);
   }
+  next = size_t(std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const Keyframe& key) { return t < key.time; }) -
+                keys.begin());
+  cursor = next;
   return Between(next, time);
 }
 

@@ -1,7 +1,10 @@
 #include "platform/graphics/animator.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 
 #include "platform/core/game_object.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -80,6 +83,7 @@ void Animator::SetController(ControllerPtr controller) {
   controller_ = std::move(controller);
   leavingFor_ = nullptr;
   bindings_.clear();
+  lastBound_ = {};
   state_ = -1;
   fadeFrom_ = -1;
   current_.clear();
@@ -197,31 +201,59 @@ float Animator::ParameterValue(std::string_view name) const {
   return float(GetInteger(name));
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
+template <class Map>
+bool Animator::Flag(Map& map, ConditionSlot& slot, const std::string& name) {
+  // An unset flag reads false, so storing false for it changes nothing a caller can see.
+  if (slot.value == nullptr)
+    slot.value = &map.try_emplace(name, false).first->second;
+  return *static_cast<const bool*>(slot.value);
+}
+
+float Animator::Number(ConditionSlot& slot, const std::string& name) {
+  // As ParameterValue: a float of that name, else an integer, else 0.
+  if (slot.value != nullptr && (slot.isFloat || slot.floatsAtLookup == floats_.size()))
+    return slot.isFloat ? *static_cast<const float*>(slot.value)
+                        : float(*static_cast<const int*>(slot.value));
+  slot = {};
+  if (auto f = floats_.find(name); f != floats_.end()) {
+    slot = {&f->second, true, 0};
+    return f->second;
+  }
+  // An unset integer reads 0 (as above), so storing 0 for it changes nothing a caller can see.
+  auto i = ints_.try_emplace(name, 0).first;
+  slot = {&i->second, false, floats_.size()};
+  return float(i->second);
+}
+
+bool Animator::ConditionsHold(size_t index) {
   using Mode = AnimatorCondition::Mode;
-  for (const AnimatorCondition& c : t.conditions) {
+  const AnimatorTransition& t = controller_->transitions[index];
+  std::vector<ConditionSlot>& slots = slots_[index];
+  for (size_t i = 0; i < t.conditions.size(); ++i) {
+    const AnimatorCondition& c = t.conditions[i];
+    ConditionSlot& slot = slots[i];
     bool holds = false;
     switch (c.mode) {
       case Mode::kTrigger:
-        holds = GetTrigger(c.parameter);
+        holds = Flag(triggers_, slot, c.parameter);
         break;
       case Mode::kIf:
-        holds = GetBool(c.parameter);
+        holds = Flag(bools_, slot, c.parameter);
         break;
       case Mode::kIfNot:
-        holds = !GetBool(c.parameter);
+        holds = !Flag(bools_, slot, c.parameter);
         break;
       case Mode::kGreater:
-        holds = ParameterValue(c.parameter) > c.threshold;
+        holds = Number(slot, c.parameter) > c.threshold;
         break;
       case Mode::kLess:
-        holds = ParameterValue(c.parameter) < c.threshold;
+        holds = Number(slot, c.parameter) < c.threshold;
         break;
       case Mode::kEquals:
-        holds = ParameterValue(c.parameter) == c.threshold;
+        holds = Number(slot, c.parameter) == c.threshold;
         break;
       case Mode::kNotEqual:
-        holds = ParameterValue(c.parameter) != c.threshold;
+        holds = Number(slot, c.parameter) != c.threshold;
         break;
     }
     if (!holds)
@@ -231,9 +263,17 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 }
 
 const std::vector<int>& Animator::LeavingState(int state) {
+  PrepareTransitions();
+  return leaving_[size_t(state)];
+}
+
+void Animator::PrepareTransitions() {
   if (leavingFor_ != controller_.get()) {
     leavingFor_ = controller_.get();
     leaving_.assign(controller_->states.size(), {});
+    slots_.assign(controller_->transitions.size(), {});
+    for (size_t k = 0; k < slots_.size(); ++k)
+      slots_[k].resize(controller_->transitions[k].conditions.size());
     for (size_t s = 0; s < leaving_.size(); ++s) {
       const std::string& name = controller_->states[s].name;
       for (size_t k = 0; k < controller_->transitions.size(); ++k) {
@@ -243,7 +283,6 @@ const std::vector<int>& Animator::LeavingState(int state) {
       }
     }
   }
-  return leaving_[size_t(state)];
 }
 
 void Animator::TakeTransitions() {
@@ -253,13 +292,15 @@ void Animator::TakeTransitions() {
   // it; a name with no state compares names.
   static const std::vector<int> kNone;
   const bool listed = StateAt(state_) != nullptr;
-  const std::vector<int>& leaving = listed ? LeavingState(state_) : kNone;
+  PrepareTransitions();
+  const std::vector<int>& leaving = listed ? leaving_[size_t(state_)] : kNone;
   const size_t count = listed ? leaving.size() : controller_->transitions.size();
   for (size_t i = 0; i < count; ++i) {
-    const AnimatorTransition& t = controller_->transitions[listed ? size_t(leaving[i]) : i];
+    const size_t index = listed ? size_t(leaving[i]) : i;
+    const AnimatorTransition& t = controller_->transitions[index];
     if (!listed && !(t.from.empty() ? t.to != current_ : t.from == current_))
       continue;
-    if (!ConditionsHold(t))
+    if (!ConditionsHold(index))
       continue;
     if (t.hasExitTime && normalizedTime() < t.exitTime)
       continue;
@@ -278,9 +319,9 @@ void Animator::TakeTransitions() {
 void Animator::FireEvents(const AnimatorState& state, float from, float to) {
   if (!state.clip || state.clip->events.empty())
     return;
-  const AnimationClipPtr keep = state.clip;  // an event may switch the controller
+  // Copies: an event may switch the controller and with it the clip.
   std::vector<ClipEvent> due;
-  for (const ClipEvent* e : keep->EventsBetween(from, to))
+  for (const ClipEvent* e : state.clip->EventsBetween(from, to))
     due.push_back(*e);
   for (const ClipEvent& e : due) {
     if (isDestroyed())
@@ -303,30 +344,69 @@ int Animator::ChannelFor(const std::string& path, ClipProperty property) {
       target = &t->gameObject();
   }
   c.target = target;
+  c.root = target == &gameObject();
   c.rest = target ? ReadProperty(*target, property) : Vec3{};
   channels_.push_back(std::move(c));
   return int(channels_.size()) - 1;
 }
 
 Animator::Binding& Animator::Bind(const AnimationClip& clip) {
-  auto [it, fresh] = bindings_.try_emplace(&clip);
-  if (fresh) {
-    for (const ClipTrack& track : clip.tracks)
-      it->second.channels.push_back(ChannelFor(track.path, track.property));
-    it->second.cursors.assign(clip.tracks.size(), 0);
+  // The clips of this frame are mostly those of the last (map nodes never move).
+  for (const auto& [bound, binding] : lastBound_) {
+    if (bound == &clip)
+      return *binding;
   }
-  return it->second;
+  auto [it, fresh] = bindings_.try_emplace(&clip);
+  Binding& b = it->second;
+  if (fresh) {
+    for (const ClipTrack& track : clip.tracks) {
+      b.channels.push_back(ChannelFor(track.path, track.property));
+      b.inner.push_back(ConstantInside(track));
+    }
+    b.cursors.assign(clip.tracks.size(), 0);
+  }
+  lastBound_[1] = lastBound_[0];
+  lastBound_[0] = {&clip, &b};
+  return b;
+}
+
+std::optional<Vec3> Animator::ConstantInside(const ClipTrack& track) {
+  // Every key the same value: Sample gives a key's value at and beyond the ends and the blend
+  // a + (a - a) * t inside, which is a itself except that a zero comes out as +0 (a stepped
+  // track holds the key's own bits, so there the zeros must match too).
+  if (track.keys.empty())
+    return std::nullopt;
+  const Vec3 a = track.keys.front().value;
+  const auto bits = [](Vec3 v) {
+    std::array<uint32_t, 3> out;
+    std::memcpy(out.data(), &v, sizeof out);
+    return out;
+  };
+  for (const Keyframe& k : track.keys) {
+    const Vec3 v = k.value;
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z) || !(v == a))
+      return std::nullopt;
+    if (track.interpolation == Interpolation::kStep && bits(v) != bits(a))
+      return std::nullopt;
+  }
+  if (track.interpolation == Interpolation::kStep)
+    return a;
+  const auto plus = [](float f) { return f == 0 ? 0.0f : f; };
+  return Vec3{plus(a.x), plus(a.y), plus(a.z)};
+}
+
+const std::vector<int>& Animator::TracksByChannel(Binding& b) {
+  if (b.trackOf.size() < channels_.size()) {
+    b.trackOf.resize(channels_.size(), -1);
+    for (size_t k = 0; k < b.channels.size(); ++k)
+      b.trackOf[size_t(b.channels[k])] = int(k);
+  }
+  return b.trackOf;
 }
 
 void Animator::Write(Channel& c, Vec3 from, Vec3 to, float weight) {
-  GameObject* go = c.target.get();
-  if (go == nullptr)
+  if (!Writable(c))
     return;
-  const bool root = go == &gameObject();
-  if (root && !applyRootMotion &&
-      (c.property == ClipProperty::kPosition || c.property == ClipProperty::kRotation))
-    return;
-  Transform& t = go->transform();
   if (c.property == ClipProperty::kRotation) {
     if (weight >= 1) {
       from = to;
@@ -340,23 +420,44 @@ void Animator::Write(Channel& c, Vec3 from, Vec3 to, float weight) {
     c.madeFrom = from;
     c.madeTo = to;
     c.madeWeight = weight;
-    const Quat q = weight >= 1   ? Quat::Euler(to)
-                   : weight <= 0 ? Quat::Euler(from)
-                                 : Quat::Slerp(Quat::Euler(from), Quat::Euler(to), weight);
-    const Vec3 key{q.x, q.y, q.z};
-    if (c.hasWritten && key == c.written && q.w == c.writtenW)
-      return;
-    c.written = key;
-    c.writtenW = q.w;
-    c.hasWritten = true;
-    t.SetLocalRotation(q);
+    WriteRotation(c, weight >= 1   ? Quat::Euler(to)
+                     : weight <= 0 ? Quat::Euler(from)
+                                   : Quat::Slerp(Quat::Euler(from), Quat::Euler(to), weight));
     return;
   }
-  const Vec3 value = Vec3::Lerp(from, to, std::clamp(weight, 0.0f, 1.0f));
+  WriteValue(c, Vec3::Lerp(from, to, std::clamp(weight, 0.0f, 1.0f)));
+}
+
+void Animator::WriteAlone(Channel& c, Vec3 value) {
+  if (c.property == ClipProperty::kRotation) {
+    if (c.hasWritten && c.madeWeight == 1 && value == c.madeFrom && value == c.madeTo)
+      return;
+    c.madeFrom = c.madeTo = value;
+    c.madeWeight = 1;
+    WriteRotation(c, Quat::Euler(value));
+    return;
+  }
+  // The same arithmetic as the blend at full weight, so the same bits (-0 comes out as +0).
+  WriteValue(c, Vec3::Lerp(value, value, 1.0f));
+}
+
+void Animator::WriteRotation(Channel& c, Quat q) {
+  const Vec3 key{q.x, q.y, q.z};
+  if (c.hasWritten && key == c.written && q.w == c.writtenW)
+    return;
+  c.written = key;
+  c.writtenW = q.w;
+  c.hasWritten = true;
+  c.target->transform().SetLocalRotation(q);
+}
+
+void Animator::WriteValue(Channel& c, Vec3 value) {
   if (c.hasWritten && value == c.written)
     return;
   c.written = value;
   c.hasWritten = true;
+  GameObject* go = c.target.get();
+  Transform& t = go->transform();
   switch (c.property) {
     case ClipProperty::kPosition:
       t.SetLocalPosition(value);
@@ -387,6 +488,31 @@ void Animator::Evaluate() {
       before || fromPose ? std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f) : 1.0f;
   Binding* toBound = toClip ? &Bind(*toClip) : nullptr;
   Binding* fromBound = fromClip ? &Bind(*fromClip) : nullptr;
+  if (before == nullptr && !fromPose) {
+    // One state alone (the usual case): sample only what will be written, in channel order.
+    const float t = toClip ? toClip->LocalTime(elapsed_) : 0;
+    const std::vector<int>* trackOf = toBound ? &TracksByChannel(*toBound) : nullptr;
+    for (size_t i = 0; i < channels_.size(); ++i) {
+      Channel& c = channels_[i];
+      if (!Writable(c))
+        continue;
+      const int k = trackOf ? (*trackOf)[i] : -1;
+      if (k < 0) {
+        WriteAlone(c, c.rest);
+        continue;
+      }
+      const ClipTrack& track = toClip->tracks[size_t(k)];
+      if (const std::optional<Vec3>& inside = toBound->inner[size_t(k)]) {
+        // A track that holds one value needs no search for its keys.
+        WriteAlone(c, t <= track.keys.front().time  ? track.keys.front().value
+                      : t >= track.keys.back().time ? track.keys.back().value
+                                                    : *inside);
+        continue;
+      }
+      WriteAlone(c, track.Sample(t, toBound->cursors[size_t(k)]));
+    }
+    return;
+  }
   // Sized after binding, which may add channels; kept between frames to spare allocations.
   std::vector<Vec3>& from = scratchFrom_;
   std::vector<Vec3>& to = scratchTo_;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,11 +36,11 @@ class Animator : public Component {
   void ResetTrigger(std::string_view name);
   bool GetTrigger(std::string_view name) const;
   bool ConsumeTrigger(std::string_view name);
-  void SetBool(std::string_view name, bool value) { Store(bools_, name, value); }
+  void SetBool(std::string_view name, bool value) { Store(bools_, boolsSeen_, name, value); }
   bool GetBool(std::string_view name) const;
-  void SetInteger(std::string_view name, int value) { Store(ints_, name, value); }
+  void SetInteger(std::string_view name, int value) { Store(ints_, intsSeen_, name, value); }
   int GetInteger(std::string_view name) const;
-  void SetFloat(std::string_view name, float value) { Store(floats_, name, value); }
+  void SetFloat(std::string_view name, float value) { Store(floats_, floatsSeen_, name, value); }
   float GetFloat(std::string_view name) const;
   int triggerCount(std::string_view name) const;  // how often it was set (tests and effects)
 
@@ -95,6 +97,7 @@ class Animator : public Component {
     // quaternion, so the Euler conversions are skipped for joints that hold still.
     Vec3 madeFrom, madeTo;
     float madeWeight = -1;
+    bool root = false;  // the target is the animator's own object
   };
   // Sets a parameter; the name is copied only the first time (game code sets some every frame).
   template <class Map, class Value>
@@ -104,22 +107,80 @@ class Animator : public Component {
     else
       map.emplace(std::string(name), value);
   }
+  // Where the names last set were found. Game code sets the same few parameters every frame
+  // with the same literals, so a name at the same address is checked against the stored key
+  // (map nodes never move and parameters are never removed) instead of searched for.
+  template <class Value>
+  struct SeenNames {
+    struct Seen {
+      const char* data = nullptr;
+      const std::string* key = nullptr;
+      Value* value = nullptr;
+    };
+    std::array<Seen, 4> seen{};
+    size_t next = 0;
+  };
+  template <class Map, class Value>
+  static void Store(Map& map, SeenNames<Value>& names, std::string_view name, Value value) {
+    for (const auto& s : names.seen) {
+      if (s.data == name.data() && s.key != nullptr && *s.key == name) {
+        *s.value = value;
+        return;
+      }
+    }
+    auto it = map.find(name);
+    if (it != map.end())
+      it->second = value;
+    else
+      it = map.emplace(std::string(name), value).first;
+    names.seen[names.next] = {name.data(), &it->first, &it->second};
+    names.next = (names.next + 1) % names.seen.size();
+  }
   const AnimatorState* StateAt(int index) const;
   void Enter(int index, float elapsed, float fadeSeconds);
-  bool ConditionsHold(const AnimatorTransition& t) const;
+  // Where a condition finds its parameter: map nodes never move and parameters are never
+  // removed, so after the first look-up it is read through the pointer.
+  struct ConditionSlot {
+    const void* value = nullptr;
+    bool isFloat = false;
+    size_t floatsAtLookup = 0;  // an integer stays the answer while no float has been added
+  };
+  // The conditions of the controller's transition `index`, through the slots.
+  bool ConditionsHold(size_t index);
+  template <class Map>
+  static bool Flag(Map& map, ConditionSlot& slot, const std::string& name);
+  float Number(ConditionSlot& slot, const std::string& name);
   void TakeTransitions();
   void FireEvents(const AnimatorState& state, float from, float to);
   // A clip's tracks bound to channels, with each track's key cursor.
   struct Binding {
     std::vector<int> channels;
     std::vector<size_t> cursors;
+    std::vector<int> trackOf;  // per channel: the track that moves it, -1 for none
+    // Per track: for a track that holds one value, what it samples to between its ends.
+    std::vector<std::optional<Vec3>> inner;
   };
+  static std::optional<Vec3> ConstantInside(const ClipTrack& track);
   Binding& Bind(const AnimationClip& clip);
   // The transitions that may leave each state, in the controller's order (built on first use
   // for the controller in hand).
   const std::vector<int>& LeavingState(int state);
+  void PrepareTransitions();  // the lists above and the condition slots
   int ChannelFor(const std::string& path, ClipProperty property);
+  // The tracks by channel, grown to the channels there are now.
+  const std::vector<int>& TracksByChannel(Binding& binding);
+  // Whether Write would move anything (a target, and no root track without root motion).
+  bool Writable(const Channel& c) const {
+    if (c.root && !applyRootMotion &&
+        (c.property == ClipProperty::kPosition || c.property == ClipProperty::kRotation))
+      return false;
+    return c.target.get() != nullptr;
+  }
   void Write(Channel& channel, Vec3 from, Vec3 to, float weight);
+  // Write(channel, value, value, 1), for the channels of a state that plays alone.
+  void WriteAlone(Channel& channel, Vec3 value);
+  void WriteRotation(Channel& channel, Quat q);
+  void WriteValue(Channel& channel, Vec3 value);
   float ParameterValue(std::string_view name) const;
 
   std::map<std::string, bool, std::less<>> triggers_;
@@ -127,6 +188,9 @@ class Animator : public Component {
   std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, int, std::less<>> ints_;
   std::map<std::string, float, std::less<>> floats_;
+  SeenNames<bool> boolsSeen_;
+  SeenNames<int> intsSeen_;
+  SeenNames<float> floatsSeen_;
 
   ControllerPtr controller_;
   std::string current_;
@@ -140,8 +204,10 @@ class Animator : public Component {
   std::vector<Vec3> scratchFrom_,
       scratchTo_;  // the pose faded from by CrossFadeFromPose, per channel
   std::unordered_map<const AnimationClip*, Binding> bindings_;
+  std::array<std::pair<const AnimationClip*, Binding*>, 2> lastBound_{};
   const AnimatorController* leavingFor_ = nullptr;
   std::vector<std::vector<int>> leaving_;
+  std::vector<std::vector<ConditionSlot>> slots_;  // per transition, per condition
 };
 
 }  // namespace sg

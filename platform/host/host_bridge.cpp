@@ -37,11 +37,14 @@ void HostBridge::Post(HostCallback callback) {
 }
 
 void HostBridge::DeliverPending() {
+  // Asked every frame and nearly always empty: an empty queue costs a lock, not a new deque
+  // (whose construction allocates).
+  std::unique_lock lock(mutex_);
+  if (queue_.empty())
+    return;
   std::deque<HostCallback> due;
-  {
-    std::lock_guard lock(mutex_);
-    due.swap(queue_);
-  }
+  due.swap(queue_);
+  lock.unlock();
   for (const HostCallback& cb : due) {
     if (onCallback)
       onCallback(cb);

@@ -69,9 +69,9 @@ class InputState {
   // which must see a press and release that arrived within one frame).
   const std::vector<PointerEvent>& pointerEventsThisFrame() const { return frameEvents_; }
 
-  bool GetKey(std::string_view key) const { return held_.contains(std::string(key)); }
-  bool GetKeyDown(std::string_view key) const { return down_.contains(std::string(key)); }
-  bool GetKeyUp(std::string_view key) const { return up_.contains(std::string(key)); }
+  bool GetKey(std::string_view key) const { return held_.contains(key); }
+  bool GetKeyDown(std::string_view key) const { return down_.contains(key); }
+  bool GetKeyUp(std::string_view key) const { return up_.contains(key); }
   bool anyKeyDown() const { return !down_.empty() || primaryDown_; }
 
   const std::vector<Touch>& touches() const { return touches_; }

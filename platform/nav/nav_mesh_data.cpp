@@ -1,5 +1,6 @@
 #include "platform/nav/nav_mesh_data.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 namespace sg {
@@ -84,6 +87,38 @@ void NavMeshData::Triangles(std::vector<Vec3>& out) const {
       }
     }
   }
+}
+
+std::shared_ptr<NavMeshData> LoadNavMeshData(const unsigned char* packed, size_t size,
+                                             const NavMeshBuildSettings& settings, int polygons,
+                                             float cellSize, std::string* error) {
+  const auto fail = [error](const char* why) -> std::shared_ptr<NavMeshData> {
+    if (error != nullptr)
+      *error = why;
+    return nullptr;
+  };
+  if (packed == nullptr || size == 0 || size > size_t(std::numeric_limits<int>::max()))
+    return fail("no mesh data");
+  std::shared_ptr<NavMeshData> out(new NavMeshData());
+  out->packed_.assign(packed, packed + size);
+  // Detour keeps (and frees) the buffer it loads from, and writes its links into it.
+  auto* data = static_cast<unsigned char*>(dtAlloc(int(size), DT_ALLOC_PERM));
+  if (data == nullptr)
+    return fail("cannot load the navigation mesh");
+  std::memcpy(data, packed, size);
+  out->mesh_ = dtAllocNavMesh();
+  if (out->mesh_ == nullptr ||
+      dtStatusFailed(out->mesh_->init(data, int(size), DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    return fail("cannot load the navigation mesh");
+  }
+  out->query_ = dtAllocNavMeshQuery();
+  if (out->query_ == nullptr || dtStatusFailed(out->query_->init(out->mesh_, kMaxQueryNodes)))
+    return fail("cannot create the mesh query");
+  out->settings_ = settings;
+  out->polygonCount_ = polygons;
+  out->cellSize_ = cellSize;
+  return out;
 }
 
 std::shared_ptr<NavMeshData> BuildNavMeshData(const NavGeometry& geometry,
@@ -206,20 +241,11 @@ std::shared_ptr<NavMeshData> BuildNavMeshData(const NavGeometry& geometry,
   int navDataSize = 0;
   if (!dtCreateNavMeshData(&params, &navData, &navDataSize))
     return fail("cannot pack the navigation mesh (too many vertices?)");
-
-  std::shared_ptr<NavMeshData> out(new NavMeshData());
-  out->mesh_ = dtAllocNavMesh();
-  if (out->mesh_ == nullptr ||
-      dtStatusFailed(out->mesh_->init(navData, navDataSize, DT_TILE_FREE_DATA))) {
-    dtFree(navData);
-    return fail("cannot load the navigation mesh");
-  }
-  out->query_ = dtAllocNavMeshQuery();
-  if (out->query_ == nullptr || dtStatusFailed(out->query_->init(out->mesh_, kMaxQueryNodes)))
-    return fail("cannot create the mesh query");
-  out->settings_ = s;
-  out->polygonCount_ = pmesh->npolys;
-  out->cellSize_ = cfg.cs;
+  std::shared_ptr<NavMeshData> out =
+      LoadNavMeshData(navData, size_t(navDataSize), s, pmesh->npolys, cfg.cs, error);
+  dtFree(navData);
+  if (out == nullptr)
+    return nullptr;
   out->buildMilliseconds_ =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
   return out;

@@ -21,7 +21,16 @@ namespace {
 // oldest go first.
 constexpr size_t kCachedLayoutsPerScene = 3;
 
+std::vector<BakedNavMesh>& BakedMeshes() {
+  static std::vector<BakedNavMesh> meshes;
+  return meshes;
+}
+
 }  // namespace
+
+void NavSystem::UseBakedMeshes(std::vector<BakedNavMesh> meshes) {
+  BakedMeshes() = std::move(meshes);
+}
 
 NavSystem::NavSystem() = default;
 NavSystem::~NavSystem() = default;
@@ -93,17 +102,19 @@ std::shared_ptr<NavMeshData> NavSystem::BuildOrFind() {
     }
   }
   std::string error;
-  std::shared_ptr<NavMeshData> built = BuildNavMeshData(geometry, surface->settings, &error);
+  std::shared_ptr<NavMeshData> built = LoadBaked(surface->settings, surface->layerMask, hash);
+  if (built == nullptr)
+    built = BuildNavMeshData(geometry, surface->settings, &error);
   if (built == nullptr) {
     Log::Info("nav: no navigation mesh for scene \"" + lastBuild_.scene + "\": " + error);
     return nullptr;
   }
-  lastBuild_.milliseconds = built->buildMilliseconds();
+  lastBuild_.milliseconds = lastBuild_.baked ? lastBuild_.milliseconds : built->buildMilliseconds();
   lastBuild_.polygons = built->polygonCount();
   stats_.buildSeconds += lastBuild_.milliseconds / 1000.0;
   char line[200];
-  std::snprintf(line, sizeof line,
-                "nav: built the mesh of \"%s\" in %.1f ms (%d triangles in, %d polygons)",
+  std::snprintf(line, sizeof line, "nav: %s of \"%s\" in %.1f ms (%d triangles in, %d polygons)",
+                lastBuild_.baked ? "loaded the baked mesh" : "built the mesh",
                 lastBuild_.scene.c_str(), lastBuild_.milliseconds, geometry.triangleCount(),
                 built->polygonCount());
   Log::Info(line);
@@ -112,6 +123,30 @@ std::shared_ptr<NavMeshData> NavSystem::BuildOrFind() {
     cache_.erase(std::find_if(cache_.begin(), cache_.end(), sameScene));
   cache_.push_back({lastBuild_.scene, surface->settings, surface->layerMask, hash, built});
   return built;
+}
+
+std::shared_ptr<NavMeshData> NavSystem::LoadBaked(const NavMeshBuildSettings& settings,
+                                                  uint32_t layerMask, uint64_t geometryHash) {
+  for (const BakedNavMesh& baked : BakedMeshes()) {
+    if (lastBuild_.scene != baked.scene || !(baked.settings == settings) ||
+        baked.layerMask != layerMask || baked.geometryHash != geometryHash)
+      continue;
+    const auto started = std::chrono::steady_clock::now();
+    std::string error;
+    auto mesh =
+        LoadNavMeshData(baked.bytes, baked.size, settings, baked.polygons, baked.cellSize, &error);
+    if (mesh == nullptr) {
+      // Built below instead.
+      Log::Info("nav: the baked mesh of \"" + lastBuild_.scene + "\" is unusable: " + error);
+      return nullptr;
+    }
+    lastBuild_.baked = true;
+    lastBuild_.milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
+    return mesh;
+  }
+  return nullptr;
 }
 
 void NavSystem::ResetCrowd() {

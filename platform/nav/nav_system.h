@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/engine_system.h"
+#include "platform/nav/baked_nav_mesh.h"
 #include "platform/nav/nav_build_settings.h"
 
 namespace sg {
@@ -17,8 +18,9 @@ class NavMeshData;
 // How the active scene's mesh was obtained, for logs and benchmarks.
 struct NavBuildReport {
   std::string scene;
-  double milliseconds = 0;  // building only (0 when taken from the cache)
+  double milliseconds = 0;  // building or loading a baked mesh (0 when taken from the cache)
   bool fromCache = false;
+  bool baked = false;  // loaded from the meshes built with the program
   int polygons = 0;
   int triangles = 0;  // input triangles
 };
@@ -69,6 +71,19 @@ class NavSystem final : public EngineSystem {
   // Forgets every cached mesh (tests and benchmarks of the build itself).
   void ClearCache();
 
+  // The meshes built with the program, for every engine of the process; set before the first
+  // scene loads. Empty: every mesh is built.
+  static void UseBakedMeshes(std::vector<BakedNavMesh> meshes);
+  // A mesh as it was built or found for a scene in this engine, for the tool that bakes them.
+  struct CachedMesh {
+    std::string scene;
+    NavMeshBuildSettings settings;
+    uint32_t layerMask = 0;
+    uint64_t geometryHash = 0;
+    std::shared_ptr<NavMeshData> mesh;
+  };
+  const std::vector<CachedMesh>& cachedMeshes() const { return cache_; }
+
   void Register(NavMeshAgent& agent);
   void Unregister(NavMeshAgent& agent);
   const std::vector<NavMeshAgent*>& agents() const { return agents_; }
@@ -81,17 +96,14 @@ class NavSystem final : public EngineSystem {
   void BeforeShutdown() override;
 
  private:
-  struct CacheEntry {
-    std::string scene;
-    NavMeshBuildSettings settings;
-    uint32_t layerMask = 0;
-    uint64_t geometryHash = 0;
-    std::shared_ptr<NavMeshData> mesh;
-  };
+  using CacheEntry = CachedMesh;
 
   void ResetCrowd();
   // The mesh for the scene as it stands: from the cache, or built and cached; null without one.
   std::shared_ptr<NavMeshData> BuildOrFind();
+  // The baked mesh of the scene as it stands, loaded; null when none matches.
+  std::shared_ptr<NavMeshData> LoadBaked(const NavMeshBuildSettings& settings, uint32_t layerMask,
+                                         uint64_t geometryHash);
 
   std::vector<CacheEntry> cache_;
   std::shared_ptr<NavMeshData> mesh_;

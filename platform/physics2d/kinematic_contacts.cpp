@@ -1,6 +1,7 @@
 #include "platform/physics2d/kinematic_contacts.h"
 
 #include "platform/core/game_object.h"
+#include "platform/physics2d/box2d_clock.h"
 #include "platform/physics2d/box2d_link.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
@@ -93,7 +94,10 @@ void GatherKinematicContacts(b2World& world, const std::vector<Rigidbody2D*>& bo
       continue;
     for (b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
       candidates.clear();
-      world.QueryAABB(&collect, f->GetAABB(0));  // the fat box covers this step's sweep
+      {
+        const Box2DClock clock;
+        world.QueryAABB(&collect, f->GetAABB(0));  // the fat box covers this step's sweep
+      }
       Collider2D* ca = ColliderOf(f);
       for (b2Fixture* g : candidates) {
         const b2Body* other = g->GetBody();

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/physics2d/box2d_clock.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/physics2d/physics2d_world.h"
 #include "platform/physics2d/query_filter.h"
@@ -21,7 +22,10 @@ class Candidates : public b2QueryCallback {
 
 std::vector<b2Fixture*> FixturesIn(Physics2DWorld& w, const b2AABB& box) {
   Candidates c;
-  w.world().QueryAABB(&c, box);
+  {
+    const Box2DClock clock;
+    w.world().QueryAABB(&c, box);
+  }
   return std::move(c.fixtures);
 }
 

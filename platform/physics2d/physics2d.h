@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "platform/core/layers.h"
@@ -51,6 +52,12 @@ class Physics2D {
   static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction,
                                               float distance = kInfinity,
                                               uint32_t layerMask = kDefaultRaycastLayers);
+  // Whether the ray Raycast would cast crosses the shape of any of `colliders`, whatever their
+  // layers and trigger settings and wherever the ray starts. When it does not, no ray query can
+  // report one of them: a caller that only looks for a few known colliders can skip the query,
+  // which tests the whole world. Costs a shape test per piece of each collider.
+  static bool RayMeetsAny(std::span<const Collider2D* const> colliders, Vec2 origin, Vec2 direction,
+                          float distance = kInfinity);
 
   // Overlap queries. The "All" variants list colliders in creation order (instance id);
   // OverlapCircleAllByDistance orders them by the squared distance of each collider's object

@@ -61,6 +61,7 @@ Physics2DWorld::Physics2DWorld()
 Physics2DWorld::~Physics2DWorld() {
   if (g_current == this)
     g_current = nullptr;
+  SetMeasuring(false);
   // Normally every component has unregistered by now; never leave them pointing into a freed
   // world.
   for (Collider2D* c : colliders_)
@@ -294,6 +295,7 @@ void Physics2DWorld::FollowObject(Collider2D& c) {
   }
   if (s.ownStaticBody != nullptr) {
     const Pose2D pose = WorldPose2D(t);
+    const Box2DClock clock;
     s.ownStaticBody->SetTransform(ToB2(pose.position), pose.angle);
   } else {
     const Pose2D relative = WorldPose2D(s.attached->transform()).Inverse() * WorldPose2D(t);
@@ -321,6 +323,13 @@ void Physics2DWorld::FollowHierarchy() {
   std::stable_sort(bodies_.begin(), bodies_.end(), [](const Rigidbody2D* a, const Rigidbody2D* b) {
     return a->sim().depth < b->sim().depth;
   });
+}
+
+void Physics2DWorld::SetMeasuring(bool on) {
+  if (on)
+    Box2DClock::measuring = &stats_;
+  else if (Box2DClock::measuring == &stats_)
+    Box2DClock::measuring = nullptr;
 }
 
 void Physics2DWorld::PlaceNew() {
@@ -354,13 +363,21 @@ void Physics2DWorld::FixedStep(float dt) {
   for (Rigidbody2D* rb : bodies_)
     SyncBeforeStep(*rb, dt, settings_.teleportDistance);
 
-  world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
-  // Box2D updates contacts at the start of a step, for the poses the step began with. Update
-  // them once more for the poses it produced, so that the events below describe what the game
-  // sees now. (The manager is only handed out const; the calls are its public interface.)
-  auto& contacts = const_cast<b2ContactManager&>(world_->GetContactManager());
-  contacts.FindNewContacts();
-  contacts.Collide();
+  {
+    const Box2DClock clock;
+    world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
+    stats_.stepSeconds += clock.Seconds();
+    ++stats_.steps;
+  }
+  {
+    // Box2D updates contacts at the start of a step, for the poses the step began with. Update
+    // them once more for the poses it produced, so that the events below describe what the game
+    // sees now. (The manager is only handed out const; the calls are its public interface.)
+    const Box2DClock clock;
+    auto& contacts = const_cast<b2ContactManager&>(world_->GetContactManager());
+    contacts.FindNewContacts();
+    contacts.Collide();
+  }
 
   for (Rigidbody2D* rb : bodies_)
     SyncAfterStep(*rb);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/engine_system.h"
+#include "platform/physics2d/box2d_clock.h"
 #include "platform/physics2d/contact_tracker.h"
 #include "platform/physics2d/layer_collision_matrix.h"
 #include "platform/physics2d/touching_set.h"
@@ -68,6 +69,12 @@ class Physics2DWorld final : public EngineSystem {
   // queries made before the next step find them. Called by every query.
   void PlaceNew();
 
+  // Box2D's share of the time (box2d_clock.h), measured only while `on` (benchmarks): the clock
+  // reads cost more than some of the calls they time.
+  void SetMeasuring(bool on);
+  const Physics2DStats& stats() const { return stats_; }
+  void ResetStats() { stats_ = {}; }
+
  private:
   Rigidbody2D* NearestBody(const Collider2D& collider) const;
   void Attach(Collider2D& collider);
@@ -88,6 +95,7 @@ class Physics2DWorld final : public EngineSystem {
   std::vector<Collider2D*> colliders_;
   std::vector<Collider2D*> newColliders_;
   uint64_t hierarchyVersion_ = 0;
+  Physics2DStats stats_;
 };
 
 }  // namespace sg

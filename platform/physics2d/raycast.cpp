@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/physics2d/box2d_clock.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/physics2d/physics2d_world.h"
 #include "platform/physics2d/query_filter.h"
@@ -86,20 +87,31 @@ class CollectHits : public b2RayCastCallback {
   bool firstOnly_;
 };
 
-std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
-                               bool firstOnly) {
+// The segment a ray query tests, or false for a ray that finds nothing.
+bool RaySegment(Vec2 origin, Vec2 direction, float distance, float& castLength, Vec2& end) {
   const float length = direction.Length();
   if (!(length > 1e-9f) || !(distance > 0))
+    return false;
+  castLength = std::isfinite(distance) ? std::min(distance, kMaxRayLength) : kMaxRayLength;
+  end = origin + direction / length * castLength;
+  return true;
+}
+
+std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                               bool firstOnly) {
+  float castLength = 0;
+  Vec2 end;
+  if (!RaySegment(origin, direction, distance, castLength, end))
     return {};
-  const float castLength =
-      std::isfinite(distance) ? std::min(distance, kMaxRayLength) : kMaxRayLength;
   Physics2DWorld& w = Physics2DWorld::Current();
   w.PlaceNew();
   const QueryFilter filter{layerMask, w.settings().queriesHitTriggers};
 
-  const Vec2 end = origin + direction / length * castLength;
   CollectHits collect(filter, ToB2(origin), firstOnly);
-  w.world().RayCast(&collect, ToB2(origin), ToB2(end));
+  {
+    const Box2DClock clock;
+    w.world().RayCast(&collect, ToB2(origin), ToB2(end));
+  }
   for (RaycastHit2D& h : collect.hits) {
     h.distance = h.fraction * castLength;
     h.rigidbody = h.collider->attachedRigidbody();
@@ -114,6 +126,32 @@ std::vector<RaycastHit2D> Cast(Vec2 origin, Vec2 direction, float distance, uint
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask) {
   std::vector<RaycastHit2D> hits = Cast(origin, direction, distance, layerMask, true);
   return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+bool Physics2D::RayMeetsAny(std::span<const Collider2D* const> colliders, Vec2 origin,
+                            Vec2 direction, float distance) {
+  float castLength = 0;
+  Vec2 end;
+  if (!RaySegment(origin, direction, distance, castLength, end))
+    return false;
+  // The world is brought up to date exactly as a ray query would, so skipping one changes
+  // nothing.
+  Physics2DWorld::Current().PlaceNew();
+  // The whole segment: a query only ever shortens it as it finds nearer hits.
+  b2RayCastInput input;
+  input.p1 = ToB2(origin);
+  input.p2 = ToB2(end);
+  input.maxFraction = 1;
+  for (const Collider2D* collider : colliders) {
+    for (const b2Fixture* f : collider->sim().fixtures) {
+      for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+        b2RayCastOutput output;
+        if (f->RayCast(&output, input, child))
+          return true;
+      }
+    }
+  }
+  return false;
 }
 
 std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/quat.h"
@@ -11,7 +12,8 @@ class Transform;
 
 // The local poses of an object and its ancestors. While they all match, the object's world pose
 // and scale relative to the end of the chain are unchanged; checking that costs a few compares
-// where recomputing the world pose would cost a matrix per level.
+// where recomputing the world pose would cost a matrix per level. A link whose local write stamp
+// is the one captured matches without comparing its values.
 class TransformChain {
  public:
   // Records `t` and its ancestors up to, not including, `stop` (null: up to the root).
@@ -21,6 +23,7 @@ class TransformChain {
  private:
   struct Link {
     const Transform* transform;
+    uint64_t stamp;
     Vec3 position;
     Quat rotation;
     Vec3 scale;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/physics2d/box2d_clock.h"
 #include "platform/physics2d/box2d_link.h"
 #include "platform/physics2d/rigidbody2d.h"
 
@@ -18,6 +19,12 @@ float WrapAngle(float a) {
   if (a < 0)
     a += 2.0f * kPi;
   return a - kPi;
+}
+
+// b2Body::SetTransform, Box2D's work (it moves the fixtures in the broadphase).
+void SetBodyTransform(b2Body& b, const b2Vec2& position, float angle) {
+  const Box2DClock clock;
+  b.SetTransform(position, angle);
 }
 
 void RememberWritten(Rigidbody2D& rb) {
@@ -55,8 +62,8 @@ void MoveKinematic(Rigidbody2D& rb, b2Body& b, Vec2 target, float targetAngle, f
   const bool placePosition = d.Length() > teleportDistance;
   const bool placeAngle = std::fabs(turn) > kMaxKinematicTurn;
   if (placePosition || placeAngle) {
-    b.SetTransform(placePosition ? ToB2(target) : b.GetPosition(),
-                   placeAngle ? targetAngle : b.GetAngle());
+    SetBodyTransform(b, placePosition ? ToB2(target) : b.GetPosition(),
+                     placeAngle ? targetAngle : b.GetAngle());
     if (placePosition)
       d = {};
     if (placeAngle)
@@ -77,12 +84,12 @@ void MoveDynamic(Rigidbody2D& rb, b2Body& b, Vec2 target, bool turn, float targe
                  float teleportDistance) {
   Rigidbody2DSim& s = rb.sim();
   if (turn)
-    b.SetTransform(b.GetPosition(), targetAngle);
+    SetBodyTransform(b, b.GetPosition(), targetAngle);
   const Vec2 d = target - FromB2(b.GetPosition());
   if (d == Vec2{})
     return;
   if (d.Length() > teleportDistance) {
-    b.SetTransform(ToB2(target), b.GetAngle());
+    SetBodyTransform(b, ToB2(target), b.GetAngle());
     return;
   }
   // Damping acts on the whole velocity before positions integrate; pre-scale the move so the
@@ -126,7 +133,7 @@ void PlaceAtTransform(Rigidbody2D& rb) {
   if (b == nullptr)
     return;
   const Pose2D pose = WorldPose2D(rb.transform());
-  b->SetTransform(ToB2(pose.position), pose.angle);
+  SetBodyTransform(*b, ToB2(pose.position), pose.angle);
   RememberWritten(rb);
   rb.sim().fresh = false;
 }
@@ -172,7 +179,7 @@ void SyncBeforeStep(Rigidbody2D& rb, float dt, float teleportDistance) {
   switch (rb.bodyType()) {
     case RigidbodyType2D::kStatic:
       if (positionWritten || turn || target != FromB2(b->GetPosition()))
-        b->SetTransform(ToB2(target), targetAngle);
+        SetBodyTransform(*b, ToB2(target), targetAngle);
       RememberWritten(rb);
       break;
     case RigidbodyType2D::kKinematic:
@@ -208,7 +215,7 @@ void SyncAfterStep(Rigidbody2D& rb) {
     if (c & kFreezePositionY)
       pos.y = s.frozenPosition.y;
     if (pos != b->GetPosition())
-      b->SetTransform(pos, b->GetAngle());
+      SetBodyTransform(*b, pos, b->GetAngle());
     FreezeVelocity(rb);
   }
 

@@ -1,7 +1,5 @@
 #include "platform/render/window.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +14,7 @@
 #include "platform/render/key_names.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/window_coordinates.h"
+#include "platform/sdl/sdl_library.h"
 
 namespace sg {
 
@@ -124,6 +123,11 @@ void SkipUnreachableWayland() {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
+  std::string missing;
+  if (!OpenSdl(&missing) || !OpenGl(&missing)) {
+    *error = "cannot load the display libraries: " + missing;
+    return nullptr;
+  }
   SkipUnreachableWayland();
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     *error = std::string("no display available: ") + SDL_GetError();

@@ -33,6 +33,7 @@ void Scheduler::Clear() {
     task->cancelled = true;
   }
   tasks_.clear();
+  routineOwners_.clear();
 }
 
 void Scheduler::ScheduleInvoke(const CallOwner& owner, std::string_view operation, double delay,
@@ -74,6 +75,7 @@ RoutineHandle Scheduler::StartRoutine(const CallOwner& owner, Routine routine) {
   task->current = task->top;
   task->top.promise().task = task.get();
   tasks_.push_back(task);
+  ++routineOwners_[task->ownerKey];
   Resume(task);
   ReapTasks();
   return RoutineHandle(task);
@@ -86,11 +88,19 @@ void Scheduler::StopRoutine(const RoutineHandle& handle) {
 }
 
 void Scheduler::StopRoutines(const CallTarget& owner) {
+  // Called for every component that is destroyed or switched off: most own no routine, and
+  // reaping for them would make tearing down a scene of many components quadratic.
+  if (!routineOwners_.contains(&owner))
+    return;
+  bool stopped = false;
   for (auto& task : tasks_) {
-    if (task->ownerKey == &owner)
+    if (task->ownerKey == &owner && !task->cancelled) {
       task->cancelled = true;
+      stopped = true;
+    }
   }
-  ReapTasks();
+  if (stopped)
+    ReapTasks();
 }
 
 std::shared_ptr<RoutineTask> Scheduler::FindTask(const RoutineTask* raw) const {
@@ -248,7 +258,7 @@ void Scheduler::Resume(const std::shared_ptr<RoutineTask>& task) {
 }
 
 void Scheduler::ReapTasks() {
-  std::erase_if(tasks_, [](std::shared_ptr<RoutineTask>& task) {
+  std::erase_if(tasks_, [this](std::shared_ptr<RoutineTask>& task) {
     if (task->running)
       return false;
     if (!task->owner)
@@ -260,6 +270,8 @@ void Scheduler::ReapTasks() {
     task->top = {};
     task->current = {};
     task->cancelled = true;
+    if (auto count = routineOwners_.find(task->ownerKey); --count->second == 0)
+      routineOwners_.erase(count);
     return true;
   });
   std::erase_if(entries_, [](const Entry& e) { return e.task && e.task->cancelled; });

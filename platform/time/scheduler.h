@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/time/call_owner.h"
@@ -98,6 +99,9 @@ class Scheduler {
 
   std::vector<Entry> entries_;
   std::vector<std::shared_ptr<RoutineTask>> tasks_;
+  // How many of `tasks_` each owner has, so that stopping the routines of an owner without any
+  // (nearly every component destroyed or switched off) costs one look-up.
+  std::unordered_map<const CallTarget*, int> routineOwners_;
   uint64_t nextSeq_ = 1;
   double gameTime_ = 0;
   double realTime_ = 0;

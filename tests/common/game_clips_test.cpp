@@ -53,6 +53,26 @@ TEST(GameClipsTest, EveryGameClipIsCleanAndClickFree) {
   }
 }
 
+// Every game clip given its length ahead (the one-shots) has that length once made: a headless
+// run plays them without making them, so a wrong length would end its voices early or late.
+TEST(GameClipsTest, OneShotsAreMadeAsLongAsTheyWereSaidToBe) {
+  ClipLibrary library;
+  GameClips::AddRecipesTo(library);
+  int known = 0;
+  for (const ClipPtr& clip : library.All()) {
+    const int frames = clip->FrameCount();
+    const int rate = clip->SampleRate();
+    if (clip->IsPrepared())
+      continue;  // its length was not known: reading it made the clip
+    ++known;
+    EXPECT_FALSE(clip->Loopable()) << clip->Name();
+    clip->Prepare();
+    EXPECT_EQ(int(clip->Samples().size()), frames) << clip->Name();
+    EXPECT_EQ(clip->SampleRate(), rate) << clip->Name();
+  }
+  EXPECT_GE(known, 23) << "every one-shot";
+}
+
 TEST(GameClipsTest, SynthesisIsDeterministicWhateverTheThreadCount) {
   ClipLibrary serial, parallel;
   GameClips::AddRecipesTo(serial);

@@ -48,9 +48,9 @@ void AIcarScript::FixedUpdate() {
 }
 
 void AIcarScript::Sensors() {
-  thread_local std::vector<Vec2> others;
+  thread_local std::vector<RaceFeelers::OtherCar> others;
   if (RGC)
-    RGC->OtherCarPositions(gameObject(), others);
+    RGC->OtherCars(gameObject(), others);
   const RaceFeelers::Result felt =
       RaceFeelers::Sense(transform().position().xy(), transform().right().xy(),
                          transform().up().xy(), {frontSensorPos.x, frontSensorPos.y},

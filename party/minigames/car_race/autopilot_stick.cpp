@@ -40,10 +40,10 @@ void AutopilotStick::FixedUpdate() {
   const Vec2 toNode = nodes[size_t(curnode)]->transform().position().xy() - position;
   const Vec2 forward = transform().up().xy();
   const Vec2 left = -transform().right().xy();
-  thread_local std::vector<Vec2> others;
+  thread_local std::vector<RaceFeelers::OtherCar> others;
   const bool knowsCars = car && car->RGC;
   if (knowsCars)
-    car->RGC->OtherCarPositions(car->gameObject(), others);
+    car->RGC->OtherCars(car->gameObject(), others);
   const RaceFeelers::Result felt =
       RaceFeelers::Sense(position, forward, left, kSensorPos, kSideOffset, kFeelerLength, layerMask,
                          knowsCars ? &others : nullptr);

@@ -6,6 +6,7 @@
 #include "party/framework/party_match.h"
 #include "party/minigames/car_race/race_participant.h"
 #include "platform/core/game_object.h"
+#include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/prefs/pref_store.h"
 #include "platform/time/time.h"
@@ -92,13 +93,18 @@ void RaceGameController::CheckStall() {
 
 std::vector<GameObject*> RaceGameController::Standings() const {
   std::vector<GameObject*> order;
+  Standings(order);
+  return order;
+}
+
+void RaceGameController::Standings(std::vector<GameObject*>& order) const {
+  order.clear();
   if (!match)
-    return order;
-  order.reserve(match->ActivePlayers.size());
-  // Asked every frame for the live places: four cars at most, so a stable insertion sort on a
-  // small buffer instead of std::stable_sort and its scratch allocation.
-  std::vector<std::pair<GameObject*, RaceProgress>> running;
-  running.reserve(match->ActivePlayers.size());
+    return;
+  // Asked every frame for the live places: a few cars, so a stable insertion sort on a reused
+  // buffer instead of std::stable_sort and its scratch allocation.
+  thread_local std::vector<std::pair<GameObject*, RaceProgress>> running;
+  running.clear();
   for (const std::string& name : match->Names) {
     for (const Ref<GameObject>& car : match->ActivePlayers) {
       if (!Gone(car) && car->name() == name)
@@ -117,19 +123,31 @@ std::vector<GameObject*> RaceGameController::Standings() const {
   }
   for (const auto& [car, progress] : running)
     order.push_back(car);
-  return order;
 }
 
-void RaceGameController::OtherCarPositions(const GameObject& car, std::vector<Vec2>& out) const {
+void RaceGameController::OtherCars(const GameObject& car,
+                                   std::vector<RaceFeelers::OtherCar>& out) const {
   out.clear();
   if (!match)
     return;
+  size_t i = 0;
   for (const auto* cars : {&match->Player, &match->AIPlayer}) {
     for (const Ref<GameObject>& other : *cars) {
-      if (!other || other.get() == &car)
+      GameObject* o = other.get();
+      if (o == nullptr)
         continue;
-      const Rigidbody2D* body = other->GetComponent<Rigidbody2D>();
-      out.push_back(body ? body->position() : other->transform().position().xy());
+      if (i == carParts_.size() || carParts_[i].car.get() != o) {
+        carParts_.resize(i);
+        const auto* participant = o->GetComponent<RaceParticipant>();
+        carParts_.push_back(
+            {o, o->GetComponent<Rigidbody2D>(), participant ? participant->wheels.get() : nullptr});
+      }
+      const CarParts& parts = carParts_[i++];
+      // A car switched off (a slot nobody drives) has no collider in the world to be seen.
+      if (o == &car || !o->activeInHierarchy())
+        continue;
+      const Rigidbody2D* body = parts.body ? parts.body.get() : o->GetComponent<Rigidbody2D>();
+      out.push_back({body ? body->position() : o->transform().position().xy(), parts.wheels.get()});
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "party/minigames/car_race/race_feelers.h"
 #include "party/minigames/car_race/race_progress.h"
 #include "party/minigames/car_race/race_result_board.h"
 #include "platform/core/component.h"
@@ -11,6 +12,9 @@
 #include "platform/core/ref.h"
 
 namespace sg {
+
+class Collider2D;
+class Rigidbody2D;
 
 class GameObject;
 class PartyMatch;
@@ -68,9 +72,12 @@ class RaceGameController : public Component {
   // Every car still in the race, the leader first: finished cars in finishing order, then the
   // others by their progress.
   std::vector<GameObject*> Standings() const;
-  // Where the body of every car of the scene but `car` is (bots and humans of every slot, also
-  // those not racing), for the feelers to know when no car is near.
-  void OtherCarPositions(const GameObject& car, std::vector<Vec2>& out) const;
+  // The same into `out` (its storage is reused: the live places ask every frame).
+  void Standings(std::vector<GameObject*>& out) const;
+  // Every car of the scene but `car` that is switched on (bots and humans of the slots that
+  // race): where its body is and its "Wheels" collider, for the feelers to know when no car is
+  // near.
+  void OtherCars(const GameObject& car, std::vector<RaceFeelers::OtherCar>& out) const;
   // The final list of the result screen: the cars still in the race, then the eliminated ones,
   // the last out first.
   std::vector<RaceResultBoard::Entry> FinalOrder() const;
@@ -83,6 +90,15 @@ class RaceGameController : public Component {
   int CarsIn() const;
   void CheckStall();
   void PlaceStragglers();
+
+  // What OtherCars reads of each car of the match's lists, found once per car instead of on
+  // every call (every car asks every step); in list order, redone from the first car that differs.
+  struct CarParts {
+    Ref<GameObject> car;
+    Ref<Rigidbody2D> body;
+    Ref<Collider2D> wheels;
+  };
+  mutable std::vector<CarParts> carParts_;
 
   LapTriggers lapTriggers_;
   int stragglers_ = 0;

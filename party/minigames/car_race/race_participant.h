@@ -11,6 +11,7 @@ namespace sg {
 
 class Animator;
 class AudioSource;
+class Collider2D;
 class GameObject;
 class RaceGameController;
 class Rigidbody2D;
@@ -52,6 +53,7 @@ class RaceParticipant : public PartyParticipant {
   ClipPtr WheelColSound, WheelColSound2, LapsPlus, PowerUpSound;
 
   Ref<Rigidbody2D> body;
+  Ref<Collider2D> wheels;  // the solid collider on the "Wheels" child
   Ref<Animator> animator;
 
   void Awake() override;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "party/framework/party_match.h"
 #include "party/framework/party_slots.h"
@@ -48,7 +49,9 @@ void RacePlaces::Update() {
   const bool chinese = LanguageChoice::Current() != LanguageChoice::kEnglish;
   std::array<int, 4> places{};
   int place = 0;
-  for (const GameObject* car : race->Standings()) {
+  thread_local std::vector<GameObject*> standings;
+  race->Standings(standings);
+  for (const GameObject* car : standings) {
     const int slot = PartySlots::SlotOfName(car->name());
     if (PartySlots::IsValid(slot))
       places[size_t(slot)] = ++place;

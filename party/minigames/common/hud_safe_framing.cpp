@@ -52,37 +52,59 @@ Bounds PointBounds(const PlayArea& area) {
   return b;
 }
 
+// The points in order of x: a HUD box can only reach the points within a band of x, found by a
+// binary search instead of walking them all.
+std::vector<Vec2> SortedByX(const PlayArea& area) {
+  std::vector<Vec2> byX = area.points;
+  std::sort(byX.begin(), byX.end(), [](Vec2 a, Vec2 b) { return a.x < b.x; });
+  return byX;
+}
+
 // The framing search asks this thousands of times for hundreds of points. A HUD box that the
 // disc round the points' screen bounds does not reach cannot touch any point's disc, so only
-// the others are checked point by point. The screen position grows with the world position
-// (for a positive scale), so the bounds' screen corners are exactly the points' extremes.
-bool UnderHud(const PlayArea& area, const Bounds& world, const TopDownFraming& framing, Vec2 screen,
-              const std::vector<ScreenRect>& hud, float marginPixels) {
-  if (hud.empty() || screen.y <= 0 || area.points.empty())
+// the others are checked. The screen position grows with the world position (for a positive
+// scale), so the bounds' screen corners are exactly the points' extremes. For each box left, only
+// the points in the band of x its reach covers (widened well beyond any rounding) get the exact
+// point-by-point test, so the answer is the one of testing every point.
+bool UnderHud(const std::vector<Vec2>& byX, float radius, const Bounds& world,
+              const TopDownFraming& framing, Vec2 screen, const std::vector<ScreenRect>& hud,
+              float marginPixels) {
+  if (hud.empty() || screen.y <= 0 || byX.empty())
     return false;
   const float perUnit = screen.y / (2 * framing.orthographicSize);
   const Vec2 half = screen * 0.5f;
-  const float r = area.radius * perUnit + marginPixels;
-  thread_local std::vector<ScreenRect> reached;
-  reached.clear();
-  if (perUnit > 0 && std::isfinite(perUnit)) {
-    const Vec2 lo = (world.min - framing.centre) * perUnit + half;
-    const Vec2 hi = (world.max - framing.centre) * perUnit + half;
-    for (const ScreenRect& rect : hud) {
-      const float dx = std::max({rect.min.x - hi.x, 0.0f, lo.x - rect.max.x});
-      const float dy = std::max({rect.min.y - hi.y, 0.0f, lo.y - rect.max.y});
-      if (dx * dx + dy * dy < r * r)
-        reached.push_back(rect);
+  const float r = radius * perUnit + marginPixels;
+  const auto touches = [&](Vec2 p, const ScreenRect& rect) {
+    return DiscTouchesRect((p - framing.centre) * perUnit + half, r, rect);
+  };
+  if (!(perUnit > 0) || !std::isfinite(perUnit)) {
+    for (Vec2 p : byX) {
+      for (const ScreenRect& rect : hud) {
+        if (touches(p, rect))
+          return true;
+      }
     }
-  } else {
-    reached = hud;
-  }
-  if (reached.empty())
     return false;
-  for (Vec2 p : area.points) {
-    const Vec2 s = (p - framing.centre) * perUnit + half;
-    for (const ScreenRect& rect : reached) {
-      if (DiscTouchesRect(s, r, rect))
+  }
+  const Vec2 lo = (world.min - framing.centre) * perUnit + half;
+  const Vec2 hi = (world.max - framing.centre) * perUnit + half;
+  const float reach = std::fabs(r);
+  for (const ScreenRect& rect : hud) {
+    const float dx = std::max({rect.min.x - hi.x, 0.0f, lo.x - rect.max.x});
+    const float dy = std::max({rect.min.y - hi.y, 0.0f, lo.y - rect.max.y});
+    if (!(dx * dx + dy * dy < r * r))
+      continue;
+    // A point's disc reaches the box only if its screen x lies within `reach` of the box's;
+    // two pixels and a relative part on top cover any rounding of the screen positions.
+    const float x0 = framing.centre.x + (rect.min.x - reach - half.x) / perUnit;
+    const float x1 = framing.centre.x + (rect.max.x + reach - half.x) / perUnit;
+    const float slack =
+        2 / perUnit +
+        1e-3f * (1 + std::max({std::fabs(x0), std::fabs(x1), std::fabs(framing.centre.x)}));
+    auto it = std::lower_bound(byX.begin(), byX.end(), x0 - slack,
+                               [](Vec2 p, float x) { return p.x < x; });
+    for (; it != byX.end() && it->x <= x1 + slack; ++it) {
+      if (touches(*it, rect))
         return true;
     }
   }
@@ -93,13 +115,15 @@ bool UnderHud(const PlayArea& area, const Bounds& world, const TopDownFraming& f
 
 bool PlayAreaUnderHud(const PlayArea& area, const TopDownFraming& framing, Vec2 screen,
                       const std::vector<ScreenRect>& hud, float marginPixels) {
-  return UnderHud(area, PointBounds(area), framing, screen, hud, marginPixels);
+  return UnderHud(SortedByX(area), area.radius, PointBounds(area), framing, screen, hud,
+                  marginPixels);
 }
 
 TopDownFraming FrameClearOfHud(const PlayArea& area, Vec2 screen,
                                const std::vector<ScreenRect>& hud, float marginPixels) {
   const Bounds b = BoundsOf(area);
   const Bounds points = PointBounds(area);
+  const std::vector<Vec2> byX = SortedByX(area);
   const Vec2 centre = (b.min + b.max) * 0.5f;
   const Vec2 size = b.max - b.min;
   const float aspect = screen.y > 0 ? screen.x / screen.y : 1;
@@ -116,7 +140,7 @@ TopDownFraming FrameClearOfHud(const PlayArea& area, Vec2 screen,
           fit + std::max(std::abs(nudge) * size.y / 2, std::abs(nudgeX) * size.x / 2 / aspect);
       for (int step = 0; step <= kMaxZoomSteps && f.orthographicSize < best.orthographicSize;
            ++step) {
-        if (!UnderHud(area, points, f, screen, hud, marginPixels)) {
+        if (!UnderHud(byX, area.radius, points, f, screen, hud, marginPixels)) {
           best = f;
           break;
         }
@@ -159,13 +183,19 @@ void HudSafeCamera::Reframe() {
 
 void HudSafeCamera::LateUpdate() {
   const Vec2 screen{float(Screen::width()), float(Screen::height())};
-  std::vector<bool> active;
-  for (const Ref<RectTransform>& root : hud)
-    active.push_back(root && root->gameObject().activeInHierarchy());
-  if (screen == framedFor_ && active == framedActive_)
+  const auto active = [](const Ref<RectTransform>& root) {
+    return root && root->gameObject().activeInHierarchy();
+  };
+  // Asked every frame; compared in place, without a list of its own.
+  bool same = screen == framedFor_ && framedActive_.size() == hud.size();
+  for (size_t i = 0; same && i < hud.size(); ++i)
+    same = framedActive_[i] == active(hud[i]);
+  if (same)
     return;
   framedFor_ = screen;
-  framedActive_ = std::move(active);
+  framedActive_.clear();
+  for (const Ref<RectTransform>& root : hud)
+    framedActive_.push_back(active(root));
   Reframe();
 }
 

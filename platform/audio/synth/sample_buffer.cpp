@@ -8,8 +8,12 @@
 namespace sg::synth {
 
 SampleBuffer::SampleBuffer(double seconds, int sampleRate)
-    : samples_(static_cast<size_t>(std::max(0.0, std::round(seconds * sampleRate))), 0.0f),
+    : samples_(static_cast<size_t>(FramesFor(seconds, sampleRate)), 0.0f),
       sampleRate_(sampleRate) {}
+
+int SampleBuffer::FramesFor(double seconds, int sampleRate) {
+  return static_cast<int>(std::max(0.0, std::round(seconds * sampleRate)));
+}
 
 int SampleBuffer::FrameAt(double seconds) const {
   const double frame = std::round(seconds * sampleRate_);

@@ -10,6 +10,8 @@ namespace sg::synth {
 class SampleBuffer {
  public:
   explicit SampleBuffer(double seconds, int sampleRate = kClipSampleRate);
+  // How many frames a buffer of `seconds` holds.
+  static int FramesFor(double seconds, int sampleRate = kClipSampleRate);
 
   int Frames() const { return static_cast<int>(samples_.size()); }
   int SampleRate() const { return sampleRate_; }

@@ -7,11 +7,13 @@
 #include "party/car_race/race_fixture.h"
 #include "party/minigames/car_race/race_feelers.h"
 #include "party/minigames/car_race/race_game_controller.h"
+#include "party/minigames/car_race/race_tags.h"
 #include "party/minigames/car_race/race_waypoints.h"
 #include "party/minigames/car_race/tracks/race_tracks.h"
 #include "party/minigames/car_race/tracks/track_path.h"
 #include "party/support/slot_indices.h"
 #include "platform/core/game_object.h"
+#include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/rigidbody2d.h"
 #include "platform/time/time.h"
 
@@ -107,8 +109,8 @@ TEST_F(AIcarTest, ABotFollowsTheWaypointsRoundTheLap) {
   EXPECT_EQ(bot->Laps, 1);
 }
 
-// The feelers skip their rays when no other car is near: with another car parked all round a
-// bot, near and far, at every heading, the answer is the one the rays give.
+// The feelers skip their rays when no other car is near or a feeler crosses no car: with another
+// car parked all round a bot, near and far, at every heading, the answer is the one the rays give.
 TEST_F(AIcarTest, FeelersThatKnowWhereTheCarsAreAnswerAsTheRaysDo) {
   Frame();
   AIcarScript* bot = Bot(kYellow);
@@ -124,8 +126,8 @@ TEST_F(AIcarTest, FeelersThatKnowWhereTheCarsAreAnswerAsTheRaysDo) {
       const Vec2 at = bot->transform().position().xy();
       const Vec2 forward = bot->transform().right().xy(), left = bot->transform().up().xy();
       const Vec2 sensor{bot->frontSensorPos.x, bot->frontSensorPos.y};
-      std::vector<Vec2> others;
-      bot->RGC->OtherCarPositions(bot->gameObject(), others);
+      std::vector<RaceFeelers::OtherCar> others;
+      bot->RGC->OtherCars(bot->gameObject(), others);
       const auto rays = RaceFeelers::Sense(at, forward, left, sensor, bot->FrontSideSensorPosition,
                                            bot->SensorLenght, bot->layerMask);
       const auto quick = RaceFeelers::Sense(at, forward, left, sensor, bot->FrontSideSensorPosition,
@@ -136,15 +138,27 @@ TEST_F(AIcarTest, FeelersThatKnowWhereTheCarsAreAnswerAsTheRaysDo) {
     }
   }
   EXPECT_GT(seen, 3) << "some placings lie in a feeler's way";
-  // The list holds the other cars, where their bodies are, and not the bot itself.
-  std::vector<Vec2> others;
-  bot->RGC->OtherCarPositions(bot->gameObject(), others);
-  const auto has = [&](Vec2 q) {
-    return std::find(others.begin(), others.end(), q) != others.end();
+  // The list holds the other cars, where their bodies are with their "Wheels" colliders, and
+  // not the bot itself.
+  std::vector<RaceFeelers::OtherCar> others;
+  bot->RGC->OtherCars(bot->gameObject(), others);
+  const auto has = [&](const RaceParticipant& car) {
+    return std::any_of(others.begin(), others.end(), [&](const RaceFeelers::OtherCar& other) {
+      return other.position == car.body->position() && other.wheels == car.wheels.get() &&
+             other.wheels->CompareTag(race_tags::kWheels);
+    });
   };
-  EXPECT_TRUE(has(green->body->position()));
-  EXPECT_TRUE(has(Human(kRed)->body->position()));
-  EXPECT_FALSE(has(bot->body->position()));
+  EXPECT_TRUE(has(*green));
+  EXPECT_TRUE(has(*Human(kRed)));
+  EXPECT_FALSE(has(*bot));
+  // A car switched off has no collider in the world: it is left out, and back when switched on.
+  green->gameObject().SetActive(false);
+  bot->RGC->OtherCars(bot->gameObject(), others);
+  EXPECT_FALSE(has(*green));
+  EXPECT_TRUE(has(*Human(kRed)));
+  green->gameObject().SetActive(true);
+  bot->RGC->OtherCars(bot->gameObject(), others);
+  EXPECT_TRUE(has(*green));
 }
 
 }  // namespace

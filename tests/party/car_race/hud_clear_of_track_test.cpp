@@ -152,6 +152,23 @@ TEST(HudSafeFramingTest, UnderHudAgreesWithAPointByPointCheck) {
   // Both answers were met often enough for the comparison to mean something.
   EXPECT_GT(under, 400);
   EXPECT_GT(clear, 400);
+  // Far from the origin, from very close in to very far out: the search's shortcuts must not
+  // drop a point that only rounding keeps near a box.
+  PlayArea far;
+  for (Vec2 p : ring.points)
+    far.points.push_back(p * 40 + Vec2{900, -700});
+  far.radius = 20;
+  int farUnder = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const float size = 0.5f * std::pow(10.0f, unit(gen) * 4);  // 0.5 to 5000
+    const TopDownFraming f{{900 + (unit(gen) - 0.5f) * 700, -700 + (unit(gen) - 0.5f) * 500}, size};
+    const Vec2 min{unit(gen) * screen.x, unit(gen) * screen.y};
+    const std::vector<ScreenRect> hud{{min, min + Vec2{unit(gen) * 200, unit(gen) * 100}}};
+    const bool expected = HudReferenceUnderHud(far, f, screen, hud, 4);
+    ASSERT_EQ(PlayAreaUnderHud(far, f, screen, hud, 4), expected) << "far case " << i;
+    farUnder += expected ? 1 : 0;
+  }
+  EXPECT_GT(farUnder, 200);
   EXPECT_FALSE(PlayAreaUnderHud({}, {{0, 0}, 5}, screen, {{{0, 0}, {960, 540}}}));
 }
 

@@ -50,6 +50,33 @@ TEST_F(AudioSourceTest, LoopsRunUntilDisabledWhileOneShotsPlayOut) {
   EXPECT_EQ(AudioSystem::Get().device().PlayingCount(), 0);
 }
 
+// Pitch set while playing reaches the voice, also when set again to the same value or back.
+TEST_F(AudioSourceTest, PitchChangesWhilePlayingReachTheVoice) {
+  source->clip = Clips::Get(clip_names::kCaseScroll);
+  source->loop = true;
+  source->Play();
+  const double frame = 1.0 / 60;
+  const double length = source->clip->Length();
+  const auto advancedBy = [&](int frames) {
+    const double before = source->time();
+    Frames(frames);
+    return std::fmod(source->time() - before + length, length);
+  };
+  EXPECT_NEAR(advancedBy(3), 3 * frame, 1e-6);
+  source->SetPitch(2);
+  source->SetPitch(2);
+  EXPECT_NEAR(advancedBy(3), 6 * frame, 1e-6);
+  source->SetPitch(0.5f);
+  EXPECT_NEAR(advancedBy(3), 1.5 * frame, 1e-6);
+  source->SetPitch(2);
+  source->SetPitch(0.5f);
+  EXPECT_NEAR(advancedBy(3), 1.5 * frame, 1e-6);
+  EXPECT_EQ(source->pitch(), 0.5f);
+  source->SetVolume(0.25f);
+  source->SetVolume(0.25f);
+  EXPECT_EQ(source->volume(), 0.25f);
+}
+
 TEST_F(AudioSourceTest, UnknownClipsAndTheListenerVolumeAreHarmless) {
   EXPECT_EQ(Clips::Get("no such clip"), nullptr);
   source->clip = nullptr;

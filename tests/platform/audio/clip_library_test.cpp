@@ -11,6 +11,7 @@
 #include "audio_test_clips.h"
 #include "platform/audio/clip_stats.h"
 #include "platform/audio/clips/clip_names.h"
+#include "platform/audio/silent_audio_device.h"
 
 namespace sg {
 namespace {
@@ -119,6 +120,70 @@ TEST(ClipLibraryTest, RecipesRunOnlyWhenAClipIsFirstNeededAndOnlyOnce) {
   EXPECT_NEAR(clip->Sample(0), 0.5f, AudioClip::kFromPcm16);
   library.PrepareAll();
   EXPECT_EQ(runs, 1);
+}
+
+// A one-shot whose length is given plays out on a silent device, ending on the frame its length
+// says, without its recipe running; made later, it has that length. A recipe that disagrees
+// with the length it was given is cut (or padded) to it, so voices never read past the end.
+TEST(ClipLibraryTest, AOneShotOfKnownLengthPlaysWithoutBeingMade) {
+  std::atomic<int> runs{0};
+  const auto make = [&runs](double seconds) {
+    return [&runs, seconds] {
+      ++runs;
+      synth::SampleBuffer buffer(seconds);
+      buffer[0] = 0.5f;
+      return buffer;
+    };
+  };
+  ClipLibrary library;
+  library.AddRecipe("known", make(0.1), false, 0.1);
+  library.AddRecipe("wrong", make(0.05), false, 0.1);
+  library.AddRecipe("crowd", make(0.1), false, 0.1, kClipSampleRate / 2);
+  const ClipPtr known = library.Find("known");
+  SilentAudioDevice device;
+  const VoiceId voice = device.Play(known);
+  EXPECT_EQ(known->FrameCount(), 4410);
+  EXPECT_DOUBLE_EQ(known->Length(), 0.1);
+  for (int frame = 1; frame <= 5; ++frame) {
+    device.Update(1.0 / 60);
+    EXPECT_TRUE(device.IsPlaying(voice)) << frame;
+  }
+  device.Update(1.0 / 60);
+  device.Update(1.0 / 60);
+  EXPECT_FALSE(device.IsPlaying(voice)) << "0.1 s ran out in the sixth or seventh frame";
+  EXPECT_EQ(runs, 0);
+  EXPECT_FALSE(known->IsPrepared());
+
+  EXPECT_EQ(library.Find("crowd")->FrameCount(), 2205);
+  library.PrepareAll();
+  EXPECT_EQ(runs, 3);
+  EXPECT_EQ(known->Samples().size(), 4410u);
+  const ClipPtr wrong = library.Find("wrong");
+  EXPECT_EQ(wrong->FrameCount(), 4410);
+  EXPECT_EQ(wrong->Samples().size(), 4410u);
+  EXPECT_NEAR(wrong->Sample(0), 0.5f, AudioClip::kFromPcm16);
+  EXPECT_EQ(wrong->Sample(4409), 0);
+  const ClipPtr crowd = library.Find("crowd");
+  EXPECT_EQ(crowd->SampleRate(), kClipSampleRate / 2);
+  EXPECT_EQ(crowd->Samples().size(), 2205u) << "cut to the length it was given";
+}
+
+// Every interface clip given its length ahead has that length once made.
+TEST(ClipLibraryTest, InterfaceClipsAreMadeAsLongAsTheyWereSaidToBe) {
+  const ClipLibrary library = ClipLibrary::InterfaceClips();
+  int known = 0;
+  for (const ClipPtr& clip : library.All()) {
+    const int frames = clip->FrameCount();
+    const int rate = clip->SampleRate();
+    if (clip->IsPrepared())
+      continue;  // its length was not known: reading it made the clip
+    ++known;
+    const AudioClip& made = *Library().Find(clip->Name());
+    EXPECT_EQ(int(made.Samples().size()), frames) << clip->Name();
+    EXPECT_EQ(made.SampleRate(), rate) << clip->Name();
+    EXPECT_TRUE(clip->Samples() == made.Samples()) << clip->Name();
+  }
+  EXPECT_GE(known, 10) << "every one-shot";
 }
 
 TEST(ClipLibraryTest, BackgroundPreparationMakesTheSameSamples) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,6 +144,119 @@ TEST_F(AnimatorTest, ConditionsOnBoolsIntegersFloatsAndExitTime) {
   animator->SetInteger("Random Idle ID", 2);
   Frame();
   EXPECT_EQ(animator->currentClip(), "Idle2");
+}
+
+// Conditions see parameters set after they were first tested, and a float outranks an integer of
+// the same name from the moment it is set.
+TEST_F(AnimatorTest, ConditionsSeeParametersSetAfterTheirFirstTest) {
+  using Mode = AnimatorCondition::Mode;
+  auto controller = std::make_shared<AnimatorController>();
+  for (const char* name : {"Low", "High"})
+    controller->states.push_back({name, Swing(name, 10, true), 1});
+  controller->transitions = {
+      {"Low", "High", {{Mode::kGreater, "Level", 5}, {Mode::kIfNot, "Hold"}}, false, 1, 0},
+      {"High", "Low", {{Mode::kLess, "Level", 5}}, false, 1, 0},
+  };
+  animator->SetController(controller);
+  struct Step {
+    const char* what;
+    const char* expected;
+  };
+  const std::vector<Step> steps = {
+      {"nothing set", "Low"}, {"int 7, held", "Low"}, {"released", "High"},
+      {"float 1", "Low"},     {"int 9", "Low"},       {"float 6", "High"},
+  };
+  for (const Step& s : steps) {
+    const std::string what = s.what;
+    if (what == "int 7, held") {
+      animator->SetInteger("Level", 7);
+      animator->SetBool("Hold", true);
+    }
+    if (what == "released")
+      animator->SetBool("Hold", false);
+    if (what == "float 1")
+      animator->SetFloat("Level", 1);
+    if (what == "int 9")
+      animator->SetInteger("Level", 9);
+    if (what == "float 6")
+      animator->SetFloat("Level", 6);
+    Frames(2);
+    EXPECT_EQ(animator->currentClip(), s.expected) << what;
+  }
+}
+
+// A track that holds one value writes exactly what sampling it would: its keys' own bits at and
+// beyond the ends, and +0 for a zero in between (the blend of a -0 with itself); a stepped track
+// keeps a key's bits throughout, and keys that differ only in the sign of a zero, or in one
+// axis, still blend.
+TEST_F(AnimatorTest, TracksThatHoldOneValueWriteWhatSamplingGives) {
+  struct Case {
+    const char* what;
+    Interpolation interpolation;
+    std::vector<Keyframe> keys;
+  };
+  const std::vector<Case> cases = {
+      {"smooth, -0 in every key",
+       Interpolation::kSmooth,
+       {{0, {-0.0f, 30, 0}}, {1, {-0.0f, 30, 0}}}},
+      {"linear, zeros of both signs",
+       Interpolation::kLinear,
+       {{0, {0, -0.0f, 12}}, {0.5f, {-0.0f, 0, 12}}, {1, {0, -0.0f, 12}}}},
+      {"stepped, -0", Interpolation::kStep, {{0, {-0.0f, 5, -0.0f}}, {1, {-0.0f, 5, -0.0f}}}},
+      {"stepped, zeros of both signs",
+       Interpolation::kStep,
+       {{0, {-0.0f, 5, 0}}, {0.5f, {0, 5, -0.0f}}, {1, {-0.0f, 5, 0}}}},
+      {"one key", Interpolation::kSmooth, {{0.25f, {-0.0f, -20, 0}}}},
+      {"same x, y moves", Interpolation::kLinear, {{0, {5, 0, 0}}, {1, {5, 40, 0}}}},
+  };
+  for (const Case& c : cases) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = c.what;
+    clip->length = 1.5f;
+    clip->loop = false;
+    ClipTrack track;
+    track.path = "Arm";
+    track.interpolation = c.interpolation;
+    track.keys = c.keys;
+    clip->tracks.push_back(track);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states.push_back({c.what, clip, 1});
+    animator->SetController(controller);
+    GameObject* twin = GameObject::Create("Twin");
+    for (int frame = 0; frame < 100; ++frame) {
+      Frame();
+      const float t = clip->LocalTime(animator->clipTime());
+      twin->transform().SetLocalRotation(Quat::Euler(track.Sample(t)));
+      const Quat want = twin->transform().localRotation();
+      const Quat got = arm->transform().localRotation();
+      ASSERT_EQ(std::memcmp(&want, &got, sizeof want), 0) << c.what << " at " << t;
+    }
+  }
+}
+
+// Setting a parameter finds it by its name's text, not its address: a buffer reused for another
+// name sets that name, and more names than are remembered still each keep their own value.
+TEST_F(AnimatorTest, ParametersAreSetByTheirNamesText) {
+  std::string buffer = "Air";
+  animator->SetBool(buffer, true);
+  buffer[1] = 'r';  // "Arr", in the same place
+  animator->SetBool(buffer, false);
+  buffer = "Air";
+  animator->SetBool(std::string_view(buffer.data(), 2), true);  // "Ai"
+  EXPECT_TRUE(animator->GetBool("Air"));
+  EXPECT_FALSE(animator->GetBool("Arr"));
+  EXPECT_TRUE(animator->GetBool("Ai"));
+  const char* names[] = {"a", "b", "c", "d", "e", "f"};
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 6; ++i) {
+      animator->SetInteger(names[i], round * 10 + i);
+      animator->SetFloat(names[i], float(round * 100 + i));
+    }
+  }
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(animator->GetInteger(names[i]), 20 + i) << names[i];
+    EXPECT_EQ(animator->GetFloat(names[i]), float(200 + i)) << names[i];
+  }
 }
 
 // A transition leaves only the state it names; one from any state never re-enters the state it

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "physics2d_scene.h"
 
 namespace sg {
@@ -135,6 +139,68 @@ TEST_F(RaycastTest, RayCastRightAfterAMoveSeesTheBodyWhereTheLastStepLeftIt) {
   Steps(1);
   EXPECT_FALSE(Physics2D::OverlapPoint({0, 0}));
   EXPECT_TRUE(Physics2D::OverlapPoint({3, 0}));
+}
+
+// RayMeetsAny is what lets a caller skip a query: whenever a ray query reports a collider, the
+// same ray meets it. Checked over a fan of rays from inside and outside colliders of every shape,
+// on a body stepped, turned and then moved by code, a trigger and a body made since the step.
+TEST_F(RaycastTest, EveryColliderARayReportsIsOneTheRayMeets) {
+  std::vector<Collider2D*> colliders;
+  GameObject* car = Object("Car", {2, 1});
+  Body(car);
+  colliders.push_back(Box(car, {1.2f, 0.6f}));
+  GameObject* ball = Object("Ball", {-2, 1.5f});
+  colliders.push_back(Circle(ball, 0.7f, true));
+  GameObject* pill = Object("Pill", {0, -2});
+  auto* capsule = pill->AddComponent<CapsuleCollider2D>();
+  capsule->SetSize({3, 1});
+  capsule->SetDirection(CapsuleDirection2D::kHorizontal);
+  colliders.push_back(capsule);
+  GameObject* ell = Object("Ell", {-3, -3});
+  auto* polygon = ell->AddComponent<PolygonCollider2D>();
+  polygon->SetPoints({{-1, -1}, {1, -1}, {1, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 1}, {-1, 1}});
+  colliders.push_back(polygon);
+  GameObject* rail = Object("Rail", {3, -3});
+  auto* edge = rail->AddComponent<EdgeCollider2D>();
+  edge->SetPoints({{-1, 0}, {0, 1}, {1, 0}});
+  colliders.push_back(edge);
+  car->GetComponent<Rigidbody2D>()->SetAngularVelocity(200);
+  Steps(3);
+  car->transform().SetPosition({2.3f, 1.2f, 0});  // not yet stepped: queries see the old pose
+  GameObject* late = Object("Late", {0, 3});
+  Body(late);
+  colliders.push_back(Box(late, {1, 1}));  // made since the step
+
+  int met = 0, missed = 0;
+  for (const Vec2 origin : {Vec2{0, 0}, Vec2{2, 1}, Vec2{-3.8f, -3.8f}, Vec2{5, 5}}) {
+    for (int angle = 0; angle < 360; angle += 10) {
+      const float a = float(angle) * kDeg2Rad;
+      const Vec2 direction{std::cos(a), std::sin(a)};
+      for (const float distance : {1.0f, 3.0f, Physics2D::kInfinity}) {
+        const auto hits = Physics2D::RaycastAll(origin, direction, distance, Physics2D::kAllLayers);
+        for (const Collider2D* c : colliders) {
+          const bool meets = Physics2D::RayMeetsAny({&c, 1}, origin, direction, distance);
+          const bool reported = std::any_of(hits.begin(), hits.end(),
+                                            [c](const RaycastHit2D& h) { return h.collider == c; });
+          EXPECT_TRUE(meets || !reported) << c->gameObject().name() << " from " << origin.x << ","
+                                          << origin.y << " at " << angle << " over " << distance;
+          (meets ? met : missed) += 1;
+        }
+      }
+    }
+  }
+  EXPECT_GT(met, 50);
+  EXPECT_GT(missed, 500);
+  // A ray that stops short, points away or has no direction meets nothing; a list is met when
+  // any of it is.
+  const std::vector<const Collider2D*> box{colliders[0]}, all(colliders.begin(), colliders.end());
+  EXPECT_FALSE(Physics2D::RayMeetsAny(box, {0, 1}, {1, 0}, 1));
+  EXPECT_FALSE(Physics2D::RayMeetsAny(box, {0, 1}, {-1, 0}));
+  EXPECT_FALSE(Physics2D::RayMeetsAny(box, {0, 1}, {0, 0}));
+  EXPECT_TRUE(Physics2D::RayMeetsAny(box, {0, 1}, {1, 0}, 2));
+  EXPECT_TRUE(Physics2D::RayMeetsAny(all, {0, 1}, {-1, 0}));  // the ball
+  EXPECT_FALSE(Physics2D::RayMeetsAny(all, {0, 5}, {1, 0}));
+  EXPECT_FALSE(Physics2D::RayMeetsAny({}, {0, 1}, {1, 0}));
 }
 
 }  // namespace

@@ -163,5 +163,28 @@ TEST_F(SchedulerTest, StopCoroutineStopsOnlyThatRoutine) {
   EXPECT_EQ(timed->marks, (std::vector<std::string>{"start", "start", "done@19"}));
 }
 
+// Switching an object off ends every routine of its own and none of another's, also for an owner
+// whose earlier routines have finished or been stopped and reaped.
+TEST_F(SchedulerTest, SwitchingOffEndsOnlyThatOwnersRoutinesHoweverOftenItStartsAgain) {
+  Timed* other = GameObject::Create("other")->AddComponent<Timed>();
+  auto theirs = other->StartCoroutine(other->Forever());
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    auto a = timed->StartCoroutine(timed->WaitThenMark(5, false));
+    auto b = timed->StartCoroutine(timed->Forever());
+    auto quick = timed->StartCoroutine(timed->WaitThenMark(0.05f, false));
+    RunSeconds(0.1);  // `quick` finishes and is reaped
+    EXPECT_FALSE(quick.running());
+    timed->gameObject().SetActive(false);
+    EXPECT_FALSE(a.running());
+    EXPECT_FALSE(b.running());
+    EXPECT_TRUE(theirs.running());
+    timed->gameObject().SetActive(true);
+  }
+  const int loops = other->loops;
+  Frames(2);
+  EXPECT_EQ(other->loops, loops + 2);
+}
+
 }  // namespace
 }  // namespace sg

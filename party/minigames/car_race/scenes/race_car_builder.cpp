@@ -102,6 +102,8 @@ void WireCar(RaceParticipant& p, RaceGameController& controller) {
   GameObject& car = p.gameObject();
   p.RGC = &controller;
   p.body = car.GetComponent<Rigidbody2D>();
+  if (Transform* wheels = car.transform().Find("Wheels"))
+    p.wheels = wheels->gameObject().GetComponent<BoxCollider2D>();
   p.animator = car.GetComponent<Animator>();
   p.WhiteBody = &car.transform().Find("WhiteBody")->gameObject();
 
