@@ -5,6 +5,8 @@
 //                       panel;
 //   BM_HumanRaceOpening the first ten seconds, while all eight runners are on the course (the
 //                       busiest part of a race: nobody is out yet).
+// Only Bullet's own calls count as Bullet's: the candidate loops of rays and sweeps and the
+// mover's passes are ours, even though they run inside a query (see PhysicsStats).
 // "ours_per_bullet_step" is the time outside Bullet divided by the time of Bullet's step;
 // "animation_share" is the part of the frame time spent sampling the runners' animators.
 #include <benchmark/benchmark.h>

@@ -87,19 +87,6 @@ Mat4 Mat4::operator*(const Mat4& o) const {
   return r;
 }
 
-Vec4 Mat4::operator*(Vec4 v) const {
-  return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z + m[3][0] * v.w,
-          m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z + m[3][1] * v.w,
-          m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z + m[3][2] * v.w,
-          m[0][3] * v.x + m[1][3] * v.y + m[2][3] * v.z + m[3][3] * v.w};
-}
-
-Vec3 Mat4::TransformPoint(Vec3 p) const {
-  const Vec4 r = *this * Vec4{p.x, p.y, p.z, 1};
-  const float w = std::fabs(r.w) > 1e-12f ? r.w : 1e-12f;
-  return {r.x / w, r.y / w, r.z / w};
-}
-
 Mat4 Mat4::Inverse() const {
   const float* a = data();
   float inv[16];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "platform/math/quat.h"
 #include "platform/math/vec.h"
 
@@ -26,8 +28,18 @@ struct Mat4 {
   static Mat4 View(Vec3 position, Quat rotation);
 
   Mat4 operator*(const Mat4& o) const;
-  Vec4 operator*(Vec4 v) const;
-  Vec3 TransformPoint(Vec3 p) const;  // with perspective divide
+  // Inline, as every world position read after a write transforms a point.
+  Vec4 operator*(Vec4 v) const {
+    return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z + m[3][0] * v.w,
+            m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z + m[3][1] * v.w,
+            m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z + m[3][2] * v.w,
+            m[0][3] * v.x + m[1][3] * v.y + m[2][3] * v.z + m[3][3] * v.w};
+  }
+  Vec3 TransformPoint(Vec3 p) const {  // with perspective divide
+    const Vec4 r = *this * Vec4{p.x, p.y, p.z, 1};
+    const float w = std::fabs(r.w) > 1e-12f ? r.w : 1e-12f;
+    return {r.x / w, r.y / w, r.z / w};
+  }
   Mat4 Inverse() const;
   const float* data() const { return &m[0][0]; }
   bool operator==(const Mat4&) const = default;

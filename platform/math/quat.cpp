@@ -39,12 +39,6 @@ Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
   return qy * qx * qz;
 }
 
-Vec3 Quat::operator*(Vec3 v) const {
-  const Vec3 q{x, y, z};
-  const Vec3 t = Vec3::Cross(q, v) * 2.0f;
-  return v + t * w + Vec3::Cross(q, t);
-}
-
 Quat Quat::Normalized() const {
   const float len = std::sqrt(x * x + y * y + z * z + w * w);
   if (len < 1e-8f)

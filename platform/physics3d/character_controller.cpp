@@ -67,6 +67,12 @@ void CharacterController::SetRadius(float radius) {
   ShapeChanged();
 }
 
+void CharacterController::SetCollidesWithControllers(bool collide) {
+  if (collide != collidesWithControllers_)
+    ++physics3d::g_controllerFlagEdits;  // queries skip controllers while none collide
+  collidesWithControllers_ = collide;
+}
+
 CollisionFlags CharacterController::Move(Vec3 motion) {
   if (!isInWorld())
     return flags_;

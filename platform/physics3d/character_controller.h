@@ -52,7 +52,7 @@ class CharacterController final : public Collider {
   void SetMinMoveDistance(float d) { minMoveDistance_ = d < 0 ? 0 : d; }
   // When set, this controller is blocked by other controllers and their pairs report triggers.
   bool collidesWithControllers() const { return collidesWithControllers_; }
-  void SetCollidesWithControllers(bool collide) { collidesWithControllers_ = collide; }
+  void SetCollidesWithControllers(bool collide);
 
   // Moves by `motion` (world units, not scaled by time) and returns what was touched.
   CollisionFlags Move(Vec3 motion);

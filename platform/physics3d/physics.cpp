@@ -19,6 +19,8 @@ physics3d::BulletScene& Scene() {
 }  // namespace
 
 Vec3 Physics::gravity() {
+  if (PhysicsGravity::current != nullptr)
+    return PhysicsGravity::current->gravity;
   return SystemRegistry::Current().Get<PhysicsGravity>().gravity;
 }
 void Physics::SetGravity(Vec3 g) {

@@ -29,11 +29,11 @@ PhysicsWorld& PhysicsWorld::Current() {
 }
 
 const PhysicsStats& PhysicsWorld::stats() const {
-  return scene_->stats;
+  return scene_->TimedStats();
 }
 
 void PhysicsWorld::ResetStats() {
-  scene_->stats = {};
+  scene_->StartTiming();
 }
 
 void PhysicsWorld::FixedStep(float dt) {

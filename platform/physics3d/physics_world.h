@@ -15,8 +15,12 @@ namespace sg::physics3d {
 
 class BulletScene;
 
-// Time spent inside Bullet (stepping and collision queries, the mover's included), for
-// benchmarks and profiling.
+// Time spent inside Bullet (stepping, broadphase updates and the narrow-phase calls of queries,
+// the mover's included), for benchmarks and profiling. Only Bullet's own calls are timed: the
+// loops that choose what to hand them (query candidates, the mover's passes) are ours. The small
+// callbacks Bullet makes into our code from inside a call (hit collectors, pair filters) are
+// counted with the call. Times are measured from the first ResetStats on (a benchmark's): the
+// clock read around every call costs the game a few percent of a frame otherwise.
 struct PhysicsStats {
   double bulletSeconds = 0;
   double stepSeconds = 0;  // the part of bulletSeconds spent stepping the simulation
@@ -42,6 +46,7 @@ class PhysicsWorld final : public EngineSystem {
 
   BulletScene& scene() { return *scene_; }
   const PhysicsStats& stats() const;
+  // Clears the stats and starts timing Bullet's calls.
   void ResetStats();
 
   // Component registration, called from the components' OnEnable and OnDisable.

@@ -124,10 +124,13 @@ ColliderRecord* BulletScene::Add(Collider& collider) {
   record->collider = &collider;
   record->id = collider.instanceId();
   record->isController = dynamic_cast<CharacterController*>(&collider) != nullptr;
+  record->order = ++registrations_;
   record->layer = -1;  // forces the first classification
   ColliderRecord* raw = record.get();
   raw->watch.record = raw;
   raw->watch.queue = &movedColliders_;
+  if (!raw->isController)
+    raw->watch.count = &movedNonControllers_;
   collider.transform().AddWatch(&raw->watch);
   colliders_.push_back(std::move(record));
   structureChanged_ = true;
@@ -145,8 +148,11 @@ void BulletScene::Remove(ColliderRecord* record) {
   }
   DestroyStandalone(*record);
   record->collider->transform().RemoveWatch(&record->watch);
-  if (record->watch.queued)
+  if (record->watch.queued) {
     std::erase(movedColliders_, record);
+    if (!record->isController)
+      --movedNonControllers_;
+  }
   std::erase_if(colliders_, [&](const auto& c) { return c.get() == record; });
   structureChanged_ = true;
   SolidChanged();
@@ -156,6 +162,7 @@ BodyRecord* BulletScene::Add(Rigidbody& body) {
   auto record = std::make_unique<BodyRecord>();
   record->body = &body;
   record->id = body.instanceId();
+  record->order = ++registrations_;
   BodyRecord* raw = record.get();
   raw->watch.record = raw;
   raw->watch.queue = &movedBodies_;
@@ -408,6 +415,8 @@ void BulletScene::BuildStandalone(ColliderRecord& c) {
   o.setUserIndex(kColliderObject);
   o.setUserPointer(&c);
   o.setWorldTransform(ShapePose(collider));
+  if (!c.trigger)
+    c.shape->getAabb(o.getWorldTransform(), c.shapeMin, c.shapeMax);
   o.setInterpolationWorldTransform(o.getWorldTransform());
   o.setFriction(collider.material().friction);
   o.setRestitution(collider.material().bounciness);
@@ -482,18 +491,35 @@ void BulletScene::Sync() {
   layerChangesSeen_ = GameObject::layerChanges();
 }
 
-const std::vector<btCollisionObject*>& BulletScene::SweepCandidates() {
-  if (candidatesVersion_ == objectsVersion_)
-    return sweepCandidates_;
+void BulletScene::RebuildCandidates() {
   candidatesVersion_ = objectsVersion_;
+  candidatesEdits_ = g_controllerFlagEdits;
+  candidatesMoves_ = staticMoves_;
   sweepCandidates_.clear();
+  sweepCandidatesBarControllers_.clear();
+  controllersCollide_ = false;
   const btCollisionObjectArray& objects = world_->getCollisionObjectArray();
   for (int i = 0; i < objects.size(); ++i) {
     const ColliderRecord* c = StandaloneOf(*objects[i]);
-    if (c == nullptr || !c->trigger)
-      sweepCandidates_.push_back(objects[i]);
+    if (c != nullptr && c->trigger)
+      continue;
+    sweepCandidates_.push_back(objects[i]);
+    if (c == nullptr || !c->isController)
+      sweepCandidatesBarControllers_.push_back(objects[i]);
+    else if (static_cast<const CharacterController*>(c->collider)->collidesWithControllers())
+      controllersCollide_ = true;
   }
-  return sweepCandidates_;
+  // Static colliders keep their boxes until they are found moving (which rebuilds the grids).
+  const auto grid = [](CandidateGrid& g, const std::vector<btCollisionObject*>& list) {
+    std::vector<bool> fixed(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+      const ColliderRecord* c = StandaloneOf(*list[i]);
+      fixed[i] = c != nullptr && !c->isController && c->attached == nullptr && !c->moved;
+    }
+    g.Build(list, fixed);
+  };
+  grid(gridAll_, sweepCandidates_);
+  grid(gridBarControllers_, sweepCandidatesBarControllers_);
 }
 
 void BulletScene::SolidChanged() {
@@ -512,6 +538,7 @@ void BulletScene::ClearMoved() {
   }
   movedColliders_.clear();
   movedBodies_.clear();
+  movedNonControllers_ = 0;
 }
 
 namespace {
@@ -521,15 +548,12 @@ bool Unseen(const ColliderRecord& c, bool controllersSeen) {
 }
 }  // namespace
 
-void BulletScene::SyncForQuery(bool controllersSeen) {
-  if (structureChanged_ || attachmentsDirty_ || layers_.version() != layersVersion_ ||
-      g_componentEdits != editsSeen_ || GameObject::layerChanges() != layerChangesSeen_) {
-    Sync();
-    return;
-  }
-  if (movedColliders_.empty() && movedBodies_.empty())
-    return;
-  // A collider that moved to another body, or changed scale, needs the whole sync.
+bool BulletScene::NeedsSync() const {
+  return structureChanged_ || attachmentsDirty_ || layers_.version() != layersVersion_ ||
+         g_componentEdits != editsSeen_ || GameObject::layerChanges() != layerChangesSeen_;
+}
+
+bool BulletScene::MovedNeedSync(bool controllersSeen) const {
   for (ColliderRecord* c : movedColliders_) {
     if (Unseen(*c, controllersSeen))
       continue;
@@ -537,16 +561,62 @@ void BulletScene::SyncForQuery(bool controllersSeen) {
     if (collider.transform().changeStamp() == c->stamp)
       continue;
     if (c->dirty || FindAttachedBody(collider) != c->attached ||
-        Abs(collider.transform().lossyScale()) != Abs(c->scale)) {
-      Sync();
-      return;
-    }
+        Abs(collider.transform().lossyScale()) != Abs(c->scale))
+      return true;
   }
   for (BodyRecord* b : movedBodies_) {
-    if (b->dirty || !b->rb || b->body->isKinematic() != b->builtKinematic) {
-      Sync();
-      return;
-    }
+    if (b->dirty || !b->rb || b->body->isKinematic() != b->builtKinematic)
+      return true;
+  }
+  return false;
+}
+
+void BulletScene::SyncForStep() {
+  if (NeedsSync() || MovedNeedSync(true)) {
+    Sync();
+    return;
+  }
+  // Sync places every body (its compound's children first), then every standalone collider, in
+  // registration order; all but what moved would find nothing to do. The order is kept, as the
+  // broadphase's own order (and so the order of contacts) follows the order of its updates.
+  placeBodies_.clear();
+  placeColliders_.clear();
+  for (BodyRecord* b : movedBodies_)
+    placeBodies_.push_back(b);
+  for (ColliderRecord* c : movedColliders_) {
+    if (c->object)
+      placeColliders_.push_back(c);
+    else if (c->owner != nullptr)
+      placeBodies_.push_back(c->owner);
+  }
+  const auto byOrder = [](const auto* a, const auto* b) { return a->order < b->order; };
+  std::sort(placeBodies_.begin(), placeBodies_.end(), byOrder);
+  placeBodies_.erase(std::unique(placeBodies_.begin(), placeBodies_.end()), placeBodies_.end());
+  std::sort(placeColliders_.begin(), placeColliders_.end(), byOrder);
+  for (BodyRecord* b : placeBodies_)
+    PlaceBody(*b);
+  for (ColliderRecord* c : placeColliders_)
+    PlaceStandalone(*c);
+  SyncJoints();
+  ClearMoved();
+}
+
+void BulletScene::SyncForQuery(bool controllersSeen) {
+  if (NeedsSync()) {
+    Sync();
+    return;
+  }
+  if (movedColliders_.empty() && movedBodies_.empty())
+    return;
+  // Only controllers moved, and this query sees none of them (nor does any collide with
+  // controllers): they would all wait for the next sync that sees them.
+  if (movedNonControllers_ == 0 && movedBodies_.empty() && !controllersSeen &&
+      !controllersCollide())
+    return;
+  // A collider that moved to another body, or changed scale, needs the whole sync.
+  if (MovedNeedSync(controllersSeen)) {
+    Sync();
+    return;
   }
   for (BodyRecord* b : movedBodies_)
     PlaceBody(*b);
@@ -569,6 +639,7 @@ void BulletScene::SyncForQuery(bool controllersSeen) {
     (void)c->collider->transform().changeStamp();
   }
   movedColliders_.resize(waiting);
+  movedNonControllers_ = 0;  // the waiting are controllers
   for (BodyRecord* b : movedBodies_) {
     b->watch.queued = false;
     (void)b->body->transform().changeStamp();
@@ -632,7 +703,15 @@ void BulletScene::PlaceStandalone(ColliderRecord& c) {
   if (stamp == c.stamp)
     return;
   c.stamp = stamp;
+  if (!c.isController && c.attached == nullptr && !c.moved) {
+    c.moved = true;
+    ++staticMoves_;  // the query grids hold it where it stood
+  }
   c.object->setWorldTransform(ShapePose(*c.collider));
+  // Kept for the sweeps' behind test: not for triggers (no sweep looks at them), nor for
+  // controllers (they move every frame, and sweeps rarely look at them).
+  if (!c.isController && !c.trigger)
+    c.shape->getAabb(c.object->getWorldTransform(), c.shapeMin, c.shapeMax);
   // Bullet's broadphase update: a moving runner's capsule leaves its tree node every step.
   Timed([&] { world_->updateSingleAabb(c.object.get()); });
   // Triggers stop no mover; a controller stops only movers when one of the two asks for it.
@@ -730,10 +809,10 @@ void BulletScene::WriteBack() {
 }
 
 void BulletScene::Step(float dt) {
-  Sync();
+  SyncForStep();
   PrepareBodies(dt);
   world_->getSolverInfo().m_numIterations = solverIterations;
-  const double before = stats.bulletSeconds;
+  const uint64_t before = bulletTicks_;
   Timed([&] {
     // What the step would refresh of its own accord, less the bodies that pair with nothing and
     // that no query reports: their boxes may lag behind them.
@@ -746,10 +825,25 @@ void BulletScene::Step(float dt) {
     }
     world_->stepSimulation(dt, 0, dt);
   });
-  stats.stepSeconds += stats.bulletSeconds - before;
+  stepTicks_ += bulletTicks_ - before;
   ++stats.steps;
   WriteBack();
   tracker_.Update(*dispatcher_, layers_);
+}
+
+void BulletScene::StartTiming() {
+  stats = {};
+  bulletTicks_ = 0;
+  stepTicks_ = 0;
+  timing_ = true;
+  timingSpan_.Start();
+}
+
+const PhysicsStats& BulletScene::TimedStats() {
+  const double perTick = timing_ ? timingSpan_.SecondsPerTick() : 0;
+  stats.bulletSeconds = double(bulletTicks_) * perTick;
+  stats.stepSeconds = double(stepTicks_) * perTick;
+  return stats;
 }
 
 float BulletScene::ReachFrom(Vec3 origin) const {

@@ -4,12 +4,14 @@
 // Internal to platform/physics3d.
 #include <btBulletDynamicsCommon.h>
 
-#include <chrono>
+#include <bit>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/physics3d/collider.h"
+#include "platform/physics3d/detail/call_clock.h"
+#include "platform/physics3d/detail/candidate_grid.h"
 #include "platform/physics3d/detail/contact_tracker.h"
 #include "platform/physics3d/detail/layer_matrix.h"
 #include "platform/physics3d/detail/pair_rules.h"
@@ -27,16 +29,25 @@ class BulletScene {
   BulletScene& operator=(const BulletScene&) = delete;
 
   btDiscreteDynamicsWorld& world() { return *world_; }
+  // Counts, and (once timing is on) the time of Bullet's calls; see PhysicsWorld::stats.
   PhysicsStats stats;
-  // Runs a call into Bullet, adding its duration to `stats`.
+  // Runs a call into Bullet, adding its duration to the stats while timing is on: wrap Bullet's
+  // own calls only.
   template <class Call>
   void Timed(Call&& call) {
-    const auto start = std::chrono::steady_clock::now();
-    std::forward<Call>(call)();
-    stats.bulletSeconds +=
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++stats.bulletCalls;
+    if (!timing_) {
+      std::forward<Call>(call)();
+      return;
+    }
+    const uint64_t start = CallClockTicks();
+    std::forward<Call>(call)();
+    bulletTicks_ += CallClockTicks() - start;
   }
+  // Clears the stats and times Bullet's calls from now on.
+  void StartTiming();
+  // `stats` with the time measured since StartTiming filled in.
+  const PhysicsStats& TimedStats();
   LayerMatrix& layers() { return layers_; }
   bool queriesHitTriggers = false;
   bool queriesHitControllers = false;
@@ -59,6 +70,9 @@ class BulletScene {
   // need not re-place seven other runners' capsules that it passes through anyway.
   void SyncForQuery() { SyncForQuery(queriesHitControllers); }
   void SyncForQuery(bool controllersSeen);
+  // The sync of a step: the same as Sync, but when no component, layer or structure changed,
+  // only what moved since the last sync is looked at, in the order Sync would take it.
+  void SyncForStep();
   // One fixed step: sync, step, write back, events.
   void Step(float dt);
   // Changes whenever something a capsule mover can run into may have changed since: a solid
@@ -66,9 +80,47 @@ class BulletScene {
   // same number in two worlds, so a value remembered from another world never matches.
   uint64_t solidVersion() const { return solidVersion_; }
   // Every object in the world but triggers, in the world's order: what a capsule sweep may hit
-  // (a course holds a few solid pieces among many trigger zones). Kept until an object joins
-  // or leaves the world.
-  const std::vector<btCollisionObject*>& SweepCandidates();
+  // (a course holds a few solid pieces among many trigger zones). With `controllers` false, the
+  // character controllers are left out as well: a query that no controller may answer (neither
+  // it nor any controller in the world collides with controllers) need not look at the runners.
+  // Kept until an object joins or leaves the world or a controller's flag changes.
+  const std::vector<btCollisionObject*>& SweepCandidates(bool controllers = true) {
+    RefreshCandidates();
+    return controllers ? sweepCandidates_ : sweepCandidatesBarControllers_;
+  }
+  // Calls `visit(object)` in list order for the candidates (as SweepCandidates) whose broadphase
+  // box may meet [lo, hi] (all others miss it), until `visit` returns false.
+  template <class Visit>
+  void ForEachCandidate(bool controllers, const btVector3& lo, const btVector3& hi, Visit&& visit) {
+    RefreshCandidates();
+    const std::vector<btCollisionObject*>& list =
+        controllers ? sweepCandidates_ : sweepCandidatesBarControllers_;
+    const CandidateGrid& grid = controllers ? gridAll_ : gridBarControllers_;
+    // One call of `visit`, so that it is inlined: by the grid's bits, or the whole list.
+    const bool byGrid = grid.usable();
+    uint64_t near = byGrid ? grid.Near(lo, hi) : 0;
+    size_t next = 0;
+    for (;;) {
+      size_t index;
+      if (byGrid) {
+        if (near == 0)
+          return;
+        index = size_t(std::countr_zero(near));
+        near &= near - 1;
+      } else {
+        if (next == list.size())
+          return;
+        index = next++;
+      }
+      if (!visit(*list[index]))
+        return;
+    }
+  }
+  // Whether some controller in the world collides with other controllers.
+  bool controllersCollide() {
+    RefreshCandidates();
+    return controllersCollide_;
+  }
 
   // Queries (physics_queries.cpp).
   bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t mask,
@@ -98,13 +150,19 @@ class BulletScene {
   void PrepareBodies(float dt);
   void WriteBack();
   BodyRecord* FindAttachedBody(const Collider& collider) const;
+  // `triggers` and `controllers`: whether the callback may accept them.
   void RayTestCandidates(const btVector3& from, const btVector3& to, bool triggers,
-                         btCollisionWorld::RayResultCallback& callback);
+                         bool controllers, btCollisionWorld::RayResultCallback& callback);
   // Joints (joints.cpp).
   void SyncJoints();
   void BuildJoint(JointRecord& j, BodyRecord& body, BodyRecord* connected);
   void DestroyJoint(JointRecord& j);
   void DestroyJointsOf(const BodyRecord& b);
+
+  bool timing_ = false;
+  uint64_t bulletTicks_ = 0;
+  uint64_t stepTicks_ = 0;
+  CallClockSpan timingSpan_;
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -124,15 +182,36 @@ class BulletScene {
   // watches queue them), records added or removed, component edits, object layers.
   std::vector<ColliderRecord*> movedColliders_;
   std::vector<BodyRecord*> movedBodies_;
+  size_t movedNonControllers_ = 0;  // queued colliders that are not controllers
   bool structureChanged_ = true;
   uint64_t solidVersion_ = 0;
   void SolidChanged();
   uint64_t objectsVersion_ = 1;  // grows when an object joins or leaves the Bullet world
   uint64_t candidatesVersion_ = 0;
+  uint64_t candidatesEdits_ = 0;
   std::vector<btCollisionObject*> sweepCandidates_;
+  std::vector<btCollisionObject*> sweepCandidatesBarControllers_;
+  bool controllersCollide_ = false;
+  CandidateGrid gridAll_;
+  CandidateGrid gridBarControllers_;
+  uint64_t staticMoves_ = 0;  // static colliders found moving
+  uint64_t candidatesMoves_ = 0;
+  void RefreshCandidates() {
+    if (candidatesVersion_ != objectsVersion_ || candidatesEdits_ != g_controllerFlagEdits ||
+        candidatesMoves_ != staticMoves_)
+      RebuildCandidates();
+  }
+  void RebuildCandidates();
   uint64_t editsSeen_ = 0;
   uint64_t layerChangesSeen_ = 0;
   void ClearMoved();
+  // Whether what moved since the last sync needs the whole Sync (a collider that changed body
+  // or scale, a body to rebuild); unseen controllers are not looked at.
+  bool MovedNeedSync(bool controllersSeen) const;
+  bool NeedsSync() const;
+  uint64_t registrations_ = 0;
+  std::vector<BodyRecord*> placeBodies_;  // scratch of SyncForStep
+  std::vector<ColliderRecord*> placeColliders_;
 };
 
 }  // namespace sg::physics3d

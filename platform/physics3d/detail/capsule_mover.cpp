@@ -20,12 +20,7 @@ constexpr int kSlideIterations = 5;
 constexpr int kRecoverIterations = 4;
 const btVector3 kUp(0, 1, 0);
 
-struct CapsuleSize {
-  float radius;
-  float cylinder;  // height of the straight part
-};
-
-CapsuleSize SizeOf(const CharacterController& c) {
+CapsuleMover::CapsuleSize SizeOf(const CharacterController& c) {
   const Vec3 s = c.transform().lossyScale();
   const float r = std::max(c.radius() * std::max(std::fabs(s.x), std::fabs(s.z)), 0.01f);
   const float h = std::max(c.height() * std::fabs(s.y), 2 * r);
@@ -121,11 +116,14 @@ class MoverContactCallback final : public btCollisionWorld::ContactResultCallbac
 };
 
 CapsuleMover::CapsuleMover(BulletScene& scene, CharacterController& controller)
+    : CapsuleMover(scene, controller, SizeOf(controller)) {}
+
+CapsuleMover::CapsuleMover(BulletScene& scene, CharacterController& controller, CapsuleSize size)
     : scene_(scene),
       controller_(controller),
       self_(controller.record_),
-      sweepShape_(SizeOf(controller).radius + controller.skinWidth(), SizeOf(controller).cylinder),
-      probeShape_(SizeOf(controller).radius, SizeOf(controller).cylinder),
+      sweepShape_(size.radius + controller.skinWidth(), size.cylinder),
+      probeShape_(size.radius, size.cylinder),
       cosSlope_(std::cos(controller.slopeLimit() * kDeg2Rad) - 1e-4f) {
   sweepShape_.getAabb(btTransform::getIdentity(), sweepBoxMin_, sweepBoxMax_);
 }
@@ -164,10 +162,10 @@ bool CapsuleMover::Accepts(const ColliderRecord& c) const {
 // sweep callback drops those, so the narrow phase there could only find what gets dropped.
 class MoverSweep {
  public:
-  MoverSweep(const btConvexShape& shape, const btTransform& from, const btTransform& to,
-             const btVector3& boxMin, const btVector3& boxMax,
+  MoverSweep(BulletScene& scene, const btConvexShape& shape, const btTransform& from,
+             const btTransform& to, const btVector3& boxMin, const btVector3& boxMax,
              btCollisionWorld::ConvexResultCallback& result)
-      : shape_(shape), from_(from), to_(to), result_(result) {
+      : scene_(scene), shape_(shape), from_(from), to_(to), result_(result) {
     const btVector3 delta = to.getOrigin() - from.getOrigin();
     int moving = 0;
     for (int i = 0; i < 3; ++i) {
@@ -192,8 +190,10 @@ class MoverSweep {
       return false;
     if (!result_.needsCollision(object.getBroadphaseHandle()) || Behind(object))
       return true;
-    btCollisionWorld::objectQuerySingle(&shape_, from_, to_, &object, object.getCollisionShape(),
-                                        object.getWorldTransform(), result_, 0);
+    scene_.Timed([&] {
+      btCollisionWorld::objectQuerySingle(&shape_, from_, to_, &object, object.getCollisionShape(),
+                                          object.getWorldTransform(), result_, 0);
+    });
     return true;
   }
 
@@ -202,10 +202,16 @@ class MoverSweep {
     if (axis_ < 0)
       return false;
     btVector3 lo, hi;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    if (const ColliderRecord* c = StandaloneOf(object); c != nullptr && !c->isController) {
+      lo = c->shapeMin;  // kept where the collider was placed
+      hi = c->shapeMax;
+    } else {
+      object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    }
     return movesUp_ ? hi[axis_] < behind_ : lo[axis_] > behind_;
   }
 
+  BulletScene& scene_;
   const btConvexShape& shape_;
   const btTransform& from_;
   const btTransform& to_;
@@ -220,9 +226,9 @@ CapsuleMover::Sweep CapsuleMover::Cast(const btVector3& from, const btVector3& t
   if (delta.length2() < 1e-14f)
     return {};
   MoverSweepCallback callback(*this, delta.normalized());
-  const btTransform fromPose(btQuaternion::getIdentity(), from);
-  const btTransform toPose(btQuaternion::getIdentity(), to);
-  MoverSweep sweep(sweepShape_, fromPose, toPose, sweepBoxMin_, sweepBoxMax_, callback);
+  const btTransform fromPose(btMatrix3x3::getIdentity(), from);
+  const btTransform toPose(btMatrix3x3::getIdentity(), to);
+  MoverSweep sweep(scene_, sweepShape_, fromPose, toPose, sweepBoxMin_, sweepBoxMax_, callback);
   // What the swept box overlaps, by the boxes the broadphase keeps (each shape's box with
   // Bullet's contact margin; colliders are re-placed in it whenever they move): nothing outside
   // them can be touched. A body the last step moved may have left its box behind, so its box
@@ -232,21 +238,19 @@ CapsuleMover::Sweep CapsuleMover::Cast(const btVector3& from, const btVector3& t
   sweptMax.setMax(to + sweepBoxMax_);
   const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold,
                          gContactBreakingThreshold);
-  const std::vector<btCollisionObject*>& candidates = scene_.SweepCandidates();
-  scene_.Timed([&] {
-    for (btCollisionObject* object : candidates) {
-      const btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-      if (proxy == nullptr)
-        continue;
-      bool near = TestAabbAgainstAabb2(sweptMin, sweptMax, proxy->m_aabbMin, proxy->m_aabbMax);
-      if (!near && BodyOf(*object) != nullptr) {
-        btVector3 lo, hi;
-        object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
-        near = TestAabbAgainstAabb2(sweptMin, sweptMax, lo - margin, hi + margin);
-      }
-      if (near && !sweep.Test(*object))
-        break;
+  // Other controllers stop this one only when one of the two collides with controllers.
+  const bool controllers = controller_.collidesWithControllers() || scene_.controllersCollide();
+  scene_.ForEachCandidate(controllers, sweptMin, sweptMax, [&](btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (proxy == nullptr)
+      return true;
+    bool near = TestAabbAgainstAabb2(sweptMin, sweptMax, proxy->m_aabbMin, proxy->m_aabbMax);
+    if (!near && BodyOf(object) != nullptr) {
+      btVector3 lo, hi;
+      object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+      near = TestAabbAgainstAabb2(sweptMin, sweptMax, lo - margin, hi + margin);
     }
+    return !near || sweep.Test(object);
   });
   return callback.result;
 }
@@ -255,7 +259,7 @@ btVector3 CapsuleMover::Recover(btVector3 center) const {
   btCollisionObject probe;
   probe.setCollisionShape(const_cast<btCapsuleShape*>(&probeShape_));
   for (int i = 0; i < kRecoverIterations; ++i) {
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), center));
+    probe.setWorldTransform(btTransform(btMatrix3x3::getIdentity(), center));
     MoverContactCallback callback(*this, probe);
     scene_.Timed([&] { scene_.world().contactTest(&probe, callback); });
     if (callback.deepest <= kRecoverTolerance || callback.push.length2() < 1e-12f)

@@ -30,6 +30,12 @@ struct MoveOutcome {
 
 class CapsuleMover {
  public:
+  // The controller's capsule in world units (its transform's scale applied).
+  struct CapsuleSize {
+    float radius;
+    float cylinder;  // height of the straight part
+  };
+
   CapsuleMover(BulletScene& scene, CharacterController& controller);
   // `center` is the capsule's world centre; `motion` the displacement asked for.
   MoveOutcome Move(Vec3 center, Vec3 motion, bool wasGrounded);
@@ -48,6 +54,8 @@ class CapsuleMover {
     std::vector<Sweep> touches;
     bool endedOnSteep = false;
   };
+
+  CapsuleMover(BulletScene& scene, CharacterController& controller, CapsuleSize size);
 
   Sweep Cast(const btVector3& from, const btVector3& to) const;
   btVector3 Recover(btVector3 center) const;

@@ -40,30 +40,6 @@ bool ChildShapesMayPair(const btCollisionShape* a, const btCollisionShape* b) {
 
 }  // namespace
 
-BodyRecord* BodyOf(const btCollisionObject& object) {
-  return object.getUserIndex() == kBodyObject ? static_cast<BodyRecord*>(object.getUserPointer())
-                                              : nullptr;
-}
-
-ColliderRecord* StandaloneOf(const btCollisionObject& object) {
-  return object.getUserIndex() == kColliderObject
-             ? static_cast<ColliderRecord*>(object.getUserPointer())
-             : nullptr;
-}
-
-ColliderRecord* ColliderOf(const btCollisionObject& object, int childIndex) {
-  if (ColliderRecord* c = StandaloneOf(object))
-    return c;
-  BodyRecord* body = BodyOf(object);
-  if (body == nullptr)
-    return nullptr;
-  if (!body->compound)  // a single shape straight on the body
-    return body->children.size() == 1 ? body->children.front() : nullptr;
-  if (childIndex < 0 || childIndex >= int(body->children.size()))
-    return nullptr;
-  return body->children[size_t(childIndex)];
-}
-
 bool CollidersMayPair(const ColliderRecord& a, const ColliderRecord& b, const LayerMatrix& layers) {
   if (&a == &b || !layers.Collide(a.layer, b.layer))
     return false;

@@ -22,10 +22,32 @@ bool CollidersMayPair(const ColliderRecord& a, const ColliderRecord& b, const La
 bool ObjectsMayPair(const btCollisionObject& a, const btCollisionObject& b,
                     const LayerMatrix& layers);
 
+// The record of a body object, or null. Inline: every query candidate asks.
+inline BodyRecord* BodyOf(const btCollisionObject& object) {
+  return object.getUserIndex() == kBodyObject ? static_cast<BodyRecord*>(object.getUserPointer())
+                                              : nullptr;
+}
+
+// The record of a collider object (static collider, trigger, controller), or null.
+inline ColliderRecord* StandaloneOf(const btCollisionObject& object) {
+  return object.getUserIndex() == kColliderObject
+             ? static_cast<ColliderRecord*>(object.getUserPointer())
+             : nullptr;
+}
+
 // The record of a collider object, or of the compound child `childIndex` of a body object.
-ColliderRecord* ColliderOf(const btCollisionObject& object, int childIndex);
-BodyRecord* BodyOf(const btCollisionObject& object);
-ColliderRecord* StandaloneOf(const btCollisionObject& object);
+inline ColliderRecord* ColliderOf(const btCollisionObject& object, int childIndex) {
+  if (ColliderRecord* c = StandaloneOf(object))
+    return c;
+  BodyRecord* body = BodyOf(object);
+  if (body == nullptr)
+    return nullptr;
+  if (!body->compound)  // a single shape straight on the body
+    return body->children.size() == 1 ? body->children.front() : nullptr;
+  if (childIndex < 0 || childIndex >= int(body->children.size()))
+    return nullptr;
+  return body->children[size_t(childIndex)];
+}
 
 // Bullet's broadphase filter, applying ObjectsMayPair.
 class PairFilter final : public btOverlapFilterCallback {

@@ -156,35 +156,54 @@ bool SegmentMeetsBox(const btVector3& from, const btVector3& to, const btVector3
 }  // namespace
 
 void BulletScene::RayTestCandidates(const btVector3& from, const btVector3& to, bool triggers,
+                                    bool controllers,
                                     btCollisionWorld::RayResultCallback& callback) {
   // As Bullet's rayTest hands objects to the narrow phase, but over the world's objects by
   // their broadphase boxes (colliders are re-placed in it whenever they move; a body the last
   // step moved is also taken where it stands now) rather than by walking the broadphase tree,
   // which a course's long pieces make a walk of the whole tree.
-  const btTransform fromPose(btQuaternion::getIdentity(), from);
-  const btTransform toPose(btQuaternion::getIdentity(), to);
+  const btTransform fromPose(btMatrix3x3::getIdentity(), from);
+  const btTransform toPose(btMatrix3x3::getIdentity(), to);
   const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold,
                          gContactBreakingThreshold);
-  const btCollisionObjectArray& all = world_->getCollisionObjectArray();
-  const std::vector<btCollisionObject*>& solid = SweepCandidates();
-  const int count = triggers ? all.size() : int(solid.size());
-  for (int i = 0; i < count; ++i) {
-    btCollisionObject* object = triggers ? all[i] : solid[size_t(i)];
+  btVector3 segmentMin = from, segmentMax = from;
+  segmentMin.setMin(to);
+  segmentMax.setMax(to);
+  // False once a hit at the very start leaves nothing closer to find.
+  const auto test = [&](btCollisionObject& object) {
     if (callback.m_closestHitFraction == btScalar(0))
-      return;
-    btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+      return false;
+    btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (proxy == nullptr)
-      continue;
-    bool near = SegmentMeetsBox(from, to, proxy->m_aabbMin, proxy->m_aabbMax);
-    if (!near && BodyOf(*object) != nullptr) {
+      return true;
+    // The segment's own box first: most candidates lie wholly beside it, and a box it misses
+    // the segment misses too.
+    bool near = TestAabbAgainstAabb2(segmentMin, segmentMax, proxy->m_aabbMin, proxy->m_aabbMax) &&
+                SegmentMeetsBox(from, to, proxy->m_aabbMin, proxy->m_aabbMax);
+    if (!near && BodyOf(object) != nullptr) {
       btVector3 lo, hi;
-      object->getCollisionShape()->getAabb(object->getWorldTransform(), lo, hi);
-      near = SegmentMeetsBox(from, to, lo - margin, hi + margin);
+      object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+      lo -= margin;
+      hi += margin;
+      near =
+          TestAabbAgainstAabb2(segmentMin, segmentMax, lo, hi) && SegmentMeetsBox(from, to, lo, hi);
     }
     if (near && callback.needsCollision(proxy)) {
-      btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
-                                      object->getWorldTransform(), callback);
+      Timed([&] {
+        btCollisionWorld::rayTestSingle(fromPose, toPose, &object, object.getCollisionShape(),
+                                        object.getWorldTransform(), callback);
+      });
     }
+    return true;
+  };
+  if (!triggers) {
+    ForEachCandidate(controllers, segmentMin, segmentMax, test);
+    return;
+  }
+  const btCollisionObjectArray& all = world_->getCollisionObjectArray();
+  for (int i = 0; i < all.size(); ++i) {
+    if (!test(*all[i]))
+      return;
   }
 }
 
@@ -199,7 +218,7 @@ bool BulletScene::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32
   const QueryFilter filter{
       .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
   RayCollector collector(filter, from, false);
-  Timed([&] { RayTestCandidates(from, to, filter.triggers, collector); });
+  RayTestCandidates(from, to, filter.triggers, filter.controllers, collector);
   if (collector.hits.empty())
     return false;
   const auto best = std::min_element(
@@ -254,8 +273,8 @@ bool BulletScene::SphereCast(Vec3 origin, float radius, Vec3 direction, float ma
       .layerMask = mask, .triggers = HitsTriggers(triggers), .controllers = queriesHitControllers};
   SweepCollector collector(filter);
   btSphereShape sphere(radius);
-  const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-  const btTransform to(btQuaternion::getIdentity(), ToBt(origin + dir * length));
+  const btTransform from(btMatrix3x3::getIdentity(), ToBt(origin));
+  const btTransform to(btMatrix3x3::getIdentity(), ToBt(origin + dir * length));
   Timed([&] { world_->convexSweepTest(&sphere, from, to, collector); });
   if (collector.collider == nullptr)
     return false;
@@ -331,33 +350,31 @@ std::vector<Collider*> BulletScene::OverlapSphere(Vec3 center, float radius, uin
   btSphereShape sphere(r);
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
-  probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
+  probe.setWorldTransform(btTransform(btMatrix3x3::getIdentity(), centre));
   OverlapCollector collector(filter, probe);
-  Timed([&] {
-    // The objects whose bounds meet the sphere's, then each collider's own shape.
-    CandidateCollector candidates;
-    const btVector3 extent(r, r, r);
-    broadphase_->aabbTest(centre - extent, centre + extent, candidates);
-    const auto test = [&](ColliderRecord* c, btCollisionObject* object) {
-      if (c == nullptr || !c->shape || !filter.Accepts(*c))
-        return;
-      const std::optional<bool> meets = SphereMeets(*c, centre, r);
-      if (!meets)
-        world_->contactPairTest(&probe, object, collector);
-      else if (*meets)
-        collector.found.emplace(c->id, c->collider);
-    };
-    for (btCollisionObject* object : candidates.objects) {
-      if (!filter.MayAccept(*object))
-        continue;
-      if (BodyRecord* body = BodyOf(*object)) {
-        for (ColliderRecord* c : body->children)
-          test(c, object);
-      } else {
-        test(StandaloneOf(*object), object);
-      }
+  // The objects whose bounds meet the sphere's, then each collider's own shape.
+  CandidateCollector candidates;
+  const btVector3 extent(r, r, r);
+  Timed([&] { broadphase_->aabbTest(centre - extent, centre + extent, candidates); });
+  const auto test = [&](ColliderRecord* c, btCollisionObject* object) {
+    if (c == nullptr || !c->shape || !filter.Accepts(*c))
+      return;
+    const std::optional<bool> meets = SphereMeets(*c, centre, r);
+    if (!meets)
+      Timed([&] { world_->contactPairTest(&probe, object, collector); });
+    else if (*meets)
+      collector.found.emplace(c->id, c->collider);
+  };
+  for (btCollisionObject* object : candidates.objects) {
+    if (!filter.MayAccept(*object))
+      continue;
+    if (BodyRecord* body = BodyOf(*object)) {
+      for (ColliderRecord* c : body->children)
+        test(c, object);
+    } else {
+      test(StandaloneOf(*object), object);
     }
-  });
+  }
   for (const auto& [id, collider] : collector.found)
     out.push_back(collider);
   return out;

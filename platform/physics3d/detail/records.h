@@ -4,6 +4,7 @@
 // for them. Internal to platform/physics3d.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,18 +25,23 @@ struct BodyRecord;
 // Grows with every change of a collider's shape, trigger flag or material and of a body's mass
 // or kind: between steps the world then brings everything up to date, not just what moved.
 inline uint64_t g_componentEdits = 0;
+// Grows whenever a controller starts or stops colliding with other controllers.
+inline uint64_t g_controllerFlagEdits = 0;
 
 // Queues its record when the watched transform may have moved (see Transform::AddWatch).
 template <class Record>
 struct MoveWatch final : TransformWatch {
   Record* record = nullptr;
   std::vector<Record*>* queue = nullptr;
+  size_t* count = nullptr;  // counts the pushes, when set
   bool queued = false;
   void TransformMoved() override {
     if (queued || queue == nullptr)
       return;
     queued = true;
     queue->push_back(record);
+    if (count != nullptr)
+      ++*count;
   }
 };
 
@@ -44,7 +50,8 @@ enum ObjectTag : int { kBodyObject = 1, kColliderObject = 2 };
 
 struct ColliderRecord {
   Collider* collider = nullptr;
-  uint64_t id = 0;  // the collider's instance id: creation order, used to order events
+  uint64_t id = 0;     // the collider's instance id: creation order, used to order events
+  uint64_t order = 0;  // registration order: the world's order of its colliders
   bool isController = false;
 
   // The body this collider moves with (for events and filtering), and whether it is part of
@@ -59,6 +66,8 @@ struct ColliderRecord {
   std::unique_ptr<btCollisionShape> innerShape;       // wrapped by `shape` (scaled triangle meshes)
   std::unique_ptr<btStridingMeshInterface> meshData;  // triangles of `innerShape`
   std::unique_ptr<btCollisionObject> object;          // static colliders, triggers, controllers
+  // The object's shape box where it was placed (not kept for triggers and controllers).
+  btVector3 shapeMin{0, 0, 0}, shapeMax{0, 0, 0};
   float volume = 0;
 
   // What the Bullet side was built from; a difference means rebuild or move.
@@ -68,12 +77,14 @@ struct ColliderRecord {
   Vec3 scale{1, 1, 1};
   uint64_t stamp = 0;
   bool dirty = true;
+  bool moved = false;  // a static collider placed anew since it was built: it moves
   MoveWatch<ColliderRecord> watch;
 };
 
 struct BodyRecord {
   Rigidbody* body = nullptr;
   uint64_t id = 0;
+  uint64_t order = 0;  // registration order: the world's order of its bodies
   std::unique_ptr<btRigidBody> rb;
   std::unique_ptr<btCompoundShape> compound;
   std::unique_ptr<btCollisionShape> empty;  // stands in for a body without colliders

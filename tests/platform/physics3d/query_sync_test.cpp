@@ -111,5 +111,38 @@ TEST_F(QuerySyncTest, ChildCollidersOfABodyFollowEachMove) {
   EXPECT_EQ(Hit(), "Part@29");
 }
 
+// Rays and moves look only at the static pieces near them, found by where the pieces stood: a
+// piece that moves is found where it stands now, by short rays and moves far from where it stood,
+// before and after the next step.
+TEST_F(QuerySyncTest, AStaticPieceMovedFarIsFoundWhereItNowStands) {
+  // Pieces spread over a wide area, so that the near ones are told apart from the far ones.
+  for (int i = 0; i < 6; ++i)
+    Box("Piece" + std::to_string(i), {float(i) * 8, float(i % 3) * 10, 0}, {1, 1, 1});
+  GameObject* ledge = Box("Ledge", {0, 30, 0}, {4, 0.2f, 4});
+  GameObject* mover = GameObject::Create("Mover");
+  mover->transform().SetPosition({40, 32, 0});
+  auto* cc = mover->AddComponent<CharacterController>();
+  cc->SetCenter({0, 1, 0});
+  Frame();
+  const auto down = [](Vec3 from) {
+    RaycastHit hit;
+    return Physics::Raycast(from, {0, -1, 0}, hit, 3) ? hit.collider->name() : "none";
+  };
+  EXPECT_EQ(down({0, 31, 0}), "Ledge");
+  EXPECT_EQ(down({40, 31, 0}), "none");
+  for (int frame = 0; frame < 2; ++frame) {
+    SCOPED_TRACE(frame == 0 ? "before the step" : "after it");
+    if (frame == 0)
+      ledge->transform().SetPosition({40, 30, 0});
+    EXPECT_EQ(down({0, 31, 0}), "none");
+    EXPECT_EQ(down({40, 31, 0}), "Ledge");
+    // The mover falls onto it and stands there.
+    cc->Move({0, -3, 0});
+    EXPECT_TRUE(cc->isGrounded());
+    EXPECT_NEAR(mover->transform().position().y, 30.1f + cc->skinWidth(), 0.01f);
+    Frame();
+  }
+}
+
 }  // namespace
 }  // namespace sg
