@@ -59,7 +59,7 @@ void GameObject::SetActive(bool active) {
     return;
   const bool was = activeInHierarchy();
   activeSelf_ = active;
-  world_->OnActiveFlagChanged();
+  world_->OnActiveFlagChanged(*this);
   world_->OnActiveChanged(*this, was);
 }
 

@@ -161,6 +161,20 @@ void World::RebuildPhaseLists() {
   phasesDirty_ = false;
 }
 
+bool World::SubtreeMayHavePhases(GameObject& object) const {
+  constexpr uint8_t kNoPhase =
+      Component::kNoFixedUpdate | Component::kNoUpdate | Component::kNoLateUpdate;
+  for (const auto& c : object.components()) {
+    if (!c->isDestroyed() && (c->inheritedPhases_ & kNoPhase) != kNoPhase)
+      return true;
+  }
+  for (Transform* child : object.transform().children()) {
+    if (SubtreeMayHavePhases(child->gameObject()))
+      return true;
+  }
+  return false;
+}
+
 // Debug builds check that a list kept since its last rebuild still holds every live component:
 // a change that should have marked the lists for rebuilding and did not shows up here.
 void World::CheckPhaseLists([[maybe_unused]] int phase) {

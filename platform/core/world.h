@@ -80,10 +80,13 @@ class World {
   // Grows whenever an active flag or the hierarchy changes: objects cache activeInHierarchy
   // against it, which keeps the per-frame passes cheap.
   uint64_t activationEpoch() const { return activationEpoch_; }
-  void OnActiveFlagChanged() {
+  void OnActiveFlagChanged(GameObject& object) {
     ++activationEpoch_;
-    phasesDirty_ = true;
     startsPending_ = true;
+    // Switching on and off a subtree of components known to take part in no frame phase (a
+    // flashing overlay of sprites) changes no list.
+    if (!phasesDirty_ && SubtreeMayHavePhases(object))
+      phasesDirty_ = true;
   }
   // Grows whenever an object is re-parented or reordered, so that systems caching something
   // derived from the hierarchy (which body a collider belongs to) know when to look again.
@@ -102,6 +105,7 @@ class World {
   static bool IsLive(const Component& component, uint8_t phaseBit);
   static bool CanStart(const Component& component);
   void RebuildPhaseLists();
+  bool SubtreeMayHavePhases(GameObject& object) const;
   void CheckPhaseLists(int phase);
   // A component that may have become live while a pass runs.
   void NoteJoin(Component& component);
