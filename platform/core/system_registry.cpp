@@ -1,5 +1,7 @@
 #include "platform/core/system_registry.h"
 
+#include <atomic>
+
 #include "platform/log/check.h"
 
 namespace sg {
@@ -26,8 +28,16 @@ void SystemRegistry::ForEach(const std::function<void(EngineSystem&)>& call) {
     call(*systems_[i].second);
 }
 
+uint64_t SystemRegistry::NextId() {
+  static std::atomic<uint64_t> next = 0;
+  return ++next;
+}
+
 void SystemRegistry::Clear() {
+  // A system's destructor may still look others up: it finds them the slow way meanwhile.
+  id_ = NextId();
   systems_.clear();
+  id_ = NextId();
 }
 
 }  // namespace sg

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -35,7 +36,12 @@ class SystemRegistry {
   void Clear();
 
  private:
+  static uint64_t NextId();
+
   std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+  // Names this registry's current set of systems: a new one for every registry and every Clear,
+  // so that a system remembered by Get can never outlive its registry.
+  uint64_t id_ = NextId();
 };
 
 template <class S>
@@ -49,10 +55,22 @@ S* SystemRegistry::Find() const {
 
 template <class S>
 S& SystemRegistry::Get() {
-  if (S* found = Find<S>())
-    return *found;
-  systems_.emplace_back(std::type_index(typeid(S)), std::make_unique<S>());
-  return static_cast<S&>(*systems_.back().second);
+  // Systems are looked up on every volume or pitch change and every physics query: remember the
+  // last one found for each type rather than comparing type names each time.
+  struct Last {
+    uint64_t registry = 0;
+    S* system = nullptr;
+  };
+  thread_local Last last;
+  if (last.registry == id_)
+    return *last.system;
+  S* found = Find<S>();
+  if (found == nullptr) {
+    systems_.emplace_back(std::type_index(typeid(S)), std::make_unique<S>());
+    found = static_cast<S*>(systems_.back().second.get());
+  }
+  last = {id_, found};
+  return *found;
 }
 
 }  // namespace sg
