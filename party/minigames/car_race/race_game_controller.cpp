@@ -146,7 +146,9 @@ void RaceGameController::OtherCars(const GameObject& car,
       // A car switched off (a slot nobody drives) has no collider in the world to be seen.
       if (o == &car || !o->activeInHierarchy())
         continue;
-      const Rigidbody2D* body = parts.body ? parts.body.get() : o->GetComponent<Rigidbody2D>();
+      const Rigidbody2D* body = parts.body.get();
+      if (body == nullptr)
+        body = o->GetComponent<Rigidbody2D>();
       out.push_back({body ? body->position() : o->transform().position().xy(), parts.wheels.get()});
     }
   }
