@@ -1,26 +1,16 @@
 // Costs of the headless driver: a frame idling on the hub, and a launch up to the hub.
 #include <benchmark/benchmark.h>
 
-#include "app/build_list/build_list.h"
+#include "app/build_list/app_engine.h"
 #include "platform/engine/engine.h"
-#include "platform/host/desktop_host.h"
 #include "platform/log/log.h"
 
 namespace sg {
 namespace {
 
-std::unique_ptr<Engine> MakeEngine() {
-  EngineConfig config;
-  config.scenes = AppBuildList();
-  config.host = std::make_unique<DesktopHost>(DesktopHostSettings{});
-  auto engine = std::make_unique<Engine>(std::move(config));
-  RegisterGames();
-  return engine;
-}
-
 void BM_HubIdleFrame(benchmark::State& state) {
   Log::SetStderr(false);
-  auto engine = MakeEngine();
+  auto engine = MakeAppEngine();
   engine->LoadSceneNow(engine->BuildIndexOf("GameMain"));
   engine->RunFor(1.0);
   for (auto _ : state)
@@ -33,7 +23,7 @@ BENCHMARK(BM_HubIdleFrame);
 void BM_LaunchToHub(benchmark::State& state) {
   Log::SetStderr(false);
   for (auto _ : state) {
-    auto engine = MakeEngine();
+    auto engine = MakeAppEngine();
     engine->LoadSceneNow(0);
     engine->RunFrame(0);
     while (engine->activeSceneName() != "GameMain")

@@ -11,25 +11,14 @@
 
 #include "app/baked_hips_table.h"
 #include "app/baked_nav_meshes.h"
-#include "app/build_list/build_list.h"
+#include "app/build_list/app_engine.h"
 #include "common/figure/figure_clips.h"
 #include "platform/engine/engine.h"
-#include "platform/host/desktop_host.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_system.h"
 
 namespace sg {
 namespace {
-
-std::unique_ptr<Engine> MakeSceneEngine() {
-  EngineConfig config;
-  config.seed = 1;
-  config.scenes = AppBuildList();
-  config.host = std::make_unique<DesktopHost>(DesktopHostSettings{});
-  auto engine = std::make_unique<Engine>(std::move(config));
-  RegisterGames();
-  return engine;
-}
 
 void BM_OpenSceneHeadless(benchmark::State& state, const char* scene) {
   Log::SetStderr(false);
@@ -40,7 +29,7 @@ void BM_OpenSceneHeadless(benchmark::State& state, const char* scene) {
     state.PauseTiming();
     figure::ForgetBuiltClips();
     state.ResumeTiming();
-    auto engine = MakeSceneEngine();
+    auto engine = MakeAppEngine();
     const int index = engine->BuildIndexOf(scene);
     if (index < 0) {
       state.SkipWithError("no such scene");

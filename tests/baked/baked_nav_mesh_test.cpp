@@ -6,24 +6,13 @@
 #include <vector>
 
 #include "app/baked_nav_meshes.h"
-#include "app/build_list/build_list.h"
+#include "app/build_list/app_engine.h"
 #include "platform/engine/engine.h"
-#include "platform/host/desktop_host.h"
 #include "platform/nav/nav_mesh_data.h"
 #include "platform/nav/nav_system.h"
 
 namespace sg {
 namespace {
-
-std::unique_ptr<Engine> MakeAppEngine() {
-  EngineConfig config;
-  config.seed = 1;
-  config.scenes = AppBuildList();
-  config.host = std::make_unique<DesktopHost>(DesktopHostSettings{});
-  auto engine = std::make_unique<Engine>(std::move(config));
-  RegisterGames();
-  return engine;
-}
 
 // The mesh the scene builds as it loads, with the baked ones in use or not.
 std::vector<unsigned char> MeshOfScene(const std::string& scene, NavBuildReport* report) {

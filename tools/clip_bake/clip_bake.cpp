@@ -3,7 +3,6 @@
 // them out. The build runs it whenever the figure code changes.
 //   clip_bake OUTPUT.cpp
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -11,16 +10,12 @@
 #include "common/figure/baked_hips.h"
 #include "common/figure/figure_clips.h"
 #include "common/figure/figure_look.h"
+#include "tools/bake/baked_source.h"
 
 namespace sg {
 namespace {
 
-// Floats in hexadecimal: the same bits come back.
-std::string Hex(float v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%af", double(v));
-  return text;
-}
+using bake::Hex;
 
 int Bake(int argc, char** argv) {
   if (argc != 2) {
@@ -46,20 +41,7 @@ int Bake(int argc, char** argv) {
     out << "}},\n";
   }
   out << "  };\n}\n\n}  // namespace sg\n";
-  // Written only when it changed, so that an unchanged result rebuilds nothing.
-  std::ifstream previous(argv[1], std::ios::binary);
-  std::ostringstream old;
-  old << previous.rdbuf();
-  if (previous && old.str() == out.str())
-    return 0;
-  previous.close();
-  std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
-  file << out.str();
-  if (!file) {
-    std::fprintf(stderr, "clip_bake: cannot write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  return bake::WriteIfChanged(argv[1], out.str(), "clip_bake");
 }
 
 }  // namespace

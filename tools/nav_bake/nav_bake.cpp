@@ -5,27 +5,21 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
-#include "app/build_list/build_list.h"
+#include "app/build_list/app_engine.h"
 #include "platform/engine/engine.h"
-#include "platform/host/desktop_host.h"
 #include "platform/log/log.h"
 #include "platform/nav/nav_mesh_data.h"
 #include "platform/nav/nav_system.h"
+#include "tools/bake/baked_source.h"
 
 namespace sg {
 namespace {
 
-// Floats in hexadecimal: the same bits come back.
-std::string Hex(float v) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%af", double(v));
-  return text;
-}
+using bake::Hex;
 
 std::string Quoted(const std::string& text) {
   std::string out = "\"";
@@ -51,12 +45,7 @@ int Bake(int argc, char** argv) {
   std::ostringstream arrays, table;
   int count = 0;
   for (int a = 2; a < argc; ++a) {
-    EngineConfig config;
-    config.seed = 1;
-    config.scenes = AppBuildList();
-    config.host = std::make_unique<DesktopHost>(DesktopHostSettings{});
-    auto engine = std::make_unique<Engine>(std::move(config));
-    RegisterGames();
+    auto engine = MakeAppEngine();
     const int index = engine->BuildIndexOf(argv[a]);
     if (index < 0) {
       std::fprintf(stderr, "nav_bake: no scene named \"%s\"\n", argv[a]);
@@ -90,20 +79,7 @@ int Bake(int argc, char** argv) {
       << arrays.str() << "\n}  // namespace\n\n"
       << "std::vector<BakedNavMesh> AppBakedNavMeshes() {\n  return {\n"
       << table.str() << "  };\n}\n\n}  // namespace sg\n";
-  // Written only when it changed, so that an unchanged result rebuilds nothing.
-  std::ifstream previous(argv[1], std::ios::binary);
-  std::ostringstream old;
-  old << previous.rdbuf();
-  if (previous && old.str() == out.str())
-    return 0;
-  previous.close();
-  std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
-  file << out.str();
-  if (!file) {
-    std::fprintf(stderr, "nav_bake: cannot write %s\n", argv[1]);
-    return 1;
-  }
-  return 0;
+  return bake::WriteIfChanged(argv[1], out.str(), "nav_bake");
 }
 
 }  // namespace
