@@ -1,8 +1,8 @@
 #include "platform/physics3d/character_controller.h"
 
-#include <array>
 #include <cstring>
 
+#include "platform/core/component_snapshot.h"
 #include "platform/core/game_object.h"
 #include "platform/physics3d/detail/capsule_mover.h"
 #include "platform/physics3d/physics.h"
@@ -115,25 +115,8 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
   for (const ControllerColliderHit& hit : outcome.hits) {
     if (!Ref<Collider>(hit.collider))
       continue;
-    // Those there were when the move ended hear it, copied onto the stack (a runner touches
-    // the ground every frame).
-    constexpr size_t kOnStack = 16;
-    const auto& all = gameObject().components();
-    const size_t count = all.size();
-    std::array<Component*, kOnStack> onStack;
-    std::vector<Component*> spilled;
-    Component** receivers = onStack.data();
-    if (count > kOnStack) {
-      spilled.resize(count);
-      receivers = spilled.data();
-    }
-    for (size_t i = 0; i < count; ++i)
-      receivers[i] = all[i].get();
-    for (size_t i = 0; i < count; ++i) {
-      Component* c = receivers[i];
-      if (!c->isDestroyed() && !c->isDestroyPending())
-        c->OnControllerColliderHit(hit);
-    }
+    // Those there were when the move ended hear it (a runner touches the ground every frame).
+    ForEachCurrentComponent(gameObject(), [&](Component& c) { c.OnControllerColliderHit(hit); });
   }
   if (lent && resting_->solidVersion == 0) {
     resting_->outcome = std::move(outcome);

@@ -1,8 +1,8 @@
 #include "platform/physics3d/detail/contact_tracker.h"
 
 #include <algorithm>
-#include <array>
 
+#include "platform/core/component_snapshot.h"
 #include "platform/core/game_object.h"
 #include "platform/physics3d/character_controller.h"
 #include "platform/physics3d/detail/convert.h"
@@ -35,25 +35,8 @@ void ForEachReceiver(Collider& self, Call&& call) {
   for (GameObject* go : objects) {
     if (go == nullptr || go->isDestroyPending() || !go->activeInHierarchy())
       continue;
-    // Handlers may add components: those there were when the event came hear it. Most objects
-    // hold a handful, copied onto the stack (a step delivers many events).
-    constexpr size_t kOnStack = 16;
-    const auto& all = go->components();
-    const size_t count = all.size();
-    std::array<Component*, kOnStack> onStack;
-    std::vector<Component*> spilled;
-    Component** receivers = onStack.data();
-    if (count > kOnStack) {
-      spilled.resize(count);
-      receivers = spilled.data();
-    }
-    for (size_t i = 0; i < count; ++i)
-      receivers[i] = all[i].get();
-    for (size_t i = 0; i < count; ++i) {
-      Component* c = receivers[i];
-      if (!c->isDestroyed() && !c->isDestroyPending())
-        call(*c);
-    }
+    // Handlers may add components: those there were when the event came hear it.
+    ForEachCurrentComponent(*go, call);
   }
 }
 
